@@ -12,7 +12,7 @@ LONG = 40
 
 
 def sources():
-    return {path: path.read_text() for path in sorted(SRC.rglob("*")) if path.suffix in (".h", ".cpp")}
+    return {path: path.read_text() for path in sorted(SRC.rglob("*")) if path.suffix in (".h", ".cpp", ".inc")}
 
 
 def top_level_parameters(text):
@@ -44,24 +44,69 @@ def wide_constructors(texts):
     return found
 
 
-def long_functions(texts):
-    """Function bodies in sources that open at the end of a line at column 0 and close with a lone '}' there."""
+# Comments, strings, characters and preprocessor lines, which the scan below must not read as code.
+NOT_CODE = re.compile(r'//[^\n]*|/\*.*?\*/|R"(\w*)\(.*?\)\1"|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'|'
+                      r'^[ \t]*#(?:[^\n\\]|\\.)*', re.S | re.M)
+SCOPE = re.compile(r"(?:template\s*<.*>\s*)?(?:class|struct|union|enum|namespace|extern)\b", re.S)
+
+
+def code_of(text):
+    """The text with all but code blanked out, line breaks kept, so that offsets and line numbers stay."""
+    return NOT_CODE.sub(lambda match: re.sub(r"[^\n]", " ", match[0]), text)
+
+
+def closing_brace(code, opening):
+    depth = 0
+    for index in range(opening, len(code)):
+        depth += {"{": 1, "}": -1}.get(code[index], 0)
+        if depth == 0:
+            return index
+    return len(code)
+
+
+def opens_function(head):
+    """Whether the declaration before a brace at namespace or class scope is a function's: it has a parameter list,
+    and no '=' outside brackets (which would make the brace a lambda's or an initializer's)."""
+    head = re.sub(r"\boperator\s*[^\s(]+\s*\(", "operator(", head)
+    depth = 0
+    for char in head:
+        depth += {"(": 1, "<": 1, "[": 1, ")": -1, ">": -1, "]": -1}.get(char, 0)
+        if char == "=" and depth == 0:
+            return False
+    return "(" in head
+
+
+def function_bodies(text):
+    """(line, lines) of every function body at namespace or class scope: wrapped signatures, constructors with
+    initializer lists and the bodies in headers included. A body's lambdas and blocks count as its own lines."""
+    code = code_of(text)
     found = []
-    for path, text in texts.items():
-        if path.suffix != ".cpp":
-            continue
-        lines = text.splitlines()
-        start = None
-        for number, line in enumerate(lines):
-            if start is None and line and not line[0].isspace() and line.rstrip().endswith("{") \
-                    and "(" in line + (lines[number - 1] if number else "") \
-                    and not re.match(r"(namespace|class|struct|enum|union|extern)\b", line):
-                start = number
-            elif start is not None and line == "}":
-                if number - start - 1 > LONG:
-                    found.append(f"{path.relative_to(SRC)}:{start + 1} {number - start - 1}")
-                start = None
+
+    def scan(start, end):
+        statement = index = start
+        while index < end:
+            char = code[index]
+            if char in ";}":
+                statement = index + 1
+            elif char == "{":
+                closing = closing_brace(code, index)
+                head = re.sub(r"^(?:public|protected|private)\s*:(?!:)", "", code[statement:index].strip()).strip()
+                if SCOPE.match(head):
+                    scan(index + 1, closing)
+                elif opens_function(head):
+                    found.append((code.count("\n", 0, index) + 1, code.count("\n", index, closing) - 1))
+                index, statement = closing, closing + 1
+            index += 1
+
+    scan(0, len(code))
     return found
+
+
+def long_functions(texts):
+    """Function bodies of more than LONG lines, longest first."""
+    found = [(lines, f"{path.relative_to(SRC)}:{line} {lines}") for path, text in texts.items()
+             for line, lines in function_bodies(text) if lines > LONG]
+    return [name for _, name in sorted(found, key=lambda item: -item[0])]
 
 
 def folders_both_ways(texts):

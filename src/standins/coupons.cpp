@@ -1,19 +1,11 @@
 #include "standins/coupons.h"
 
-#include "engine/files/files.h"
 #include "engine/json/json.h"
-#include "engine/platform/platform.h"
 #include "engine/reactive/timers.h"
-#include "standins/damaged_files.h"
 #include "standins/network.h"
-#include "utility/logging/logger.h"
 
 namespace lw {
 namespace {
-
-std::string LedgerPath() {
-  return Platform::Get().DataDir + "/standin_coupons.json";
-}
 
 std::string Status(int status, double amount) {
   return Json::Object({{"status", status}, {"superCashAmount", amount}, {"couponCode", ""}}).ToString();
@@ -67,12 +59,11 @@ HttpResponse StandInCouponService::Answer(const HttpRequest& request) {
 
 std::optional<std::set<std::string>> StandInCouponService::TakenCodes() const {
   std::set<std::string> codes;
-  const StandInFileRead read =
-      ReadOrSetAside(LedgerPath(), "The stand-in coupon ledger", logger_, [&codes](const std::string& text) {
-        const Json list = Json::Parse(text);
-        if (!list.IsArray()) list.ThrowExpected("an array of codes");
-        for (const Json& code : list.Elements()) codes.insert(code.AsString());
-      });
+  const StandInFileRead read = ledger_.Read([&codes](const std::string& text) {
+    const Json list = Json::Parse(text);
+    if (!list.IsArray()) list.ThrowExpected("an array of codes");
+    for (const Json& code : list.Elements()) codes.insert(code.AsString());
+  });
   if (read == StandInFileRead::Unreadable) return std::nullopt;
   return codes;
 }
@@ -80,13 +71,7 @@ std::optional<std::set<std::string>> StandInCouponService::TakenCodes() const {
 bool StandInCouponService::Take(const std::set<std::string>& codes) {
   Json list = Json::Array();
   for (const std::string& taken : codes) list.Append(Json(taken));
-  try {
-    files::Replace(LedgerPath(), list.ToString(), files::Outlasting::Kill);
-    return true;
-  } catch (const IoError& error) {
-    logger_.Warning(error, "The stand-in coupon ledger could not be written; the code stays unverified");
-    return false;
-  }
+  return ledger_.Write(list.ToString());
 }
 
 }  // namespace lw

@@ -7,6 +7,7 @@
 #include "engine/container/inject.h"
 #include "engine/core/enum.h"
 #include "engine/http/http.h"
+#include "standins/standin_file.h"
 #include "utility/preferences/player_prefs.h"
 
 namespace lw {
@@ -29,7 +30,8 @@ class StandInCouponService final : public IHttpClient {
   static constexpr auto Code = "GOLDRUSH";
   static constexpr double Amount = 1500;
 
-  LW_INJECT(StandInCouponService(StandInNetwork& network, ILogger& logger)) : network_(network), logger_(logger) {}
+  LW_INJECT(StandInCouponService(StandInNetwork& network, ILogger& logger))
+      : network_(network), ledger_("standin_coupons.json", "The stand-in coupon ledger", logger) {}
 
   void Send(IDisposer& owner, const HttpRequest& request, Callback<void(const HttpResponse&)> done) override;
 
@@ -45,7 +47,7 @@ class StandInCouponService final : public IHttpClient {
   bool Take(const std::set<std::string>& codes);
 
   StandInNetwork& network_;
-  ILogger& logger_;
+  StandInFile ledger_;
   Preference<std::string> mode_{"StandIn.Coupons"};
 };
 

@@ -105,20 +105,27 @@ Promise<> StandInInviteLinks::Send(IDisposer& owner, const InviteShare& share) {
     Json customData = Json::Object();
     for (const auto& [key, value] : share.CustomData) customData.Set(key, value);
     const std::string link = InviteLink(share.CustomData);
-    Json picture;
-    if (share.Picture) {
-      files::CreateFolder(DataPath("shares"));
-      // Numbered after the shares before it, so that a line names its own picture.
-      const std::string before = files::ReadIfExists(DataPath("shares.jsonl")).value_or("");
-      const std::string name = fmt::format("shares/share-{}.png", std::ranges::count(before, '\n') + 1);
-      SavePng(*share.Picture, DataPath(name));
-      picture = Json(name);
+    // A share that cannot be noted (a full disk) did not happen.
+    try {
+      Json picture;
+      if (share.Picture) {
+        files::CreateFolder(DataPath("shares"));
+        // Numbered after the shares before it, so that a line names its own picture.
+        const std::string before = files::ReadIfExists(DataPath("shares.jsonl")).value_or("");
+        const std::string name = fmt::format("shares/share-{}.png", std::ranges::count(before, '\n') + 1);
+        SavePng(*share.Picture, DataPath(name));
+        picture = Json(name);
+      }
+      const Json line = Json::Object({{"Channel", share.ChannelId},
+                                      {"Text", share.Text.empty() ? link : share.Text + ' ' + link},
+                                      {"CustomData", customData},
+                                      {"Picture", picture}});
+      files::Append(DataPath("shares.jsonl"), line.ToString() + '\n');
+    } catch (const IoError& error) {
+      logger_.Warning(error, "The stand-in could not note the share through {0}", share.ChannelId);
+      settled.Reject(StandInShareFailedError("The share could not be noted"));
+      return;
     }
-    const Json line = Json::Object({{"Channel", share.ChannelId},
-                                    {"Text", share.Text.empty() ? link : share.Text + ' ' + link},
-                                    {"CustomData", customData},
-                                    {"Picture", picture}});
-    files::Append(DataPath("shares.jsonl"), line.ToString() + '\n');
     logger_.Info("Shared through {0}: {1}", share.ChannelId, link);
     settled.Resolve();
   });

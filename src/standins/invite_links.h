@@ -15,9 +15,9 @@ LW_ENUM(StandInShareMode, Working, Fail, NoChannels);
 
 // The platform's invite links as they run on this machine. The channels are "native", which takes a picture, and
 // "link". A share settles a frame later and appends its channel, text, custom data and picture (a PNG beside it, in
-// "shares/") as one line of shares.jsonl in the data folder. A link is "lodeworks://invite?" and its custom data as a
-// query. A new game whose preferences hold "StandIn.InstallLink" takes that link's data as the data of its first
-// install, once.
+// "shares/") as one line of shares.jsonl in the data folder; one that cannot be noted there fails. A link is
+// "lodeworks://invite?" and its custom data as a query. A new game whose preferences hold "StandIn.InstallLink" takes
+// that link's data as the data of its first install, once.
 class StandInInviteLinks final : public Implements<IInviteLinkService, IReferralDataSource> {
  public:
   LW_INJECT(StandInInviteLinks(ILogger& logger)) : logger_(logger) {}

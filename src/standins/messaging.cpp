@@ -11,7 +11,6 @@
 #include "framework/events/event_bus.h"
 #include "framework/events/game_events.h"
 #include "shop/offers/offers_interfaces.h"
-#include "standins/damaged_files.h"
 #include "utility/logging/logger.h"
 
 namespace lw {
@@ -22,7 +21,6 @@ std::string DataPath(const char* name) {
 }
 
 constexpr auto MessagesFile = "stand_in_messages.json";
-constexpr auto HandedFile = "stand_in_messages_handed.json";
 
 // Throws JsonError for anything but an object; values that are not texts are given as their JSON text.
 InAppMessage ToMessage(const Json& entry) {
@@ -38,12 +36,14 @@ InAppMessage ToMessage(const Json& entry) {
 
 StandInMessaging::StandInMessaging(IRemoteOfferDataService& offers, IEventBus& bus, ILogger& logger,
                                    IDisposer& disposer)
-    : offers_(offers), logger_(logger), disposer_(disposer) {
+    : offers_(offers),
+      logger_(logger),
+      disposer_(disposer),
+      handedFile_("stand_in_messages_handed.json", "The list of handed messages", logger) {
   // Damaged, it is set aside, and all messages count as new: the offers take a message again as the same offer.
-  handedReadable_ =
-      ReadOrSetAside(DataPath(HandedFile), "The list of handed messages", logger_, [this](const std::string& text) {
-        handed_ = FromJson<std::vector<std::string>>(Json::Parse(text));
-      }) != StandInFileRead::Unreadable;
+  handedReadable_ = handedFile_.Read([this](const std::string& text) {
+    handed_ = FromJson<std::vector<std::string>>(Json::Parse(text));
+  }) != StandInFileRead::Unreadable;
   bus.OnEvent<GameSceneInitializedEvent>().Subscribe(disposer,
                                                      [this] { Post(disposer_, [this] { HandNewEntries(); }); });
 }
@@ -68,16 +68,14 @@ void StandInMessaging::HandNewEntries() {
   }
   // A message is noted as handed once the game has taken it: refused, or its offer written to disk. One whose save
   // failed comes again at the next start.
-  const std::size_t before = handed_.size();
+  std::vector<std::string> taken;
   for (const std::string& entry : fresh) {
-    if (Hand(entry)) handed_.push_back(entry);
+    if (Hand(entry)) taken.push_back(entry);
   }
-  if (handed_.size() == before) return;
-  try {
-    files::Replace(DataPath(HandedFile), ToJsonText(handed_), files::Outlasting::Kill);
-  } catch (const IoError& error) {
-    logger_.Warning(error, "The list of handed messages could not be written");
-  }
+  if (taken.empty()) return;
+  handedFile_.Change(
+      handed_, [&taken](std::vector<std::string>& handed) { handed.insert(handed.end(), taken.begin(), taken.end()); },
+      [](const std::vector<std::string>& handed) { return ToJsonText(handed); });
 }
 
 void StandInMessaging::Send(const std::string& message) {

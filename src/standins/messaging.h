@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/container/inject.h"
+#include "standins/standin_file.h"
 
 namespace lw {
 
@@ -15,7 +16,8 @@ class IRemoteOfferDataService;
 // The messaging service as it runs on this machine. Each entry of stand_in_messages.json in the data folder (an array
 // of objects of text extras) is handed to the offers on a later frame after a game level is ready, until the game has
 // taken it; the entries taken are remembered in stand_in_messages_handed.json, also across runs (a damaged one is set
-// aside). A debug option hands a typed message.
+// aside; entries that cannot be noted there are handed again, and the offers take them as the same offers). A debug
+// option hands a typed message.
 class StandInMessaging {
  public:
   LW_INJECT(StandInMessaging(IRemoteOfferDataService& offers, IEventBus& bus, ILogger& logger, IDisposer& disposer));
@@ -31,6 +33,7 @@ class StandInMessaging {
   IRemoteOfferDataService& offers_;
   ILogger& logger_;
   IDisposer& disposer_;
+  StandInFile handedFile_;
   std::vector<std::string> handed_;
   bool handedReadable_ = true;
 };

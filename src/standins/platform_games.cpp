@@ -2,26 +2,21 @@
 
 #include <algorithm>
 
-#include "engine/files/files.h"
 #include "engine/json/json.h"
-#include "engine/platform/platform.h"
 #include "engine/reactive/timers.h"
-#include "standins/damaged_files.h"
 #include "standins/network.h"
 #include "utility/logging/logger.h"
 
 namespace lw {
-namespace {
-
-std::string ReportsPath() {
-  return Platform::Get().DataDir + "/standin_platform_games.json";
-}
-
-}  // namespace
 
 StandInPlatformGames::StandInPlatformGames(IPlayerPrefs& prefs, StandInNetwork& network, ILogger& logger,
                                            IDisposer& disposer)
-    : prefs_(prefs), network_(network), logger_(logger), disposer_(disposer), reported_(Read()) {}
+    : prefs_(prefs),
+      network_(network),
+      logger_(logger),
+      disposer_(disposer),
+      file_("standin_platform_games.json", "The stand-in platform's reports", logger),
+      reported_(Read()) {}
 
 StandInPlatformMode StandInPlatformGames::Mode() const {
   return ParseEnum<StandInPlatformMode>(mode_.Get()).value_or(StandInPlatformMode::Working);
@@ -57,17 +52,17 @@ void StandInPlatformGames::RequestAuthToken(Callback<void(const std::string&)> o
 }
 
 void StandInPlatformGames::UnlockAchievement(const Achievement& achievement) {
-  std::vector<std::string>& ids = reported_.AchievementIds;
+  const std::vector<std::string>& ids = reported_.AchievementIds;
   if (std::find(ids.begin(), ids.end(), achievement.CurrentStoreId()) != ids.end()) return;
-  ids.push_back(achievement.CurrentStoreId());
-  reported_.AchievementTexts.push_back(achievement.Text);
-  Write();
+  Keep([&achievement](Reported& reported) {
+    reported.AchievementIds.push_back(achievement.CurrentStoreId());
+    reported.AchievementTexts.push_back(achievement.Text);
+  });
 }
 
 void StandInPlatformGames::AddScoreToLeaderboard(int score, const std::string&) {
   if (score <= reported_.BestScore) return;
-  reported_.BestScore = score;
-  Write();
+  Keep([score](Reported& reported) { reported.BestScore = score; });
 }
 
 std::string StandInPlatformGames::PlayerId() const {
@@ -77,7 +72,7 @@ std::string StandInPlatformGames::PlayerId() const {
 
 StandInPlatformGames::Reported StandInPlatformGames::Read() const {
   Reported reported;
-  ReadOrSetAside(ReportsPath(), "The stand-in platform's reports", logger_, [&reported](const std::string& text) {
+  file_.Read([&reported](const std::string& text) {
     const Json file = Json::Parse(text);
     Reported read;
     for (const Json& entry : file.At("Achievements").Elements()) {
@@ -90,17 +85,13 @@ StandInPlatformGames::Reported StandInPlatformGames::Read() const {
   return reported;
 }
 
-void StandInPlatformGames::Write() {
-  Json achievements = Json::Array();
-  for (size_t i = 0; i < reported_.AchievementIds.size(); ++i)
-    achievements.Append(Json::Object({{"Id", reported_.AchievementIds[i]}, {"Text", reported_.AchievementTexts[i]}}));
-  try {
-    files::Replace(ReportsPath(),
-                   Json::Object({{"Achievements", achievements}, {"BestScore", reported_.BestScore}}).ToString(),
-                   files::Outlasting::Kill);
-  } catch (const IoError& error) {
-    logger_.Warning(error, "The stand-in platform's reports could not be written");
-  }
+void StandInPlatformGames::Keep(const Callback<void(Reported&)>& change) {
+  file_.Change(reported_, change, [](const Reported& reported) {
+    Json achievements = Json::Array();
+    for (size_t i = 0; i < reported.AchievementIds.size(); ++i)
+      achievements.Append(Json::Object({{"Id", reported.AchievementIds[i]}, {"Text", reported.AchievementTexts[i]}}));
+    return Json::Object({{"Achievements", achievements}, {"BestScore", reported.BestScore}}).ToString();
+  });
 }
 
 }  // namespace lw

@@ -7,6 +7,7 @@
 #include "engine/container/inject.h"
 #include "engine/core/enum.h"
 #include "engine/reactive/subject.h"
+#include "standins/standin_file.h"
 #include "utility/preferences/player_prefs.h"
 
 namespace lw {
@@ -25,7 +26,8 @@ LW_ENUM(StandInPlatformScreen, Achievements, Leaderboard);
 // The platform's game services on this machine: one player, whom the preference "EditorPlatformId" names (else
 // "local-player"), who signs in a second after asking, while the network is up. The sign-in is kept in the preference
 // "EditorPlatformLoggedIn", as a phone keeps it, and what the game reported (the achievements, the best score) in
-// standin_platform_games.json in the data folder. A desktop has no account to sign in to unasked, so only a sign-in
+// standin_platform_games.json in the data folder; a report that cannot be written there is not taken, and the game's
+// next report of it tries again. A desktop has no account to sign in to unasked, so only a sign-in
 // that the player asked for signs in. Bound on the project level.
 class StandInPlatformGames final : public Implements<ISocialAuthenticationSdk, ISocialPlatformSdk> {
  public:
@@ -64,12 +66,14 @@ class StandInPlatformGames final : public Implements<ISocialAuthenticationSdk, I
   std::string PlayerId() const;
   void SignIn(const Callback<void(bool)>& onResolve, const Callback<void(const Failure&)>& onReject);
   Reported Read() const;
-  void Write();
+  // Changes what was reported; nothing changes when it could not be written.
+  void Keep(const Callback<void(Reported&)>& change);
 
   IPlayerPrefs& prefs_;
   StandInNetwork& network_;
   ILogger& logger_;
   IDisposer& disposer_;
+  StandInFile file_;
   Reported reported_;
   Subject<StandInPlatformScreen> screens_;
   Preference<std::string> mode_{"StandIn.GamePlatform"};

@@ -1,21 +1,14 @@
 #include "standins/social_network.h"
 
 #include "engine/clock/clock.h"
-#include "engine/files/files.h"
 #include "engine/json/json.h"
-#include "engine/platform/platform.h"
 #include "engine/reactive/timers.h"
 #include "framework/lifetime/disposer.h"
-#include "standins/damaged_files.h"
 #include "standins/network.h"
 #include "utility/logging/logger.h"
 
 namespace lw {
 namespace {
-
-std::string StorePath() {
-  return Platform::Get().DataDir + "/standin_social.json";
-}
 
 std::string NewToken(DateTime now) {
   return "local-token-" + std::to_string(now.Ticks);
@@ -24,7 +17,10 @@ std::string NewToken(DateTime now) {
 }  // namespace
 
 StandInSocialNetwork::StandInSocialNetwork(StandInNetwork& network, ILogger& logger, IDisposer& disposer)
-    : network_(network), logger_(logger), disposer_(disposer), stored_(Read()) {
+    : network_(network),
+      disposer_(disposer),
+      file_("standin_social.json", "The stand-in social network's file", logger),
+      stored_(Read()) {
   loggedIn_.Set(stored_.Token.has_value());
 }
 
@@ -56,18 +52,21 @@ Promise<SocialNetworkAccessToken> StandInSocialNetwork::LogIn() {
   const DateTime now = Clock::UtcNow();
   const SocialNetworkAccessToken token{
       .Token = NewToken(now), .UserId = UserId, .ExpirationTime = now.AddDays(TokenDays)};
-  return Later(token).Then(disposer_, [this](const SocialNetworkAccessToken& given) {
-    // A run-out token is mended by the next sign-in.
-    if (Mode() == StandInSocialMode::Expired) SetMode(StandInSocialMode::Working);
-    stored_.Token = given;
-    Write(stored_);
-    loggedIn_.Set(true);
+  return Promise<SocialNetworkAccessToken>::Create([this, token](const auto& promise) {
+    After(disposer_, AnswerSeconds, [this, promise, token] {
+      if (!Keep([&token](Stored& stored) { stored.Token = token; })) {
+        return promise.Reject(InvalidOperationError("The social network could not keep the sign-in"));
+      }
+      // A run-out token is mended by the next sign-in.
+      if (Mode() == StandInSocialMode::Expired) SetMode(StandInSocialMode::Working);
+      loggedIn_.Set(true);
+      promise.Resolve(token);
+    });
   });
 }
 
 void StandInSocialNetwork::LogOut() {
-  stored_.Token.reset();
-  Write(stored_);
+  if (!Keep([](Stored& stored) { stored.Token.reset(); })) return;
   loggedIn_.Set(false);
 }
 
@@ -104,7 +103,7 @@ SocialNetworkGraphResult StandInSocialNetwork::Answer(const std::string& query) 
 
 StandInSocialNetwork::Stored StandInSocialNetwork::Read() const {
   Stored stored;
-  ReadOrSetAside(StorePath(), "The stand-in social network's file", logger_, [&stored](const std::string& text) {
+  file_.Read([&stored](const std::string& text) {
     const Json file = Json::Parse(text);
     if (!file.IsObject()) file.ThrowExpected("an object");
     if (const Json* name = file.Find("Name"); name && name->IsString()) stored.Name = name->AsString();
@@ -118,18 +117,16 @@ StandInSocialNetwork::Stored StandInSocialNetwork::Read() const {
   return stored;
 }
 
-void StandInSocialNetwork::Write(const Stored& stored) {
-  Json file = Json::Object({{"Name", stored.Name}});
-  if (stored.Token) {
-    file.Set("Token", Json::Object({{"Token", stored.Token->Token},
-                                    {"UserId", stored.Token->UserId},
-                                    {"Expires", stored.Token->ExpirationTime.ToIso()}}));
-  }
-  try {
-    files::Replace(StorePath(), file.ToString(), files::Outlasting::Kill);
-  } catch (const IoError& error) {
-    logger_.Warning(error, "The stand-in social network's file could not be written");
-  }
+bool StandInSocialNetwork::Keep(const Callback<void(Stored&)>& change) {
+  return file_.Change(stored_, change, [](const Stored& stored) {
+    Json file = Json::Object({{"Name", stored.Name}});
+    if (stored.Token) {
+      file.Set("Token", Json::Object({{"Token", stored.Token->Token},
+                                      {"UserId", stored.Token->UserId},
+                                      {"Expires", stored.Token->ExpirationTime.ToIso()}}));
+    }
+    return file.ToString();
+  });
 }
 
 }  // namespace lw

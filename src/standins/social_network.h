@@ -6,6 +6,7 @@
 #include "engine/container/inject.h"
 #include "engine/core/enum.h"
 #include "player_services/social_network/social_network_interfaces.h"
+#include "standins/standin_file.h"
 #include "utility/preferences/player_prefs.h"
 
 namespace lw {
@@ -20,7 +21,9 @@ LW_ENUM(StandInSocialMode, Working, Expired, GraphError);
 
 // The social network as it runs in this process. Its library is ready on the frame after Init; a sign-in comes a
 // second after asking, while the network is up, and holds for 60 days. The sign-in and the player's name (the member
-// "Name", else "Local Player") are kept in standin_social.json in the data folder, so that a restart keeps them.
+// "Name", else "Local Player") are kept in standin_social.json in the data folder, so that a restart keeps them; a
+// sign-in or sign-out that cannot be written there (a full disk) does not happen: the sign-in is refused, the sign-out
+// leaves the player signed in.
 class StandInSocialNetwork final : public Implements<IFacebookSdk> {
  public:
   static constexpr double AnswerSeconds = 1;
@@ -60,14 +63,15 @@ class StandInSocialNetwork final : public Implements<IFacebookSdk> {
   };
 
   Stored Read() const;
-  void Write(const Stored& stored);
+  // Changes what is kept; false, and nothing changed, when it could not be written.
+  bool Keep(const Callback<void(Stored&)>& change);
   SocialNetworkGraphResult Answer(const std::string& query) const;
   template <class T>
   Promise<T> Later(T answer);
 
   StandInNetwork& network_;
-  ILogger& logger_;
   IDisposer& disposer_;
+  StandInFile file_;
   Stored stored_;
   ReactiveProperty<bool> loggedIn_;
   bool initialized_ = false;

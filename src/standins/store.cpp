@@ -31,7 +31,6 @@ constexpr auto LedgerFileName = "store_ledger.json";
 // Closed purchases (finished or refunded) are only kept so that closing one twice is harmless.
 constexpr std::size_t FinishedKept = 50;
 constexpr double NetworkCheckSeconds = 0.1;
-constexpr double LedgerRetrySeconds = 10;
 
 // How many ledgers this run has started: two of them never share a series.
 struct LedgersStarted {
@@ -79,12 +78,13 @@ class StoreSheetView final : public View {
 
 StandInStore::StandInStore(const StandInStoreConfig& config, StandInNetwork& network, ILogger& logger,
                            IDisposer& disposer)
-    : config_(config), network_(network), logger_(logger), disposer_(disposer) {
+    : config_(config),
+      network_(network),
+      logger_(logger),
+      disposer_(disposer),
+      file_(LedgerFileName, "The store's ledger", logger) {
   disposer.Add(Disposable::Of(becomingReady_));
   LoadLedger();
-  Every(disposer_, LedgerRetrySeconds, [this] {
-    if (isUnwritten_) WriteLedger();
-  });
 }
 
 std::string StandInStore::LedgerPath() {
@@ -92,30 +92,27 @@ std::string StandInStore::LedgerPath() {
 }
 
 void StandInStore::LoadLedger() {
-  bool changed = false;
-  try {
-    if (const auto text = files::ReadIfExists(LedgerPath())) {
-      Json stored = Json::Parse(*text);
-      changed = RefuseUnusableEntries(stored);
-      ledger_ = FromJson<StoreLedger>(stored);
-    }
-  } catch (const std::exception& error) {
-    const std::string aside = files::SetAside(LedgerPath(), Platform::Get().DataDir, "damaged");
-    logger_.Warning(error, "The store's ledger could not be read; it is kept as {0}, and the store starts anew", aside);
-    ledger_ = {};
-  }
+  bool mended = false;
+  const StandInFileRead read = file_.Read([this, &mended](const std::string& text) {
+    Json stored = Json::Parse(text);
+    mended = RefuseUnusableEntries(stored);
+    ledger_ = FromJson<StoreLedger>(stored);
+  });
   if (ledger_.Started == 0) ledger_.Started = Clock::UtcNow().Ticks;
   if (ledger_.Series.empty()) {
     ledger_.Series = NewSeries();
-    changed = true;
+    mended = true;
   }
+  const auto isDeferred = [](const StoreLedger::Entry& entry) { return entry.State == StoreLedgerState::Deferred; };
+  // A ledger that cannot be read is not written over.
+  if (read == StandInFileRead::Unreadable) return;
+  if (!mended && std::ranges::none_of(ledger_.Transactions, isDeferred)) return;
   // What was deferred is approved at the next start.
-  for (StoreLedger::Entry& entry : ledger_.Transactions) {
-    if (entry.State != StoreLedgerState::Deferred) continue;
-    entry.State = StoreLedgerState::Approved;
-    changed = true;
-  }
-  if (changed) WriteLedger();
+  ChangeLedger([&isDeferred](StoreLedger& ledger) {
+    for (StoreLedger::Entry& entry : ledger.Transactions) {
+      if (isDeferred(entry)) entry.State = StoreLedgerState::Approved;
+    }
+  });
 }
 
 bool StandInStore::RefuseUnusableEntries(Json& stored) {
@@ -134,29 +131,25 @@ bool StandInStore::RefuseUnusableEntries(Json& stored) {
   return refused;
 }
 
-void StandInStore::WriteLedger() {
-  std::vector<StoreLedger::Entry>& entries = ledger_.Transactions;
-  const auto isClosed = [](const StoreLedger::Entry& entry) {
-    return entry.State == StoreLedgerState::Finished || entry.State == StoreLedgerState::Refunded;
+bool StandInStore::ChangeLedger(const Callback<void(StoreLedger&)>& change) {
+  const auto changeAndTrim = [&change](StoreLedger& ledger) {
+    change(ledger);
+    const auto isClosed = [](const StoreLedger::Entry& entry) {
+      return entry.State == StoreLedgerState::Finished || entry.State == StoreLedgerState::Refunded;
+    };
+    auto surplus = std::ranges::count_if(ledger.Transactions, isClosed) - static_cast<std::ptrdiff_t>(FinishedKept);
+    std::erase_if(ledger.Transactions,
+                  [&](const StoreLedger::Entry& entry) { return isClosed(entry) && surplus-- > 0; });
   };
-  auto surplus = std::ranges::count_if(entries, isClosed) - static_cast<std::ptrdiff_t>(FinishedKept);
-  std::erase_if(entries, [&](const StoreLedger::Entry& entry) { return isClosed(entry) && surplus-- > 0; });
-  try {
-    files::Replace(LedgerPath(), ToJsonText(ledger_), files::Outlasting::Kill);
-  } catch (const IoError& error) {
-    if (!std::exchange(isUnwritten_, true)) {
-      logger_.Warning(error, "The store's ledger could not be written; it is tried again every {0} s",
-                      LedgerRetrySeconds);
-    }
-    return;
-  }
-  if (std::exchange(isUnwritten_, false)) logger_.Info("The store's ledger is written again");
+  return file_.Change(ledger_, changeAndTrim, [](const StoreLedger& ledger) { return ToJsonText(ledger); });
 }
 
-StoreLedger::Entry& StandInStore::Record(const std::string& storeId, StoreLedgerState state) {
-  const std::string id = Format("{0}-{1}-{2}", ledger_.Started, ledger_.Series, ledger_.NextNumber++);
-  ledger_.Transactions.push_back({id, storeId, state});
-  WriteLedger();
+std::optional<StoreLedger::Entry> StandInStore::Record(const std::string& storeId, StoreLedgerState state) {
+  const bool noted = ChangeLedger([&storeId, state](StoreLedger& ledger) {
+    const std::string id = Format("{0}-{1}-{2}", ledger.Started, ledger.Series, ledger.NextNumber++);
+    ledger.Transactions.push_back({id, storeId, state});
+  });
+  if (!noted) return std::nullopt;
   return ledger_.Transactions.back();
 }
 
@@ -204,17 +197,15 @@ void StandInStore::Purchase(const std::string& storeId) {
   });
 }
 
+// A purchase that the ledger cannot note is not charged: the store is unavailable.
 void StandInStore::OnConfirmed(const std::string& storeId) {
-  switch (Mode()) {
-    case StandInStoreMode::Declines: return FailLater(storeId, StorePurchaseFailure::PaymentDeclined);
-    case StandInStoreMode::Defers:
-      Record(storeId, StoreLedgerState::Deferred);
-      return FailLater(storeId, StorePurchaseFailure::Deferred);
-    default: {
-      const StoreLedger::Entry& entry = Record(storeId, StoreLedgerState::Approved);
-      ApproveLater({entry.TransactionId, entry.StoreId});
-    }
-  }
+  if (Mode() == StandInStoreMode::Declines) return FailLater(storeId, StorePurchaseFailure::PaymentDeclined);
+  const bool defers = Mode() == StandInStoreMode::Defers;
+  const std::optional<StoreLedger::Entry> entry =
+      Record(storeId, defers ? StoreLedgerState::Deferred : StoreLedgerState::Approved);
+  if (!entry) return FailLater(storeId, StorePurchaseFailure::StoreUnavailable);
+  if (defers) return FailLater(storeId, StorePurchaseFailure::Deferred);
+  ApproveLater({entry->TransactionId, entry->StoreId});
 }
 
 void StandInStore::ApproveLater(const StoreTransaction& transaction) {
@@ -255,33 +246,37 @@ void StandInStore::RefundTransaction(const std::string& transactionId) {
   Close(transactionId, StoreLedgerState::Refunded);
 }
 
+// One that cannot be noted stays approved, and is delivered again.
 void StandInStore::Close(const std::string& transactionId, StoreLedgerState state) {
   const auto entry = std::ranges::find(ledger_.Transactions, transactionId, &StoreLedger::Entry::TransactionId);
   if (entry == ledger_.Transactions.end() || entry->State != StoreLedgerState::Approved) return;
-  entry->State = state;
-  if (state == StoreLedgerState::Refunded) {
-    logger_.Info("The store refunds {0} of {1}, which the game refused", transactionId, entry->StoreId);
+  const std::string storeId = entry->StoreId;
+  const bool closed = ChangeLedger([&transactionId, state](StoreLedger& ledger) {
+    std::ranges::find(ledger.Transactions, transactionId, &StoreLedger::Entry::TransactionId)->State = state;
+  });
+  if (closed && state == StoreLedgerState::Refunded) {
+    logger_.Info("The store refunds {0} of {1}, which the game refused", transactionId, storeId);
   }
-  WriteLedger();
 }
 
 void StandInStore::ReleaseDeferredPurchases() {
-  bool released = false;
-  for (StoreLedger::Entry& entry : ledger_.Transactions) {
-    if (entry.State != StoreLedgerState::Deferred) continue;
-    entry.State = StoreLedgerState::Approved;
-    released = true;
-  }
+  const auto isDeferred = [](const StoreLedger::Entry& entry) { return entry.State == StoreLedgerState::Deferred; };
+  if (std::ranges::none_of(ledger_.Transactions, isDeferred)) return;
+  const bool released = ChangeLedger([&isDeferred](StoreLedger& ledger) {
+    for (StoreLedger::Entry& entry : ledger.Transactions) {
+      if (isDeferred(entry)) entry.State = StoreLedgerState::Approved;
+    }
+  });
   if (!released) return;
-  WriteLedger();
   for (const StoreLedger::Entry& entry : ledger_.Transactions) {
     if (entry.State == StoreLedgerState::Approved) ApproveLater({entry.TransactionId, entry.StoreId});
   }
 }
 
 void StandInStore::PurchaseStoreId(const std::string& storeId) {
-  const StoreLedger::Entry& entry = Record(storeId, StoreLedgerState::Approved);
-  ApproveLater({entry.TransactionId, entry.StoreId});
+  const std::optional<StoreLedger::Entry> entry = Record(storeId, StoreLedgerState::Approved);
+  if (!entry) return FailLater(storeId, StorePurchaseFailure::StoreUnavailable);
+  ApproveLater({entry->TransactionId, entry->StoreId});
 }
 
 }  // namespace lw

@@ -9,6 +9,7 @@
 #include "engine/json/fields.h"
 #include "engine/reactive/subject.h"
 #include "shop/store.h"
+#include "standins/standin_file.h"
 #include "utility/preferences/player_prefs.h"
 
 namespace lw {
@@ -59,7 +60,9 @@ struct StoreLedger {
 // A store inside the game. Its sheet, shown above everything else, asks the player to confirm a purchase. A confirmed
 // purchase is in its ledger before the click returns, and is approved a second later; it is delivered until the game
 // finishes it, also in later runs. The store is ready a second after it has been reachable, and not while the network
-// is cut. The ledger is written when it changes; a write that fails (a full disk) is logged once and tried again.
+// is cut. The ledger is written whenever it changes, and a change stands only once written: while it cannot be (a full
+// disk), a purchase fails as the store being unavailable, with nothing charged, and a finish leaves the purchase
+// unfinished, to be delivered and finished again.
 class StandInStore final : public Implements<IStore> {
  public:
   LW_INJECT(StandInStore(const StandInStoreConfig& config, StandInNetwork& network, ILogger& logger,
@@ -90,11 +93,13 @@ class StandInStore final : public Implements<IStore> {
   void LoadLedger();
   // Leaves out, with a line each, the entries of the stored ledger that it cannot use. Tells whether there were any.
   bool RefuseUnusableEntries(Json& stored);
-  void WriteLedger();
+  // Makes the change and writes the ledger; false, and the ledger as before, when it could not be written.
+  bool ChangeLedger(const Callback<void(StoreLedger&)>& change);
   std::vector<StoreTransaction> InState(StoreLedgerState state) const;
   // Closes an approved purchase as finished or refunded.
   void Close(const std::string& transactionId, StoreLedgerState state);
-  StoreLedger::Entry& Record(const std::string& storeId, StoreLedgerState state);
+  // The purchase as noted in the ledger; none when it could not be.
+  std::optional<StoreLedger::Entry> Record(const std::string& storeId, StoreLedgerState state);
   void WatchNetwork();
   void OnConfirmed(const std::string& storeId);
   void ApproveLater(const StoreTransaction& transaction);
@@ -108,9 +113,8 @@ class StandInStore final : public Implements<IStore> {
   Subject<StoreEvent> events_;
   SerialDisposable becomingReady_;
   Preference<std::string> mode_{"StandIn.Store"};
+  StandInFile file_;
   StoreLedger ledger_;
-  // The ledger in memory is newer than its file, whose last write failed.
-  bool isUnwritten_ = false;
   bool isInitialized_ = false;
   bool isReady_ = false;
 };

@@ -96,6 +96,13 @@ def views(folder):
 
 FOLDERS = {target(folder): folder for folder in MODULES}
 
+# The headers that declare a view class, and the headers that declare a model.
+VIEW_HEADERS = {path for path, text in SOURCES.items() if path.suffix == ".h"
+                and re.search(r"^class \w+ (?:final )?: public (?:\w+::)?\w*View\b", text, re.MULTILINE)}
+MODEL_HEADERS = {path for path, text in SOURCES.items() if path.suffix == ".h"
+                 and re.search(r"^class \w+ (?:final )?: public (?:Implements<)?[^{;]*\bAbstractModel\b", text,
+                               re.MULTILINE)}
+
 
 def module_uses():
     """Each module with the modules that it uses, but the application's and the developer tools', which stand above
@@ -198,6 +205,15 @@ class Layers(unittest.TestCase):
         self.assert_none([f"{target(folder)} uses {target(used)}: move what both show into a module of src/ui"
                           for folder, used in feature_uses() if views(used) and used.parts[0] == "features"
                           and used.parts[:2] != folder.parts[:2]])
+
+    def test_a_model_includes_no_view(self):
+        self.assert_none([f"{path} includes {header}: let the view depend on the model, not the other way round"
+                          for path, header in INCLUDES if path.stem.endswith("_model") and header in VIEW_HEADERS
+                          and header.stem != path.stem])
+
+    def test_a_view_module_holds_no_model(self):
+        self.assert_none([f"{path} declares a model in {module(path)}: move it beside the feature's other models"
+                          for path in sorted(MODEL_HEADERS) if views(FOLDERS[module(path)])])
 
     def test_the_architecture_page_names_every_module_on_its_rung(self):
         actual, documented = ladder(), documented_ladder()

@@ -76,12 +76,12 @@ TEST_F(PurchaseTest, APurchaseIsFinishedOnlyOnceASaveHoldsIt) {
   EXPECT_EQ(Unfinished(), 0u);
 }
 
-// A disk too full for any file: the game starts, plays and sells, and writes nothing, with a line for each kind of file
-// rather than one per write.
+// A disk too full for any of the game's own files: the game starts, plays and sells, and writes nothing, with a line
+// for each kind of file rather than one per write. The store keeps its ledger elsewhere.
 TEST_F(PurchaseTest, TheGameStartsAndSellsOnADiskWhereNothingCanBeWritten) {
   Play("ready\nwait 2");
   Restart();
-  BlockWrites({"savegame.json", "savegame_bkp.json", "store_ledger.json", "preferences.json", "standin_backend.json"});
+  BlockWrites({"savegame.json", "savegame_bkp.json", "preferences.json"});
   const std::string before = Read("savegame.json");
   Play(
       "expect-error \"The preferences could not be saved\"\n"
@@ -92,6 +92,22 @@ TEST_F(PurchaseTest, TheGameStartsAndSellsOnADiskWhereNothingCanBeWritten) {
   EXPECT_EQ(SuperCash(), 520);
   EXPECT_EQ(Unfinished(), 1u);
   EXPECT_EQ(Read("savegame.json"), before);
+}
+
+// A store that cannot note a purchase in its ledger, as on a disk full for its files too, sells nothing: the player
+// hears that the store is unavailable, and keeps the super cash as it was; once the ledger is written again, the same
+// purchase goes through.
+TEST_F(PurchaseTest, AStoreThatCannotNoteAPurchaseSellsNothing) {
+  Play("ready\nwait 2");
+  BlockWrites({"store_ledger.json"});
+  Play(
+      "tap IapShopButton\nwait 1\ntap \"$4.99\"\nwait 0.5\ntap Confirm\nwait 1\n"
+      "see \"The store is not available right now. Please try again later.\"");
+  EXPECT_EQ(SuperCash(), 20);
+  EXPECT_EQ(Unfinished(), 0u);
+  BlockWrites({"store_ledger.json"}, false);
+  Play("wait 5\ntap \"$4.99\"\nwait 0.5\ntap Confirm\nwait 2");
+  EXPECT_EQ(SuperCash(), 520);
 }
 
 // A balance stored below zero is 0 as the savegame loads, so a package brings all of its super cash.

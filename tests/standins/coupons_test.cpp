@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/files/files.h"
 #include "engine/json/json.h"
 #include "engine/platform/platform.h"
@@ -61,6 +63,17 @@ TEST_F(StandInCoupons, CheckNoCodeWhileTheLedgerCannotBeRead) {
   EXPECT_EQ(Redeem(StandInCouponService::Code), 2);
   EXPECT_EQ(Redeem(StandInCouponService::Code), 2);
   EXPECT_FALSE(files::Exists(Ledger() + ".damaged-1"));
+}
+
+// A code that the ledger cannot note (as on a full disk) is not given: it stays unverified, and is given once the
+// ledger can be written.
+TEST_F(StandInCoupons, GiveNoCodeThatTheLedgerCannotNote) {
+  files::CreateFolder(Ledger() + ".tmp");
+  EXPECT_EQ(Redeem(StandInCouponService::Code), 2);
+  EXPECT_FALSE(files::Exists(Ledger()));
+  std::filesystem::remove(Ledger() + ".tmp");
+  EXPECT_EQ(Redeem(StandInCouponService::Code), 1);
+  EXPECT_EQ(files::Read(Ledger()), "[\"GOLDRUSH\"]");
 }
 
 }  // namespace

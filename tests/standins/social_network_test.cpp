@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/clock/clock.h"
@@ -117,6 +118,24 @@ TEST_F(StandInSocial, AnswersEveryGraphRequestWithAnErrorWhenToldTo) {
   const SocialNetworkGraphResult answer = Me();
   EXPECT_FALSE(answer.Error.empty());
   EXPECT_EQ(answer.Text("name"), "");
+}
+
+// A sign-in or a sign-out that the network cannot keep (its file cannot be written, as on a full disk) does not
+// happen: the sign-in is refused, the sign-out leaves the player signed in, as a restart finds them.
+TEST_F(StandInSocial, ChangesNothingThatItCannotKeep) {
+  ASSERT_TRUE(LogIn());
+  const std::string held = network_->CurrentAccessToken()->Token;
+  const std::string temporary = folder_.File("standin_social.json.tmp");
+  files::CreateFolder(temporary);
+  clock_.Advance(TimeSpan::FromSeconds(5));
+  EXPECT_FALSE(LogIn());
+  network_->LogOut();
+  EXPECT_TRUE(network_->IsLoggedIn().Value());
+  EXPECT_EQ(network_->CurrentAccessToken()->Token, held);
+  EXPECT_EQ(log_.Lines.size(), 1U);
+  std::filesystem::remove(temporary);
+  Restart();
+  EXPECT_EQ(network_->CurrentAccessToken()->Token, held);
 }
 
 TEST_F(StandInSocial, SetsADamagedFileAside) {

@@ -118,11 +118,12 @@ TEST_F(StandInStoreLedger, EntriesOfAnUnknownStateAreLeftOutWithALineEach) {
   EXPECT_FALSE(files::Exists(LedgerFile() + ".damaged-1"));
 }
 
-// On a full disk the game still starts: a ledger that has not changed is not written, one that has is kept in memory
-// and written once there is room, with one line in between.
-TEST_F(StandInStoreLedger, AFullDiskNeitherStopsTheStartNorLosesThePurchases) {
+// On a full disk the game still starts: a ledger that has not changed is not written. What the ledger cannot note does
+// not happen: a purchase fails as the store being unavailable, with nothing charged, and a finish leaves the purchase
+// unfinished, to be delivered again; one line says so. Once there is room, both go through.
+TEST_F(StandInStoreLedger, WhatTheLedgerCannotNoteDoesNotHappen) {
   Open();
-  Buy();
+  const std::string bought = Buy();
   Close();
   const std::optional<std::string> unchanged = Stored();
   BlockWrites(true);
@@ -130,21 +131,28 @@ TEST_F(StandInStoreLedger, AFullDiskNeitherStopsTheStartNorLosesThePurchases) {
   EXPECT_EQ(Stored(), unchanged);
   EXPECT_TRUE(log_.Lines.empty());
 
-  const std::string bought = Buy();
-  Buy();
-  RunSeconds(25);
+  std::vector<StoreEvent> events;
+  store_->Events().Subscribe(*owner_, [&events](const StoreEvent& event) { events.push_back(event); });
+  store_->PurchaseStoreId("lodeworks.super_cash_100");
+  store_->FinishTransaction(bought);
+  RunSeconds(2);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].What, StoreEvent::Kind::Failed);
+  EXPECT_EQ(events[0].Failure, StorePurchaseFailure::StoreUnavailable);
   EXPECT_EQ(Stored(), unchanged);
   ASSERT_EQ(log_.Lines.size(), 1u);
   EXPECT_NE(log_.Lines[0].find("could not be written"), std::string::npos);
-  EXPECT_EQ(store_->UnfinishedTransactions().size(), 3u);
+  ASSERT_EQ(store_->UnfinishedTransactions().size(), 1u);
+  EXPECT_EQ(store_->UnfinishedTransactions()[0].TransactionId, bought);
 
   BlockWrites(false);
-  RunSeconds(10);
-  EXPECT_EQ(FromJson<StoreLedger>(Json::Parse(*Stored())).Transactions.size(), 3u);
+  store_->FinishTransaction(bought);
+  const std::string later = Buy();
+  EXPECT_NE(later, bought);
   EXPECT_EQ(log_.Lines.size(), 2u);
-  Close();
-  Open().FinishTransaction(bought);
-  EXPECT_EQ(store_->UnfinishedTransactions().size(), 2u);
+  Open();
+  ASSERT_EQ(store_->UnfinishedTransactions().size(), 1u);
+  EXPECT_EQ(store_->UnfinishedTransactions()[0].TransactionId, later);
 }
 
 }  // namespace lw

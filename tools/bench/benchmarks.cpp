@@ -13,6 +13,7 @@
 
 #include "bench/late_game.h"
 #include "bench/meters.h"
+#include "bench/reference_work.h"
 #include "engine/container/container.h"
 #include "engine/files/files.h"
 #include "engine/runtime/window.h"
@@ -29,6 +30,10 @@ namespace {
 using benchmark::State;
 
 enum class Depth { Surface, Bottom };
+
+// How often the reference work runs beside each measurement of a long piece of work, for a median as steady as the
+// frames' own.
+constexpr int ReferenceRuns = 20;
 
 // The late game at work, with nothing in front of the mine.
 struct SettledGame : LateFolder, LateGame {
@@ -80,14 +85,19 @@ void Frame(State& state, Depth depth) {
   SettledGame game;
   game.LookAt(depth, state);
   BetweenFrames between;
-  Samples frames;
+  ReferenceWork reference;
+  Samples frames, references;
   int drawCalls = 0;
   for ([[maybe_unused]] auto iteration : state) {
     between.Measure(frames, game);
     drawCalls = std::max(drawCalls, game.GetWindow().DrawCalls());
+    references.Add(reference.Milliseconds());
   }
   game.RequireSound();
-  state.counters = {{"FrameMean", frames.Mean()}, {"FrameP99", frames.Percentile(99)}, {"DrawCalls", drawCalls}};
+  state.counters = {{"FrameMean", frames.Mean()},
+                    {"FrameP99", frames.Percentile(99)},
+                    {"DrawCalls", drawCalls},
+                    {"Floor", references.Median()}};
 }
 
 void DrawnFrame(State& state, Depth depth) {
@@ -141,28 +151,32 @@ void MineSwitch(State& state) {
     game.Settle();
     return taken;
   };
-  Samples leaving, entering;
+  ReferenceWork reference;
+  Samples leaving, entering, references;
   for ([[maybe_unused]] auto iteration : state) {
     leaving.Add(switchTo(MineResource::Coal));
     entering.Add(switchTo(MineResource::Turquoise));
+    for (int run = 0; run < ReferenceRuns; ++run) references.Add(reference.Milliseconds());
   }
-  state.counters = {{"Switch", std::max(leaving.Median(), entering.Median())}};
+  state.counters = {{"Switch", std::max(leaving.Median(), entering.Median())}, {"Floor", references.Median()}};
 }
 
 // Opening the map over the mine, until the frame that shows it is batched; it is closed again between openings, as a
 // player goes back to the mine.
 void MapOpen(State& state) {
   SettledGame game;
-  Samples openings;
+  ReferenceWork reference;
+  Samples openings, references;
   for ([[maybe_unused]] auto iteration : state) {
     openings.Add(ProcessorMilliseconds([&] {
       GlobalBus().Publish(OpenMapCommand{MapFocus::ActiveMine});
       game.RunFrame();
     }));
     game.Settle();
+    for (int run = 0; run < ReferenceRuns; ++run) references.Add(reference.Milliseconds());
   }
   game.RequireSound();
-  state.counters = {{"MapOpen", openings.Median()}};
+  state.counters = {{"MapOpen", openings.Median()}, {"Floor", references.Median()}};
 }
 
 void WriteAndFlush(const std::string& path, const std::string& bytes) {

@@ -20,13 +20,13 @@ struct Budget {
 };
 
 constexpr Budget Budgets[] = {
-    {"FrameMean", "logic, layout, batching: mean", "ms", 0.5},
-    {"FrameP99", "logic, layout, batching: 99th percentile", "ms", 2},
+    {"FrameMean", "logic, layout, batching: mean", "ms", 0, 1, "the reference work"},
+    {"FrameP99", "logic, layout, batching: 99th percentile", "ms", 0, 4, "the reference work"},
     {"DrawnFrame", "a whole drawn frame", "ms", 0, 1.5, "SDL drawing the same vertices"},
     {"DrawCalls", "most draw calls", "", 40},
     {"Start", "process start to a playable mine", "ms", 0, 2, "opening an empty SDL window"},
-    {"Switch", "a mine switch, processor time", "ms", 100},
-    {"MapOpen", "opening the map, processor time", "ms", 100},
+    {"Switch", "a mine switch, processor time", "ms", 0, 200, "the reference work"},
+    {"MapOpen", "opening the map, processor time", "ms", 0, 200, "the reference work"},
     {"Save", "one save", "ms", 5, 1, "writing and flushing as many bytes"},
     {"Return", "return after a year away", "ms", 0, 1.2, "return after a minute"},
     {"Memory", "resident memory under playtest", "MB", 60, 1, "an empty window's screenshots of textured frames"},
@@ -34,7 +34,7 @@ constexpr Budget Budgets[] = {
     {"DeepFrame", "a frame with 30 shafts", "ms", 0, 6, "a frame with 5"},
 };
 
-constexpr std::string_view Columns = "{:<54}{:>11}{:>11}  {:<6}{:>11}  {}\n";
+constexpr std::string_view Columns = "{:<54}{:>11}{:>11}  {:<6}{:>11}{:>17}  {}\n";
 
 std::string Amount(double value, std::string_view unit) {
   return value < 100 ? fmt::format("{:.3g} {:<2}", value, unit) : fmt::format("{:.0f} {:<2}", value, unit);
@@ -47,8 +47,11 @@ bool PrintRow(const Budget& budget, const benchmark::BenchmarkReporter::Run& run
   const double limit = budget.Allowance + budget.FloorFactor * floor;
   const bool holds = figure <= limit;
   const std::string title = fmt::format("{}{}{}", budget.Title, run.report_label.empty() ? "" : ", ", run.report_label);
+  // A budget that is a multiple of its floor also says how many times the floor the figure is.
+  const bool isRatio = budget.Allowance == 0 && budget.FloorFactor > 0 && floor > 0;
+  const std::string ratio = isRatio ? fmt::format("{:.2f}x of {:.3g}x", figure / floor, budget.FloorFactor) : "";
   fmt::print(Columns, title, Amount(figure, budget.Unit), Amount(limit, budget.Unit), holds ? "ok" : "OVER",
-             budget.Floor.empty() ? "" : Amount(floor, budget.Unit), budget.Floor);
+             budget.Floor.empty() ? "" : Amount(floor, budget.Unit), ratio, budget.Floor);
   return holds;
 }
 
@@ -57,7 +60,7 @@ bool PrintRow(const Budget& budget, const benchmark::BenchmarkReporter::Run& run
 bool BudgetReporter::ReportContext(const Context& context) {
   const benchmark::CPUInfo& machine = context.cpu_info;
   fmt::print("{} processors, load {:.1f}\n", machine.num_cpus, machine.load_avg.empty() ? 0 : machine.load_avg.front());
-  fmt::print(Columns, "", "measured", "budget", "", "floor", "");
+  fmt::print(Columns, "", "measured", "budget", "", "floor", "ratio", "");
   return true;
 }
 

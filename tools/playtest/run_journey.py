@@ -38,12 +38,14 @@ def read_journey(path):
                 runs[-1].saves.append((source, "savegame.json"))
             case ["save", source, name]:
                 runs[-1].saves.append((source, name))
+            case ["remove", name]:
+                runs[-1].saves.append((None, name))
             case ["restart", *flags]:
                 runs.append(Run([""] * number, flags))
             case (["lines", _, _, _] | ["absent", _] | ["printed", _] | ["logged", _, _]) as check:
                 runs[-1].checks[number] = check
             case _:
-                sys.exit(f"{path}:{number}: expected flags, save, restart, lines, absent, printed or logged")
+                sys.exit(f"{path}:{number}: expected flags, save, remove, restart, lines, absent, printed or logged")
     return shared, runs
 
 
@@ -83,7 +85,10 @@ def play(playtest, path, folder):
     now = start_time(shared, datetime.fromisoformat("2026-01-05T10:00:00Z"))
     for index, run in enumerate(runs):
         for source, name in run.saves:
-            shutil.copyfile(SAVES / source, Path(folder, name))
+            if source is None:
+                Path(folder, name).unlink(missing_ok=True)
+            else:
+                shutil.copyfile(SAVES / source, Path(folder, name))
         now = start_time(run.flags, now)
         # Of a flag that is given twice, the last holds. The seed moves on, or each run would make the same ids.
         command = [playtest, "--seed", str(index + 1), *shared, *run.flags, "--now", now.isoformat(), "--data-dir", folder,

@@ -78,6 +78,10 @@ class StandInBackendOptions final : public AbstractDebugOptionsContainer {
         "StandInBackendMode", [&backend] { return backend.Mode(); },
         [&backend](StandInBackendMode mode) { backend.SetMode(mode); });
     AddValue<StandInKeyForgeMode>("StandInKeyForgeMode", &KeyForgeMode, &SetKeyForgeMode);
+    // As on a full disk: the next writes of the stand-in's state fail.
+    AddValue<int>(
+        "FailingStateWrites", [&backend] { return backend.FailingStateWrites(); },
+        [&backend](int count) { backend.FailStateWrites(count); });
     AddValue<int>("UseCloudScriptVersion", &BackendConfig::CurrentCloudScriptDebugVersion,
                   &BackendConfig::SetCurrentCloudScriptDebugVersion);
   }

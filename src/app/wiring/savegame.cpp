@@ -39,16 +39,23 @@ std::string HowTheSavegameWasFound(SavegameLoadReport::Kind kind) {
   return {};
 }
 
-// A savegame that did not read whole is said once a run, in the first game scene that gets to show it.
+// A savegame that did not read whole is said once a run, in the first game scene that gets to show it. One that a
+// newer game wrote is no damage, and is said as what it is.
+AlertEvent HowTheStartWent(const SavegameLoadReport& report) {
+  if (report.NewerVersion) {
+    return {ScriptLocalization::SavegameNewerVersionHeadline(), ScriptLocalization::SavegameFromNewerVersion()};
+  }
+  return {ScriptLocalization::SavegameDamagedHeadline(), HowTheSavegameWasFound(report.What)};
+}
+
 void TellOfADamagedSavegame(Container& game) {
   SavegameLoadReport& report = game.Resolve<SavegameLoadReport>();
-  if (report.What == SavegameLoadReport::Kind::Whole || report.Told) return;
+  if ((report.What == SavegameLoadReport::Kind::Whole && !report.NewerVersion) || report.Told) return;
   game.Resolve<IPanelQueueService>()
       .OnPanelOpenOpportunity(PanelQueuePriority::SavegameDamaged, SavegameNotSavedDelaySeconds)
       .Subscribe(game, [&report] {
         if (std::exchange(report.Told, true)) return;
-        GlobalBus().Publish(
-            AlertEvent{ScriptLocalization::SavegameDamagedHeadline(), HowTheSavegameWasFound(report.What)});
+        GlobalBus().Publish(HowTheStartWent(report));
       });
 }
 

@@ -46,7 +46,10 @@
 
 namespace lw {
 
-void WireShop(Wiring& wiring) {
+namespace {
+
+// The store, its purchases and the offers' tables, which outlast every savegame.
+void WireShopServices(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) {
     BindConfig<StandInStoreConfig>(project, "stand_in_store");
     BindConfig<ShopConfig>(project, "shop");
@@ -67,7 +70,10 @@ void WireShop(Wiring& wiring) {
     level.BindSingle<IapSavegamePersistence>();
     level.BindSingle<OfferModelNotificationPersistence>();
   });
+}
 
+// The offers, the categories and the purchases' processing of the open mine.
+void WireShopModels(Wiring& wiring) {
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
     BindSingles<IapOfferModelPool, ShopCategoryModelPool, OfferAbTestingStrategy, OfferSegmentationStrategy,
                 TimeLimitedOfferStrategy, SegmentedOffersDataModel, OfferListings, OfferPurchases, OfferPanelTurns>(
@@ -95,6 +101,23 @@ void WireShop(Wiring& wiring) {
                 game.Resolve<OfferWidgetPool>();
               })
       .After("Items");
+}
+
+// A bubble on the HUD for each category that has one.
+void MakeCategoryBubbles(Container& game) {
+  int bubbles = 0;
+  for (ShopCategoryModel* category : game.Resolve<ShopCategoryModelPool>().Models()) {
+    if (!category->Config().HasBubble) continue;
+    auto& bubble =
+        Instantiate<ShopCategoryBubble>("shop/category_bubble", game.Resolve<HudView>().HudBubblesLayoutGroup);
+    bubble.GetNode().DestroyWith(game.Resolve<IDisposer>());
+    bubble.SetIndex(bubbles++);
+    game.Instantiate<ShopCategoryBubbleController>(bubble, static_cast<IShopCategoryModel&>(*category));
+  }
+}
+
+// The shop's panels, its HUD button and bubbles, and the overlay while a purchase is on its way.
+void WireShopViews(Wiring& wiring) {
   wiring.Create(Phase::GeneralViews, [](Container& game) {
     IEventBus& bus = GlobalBus();
     auto& overlay = game.Resolve<LoadingForegroundController>();
@@ -106,15 +129,7 @@ void WireShop(Wiring& wiring) {
     game.Instantiate<DailyDeliveryReminderController>(
         LazyView<DailyDeliveryReminderPanelView>(game, "shop/delivery_reminder", GameRoots::Shared));
     game.Instantiate<DailyDeliveryBubbleController>();
-    int bubbles = 0;
-    for (ShopCategoryModel* category : game.Resolve<ShopCategoryModelPool>().Models()) {
-      if (!category->Config().HasBubble) continue;
-      auto& bubble =
-          Instantiate<ShopCategoryBubble>("shop/category_bubble", game.Resolve<HudView>().HudBubblesLayoutGroup);
-      bubble.GetNode().DestroyWith(game.Resolve<IDisposer>());
-      bubble.SetIndex(bubbles++);
-      game.Instantiate<ShopCategoryBubbleController>(bubble, static_cast<IShopCategoryModel&>(*category));
-    }
+    MakeCategoryBubbles(game);
     game.Instantiate<PurchaseBonusInfoPanelController>(
         LazyView<PurchaseBonusInfoPanelView>(game, "shop/purchase_bonus_info", GameRoots::Shared));
     game.Instantiate<IapOfferSetPanelController>(
@@ -125,6 +140,14 @@ void WireShop(Wiring& wiring) {
     ForPanel<SettingsView>(GlobalBus().OnEvent<ClosePanelEvent>())
         .Subscribe(game.Resolve<IDisposer>(), [&store = game.Resolve<IIapModel>()] { store.LoadIap(); });
   });
+}
+
+}  // namespace
+
+void WireShop(Wiring& wiring) {
+  WireShopServices(wiring);
+  WireShopModels(wiring);
+  WireShopViews(wiring);
 }
 
 }  // namespace lw

@@ -87,6 +87,7 @@ void ScrollView::OnBeginDrag(const PointerEvent& event) {
   pointAtGrab_ = GetNode().ScreenToLocal(event.PressPosition);
   StopMovement();
   dragging_ = true;
+  dragBegun_.OnNext();
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {

@@ -24,6 +24,8 @@ class ScrollView : public PointerTarget {
 
   // The offset, once in each frame in which it has changed, whatever moved the content.
   Observable<Vec2> OnScrolled() const { return scrolled_; }
+  // Each drag that begins on the window, whether or not the content can move.
+  Observable<Unit> OnDragBegun() const { return dragBegun_; }
 
  protected:
   Axes DragAxes() const override { return axes_; }
@@ -48,6 +50,7 @@ class ScrollView : public PointerTarget {
   Vec2 reportedOffset_;
   bool dragging_ = false;
   Subject<Vec2> scrolled_;
+  Subject<> dragBegun_;
 };
 
 }  // namespace lw

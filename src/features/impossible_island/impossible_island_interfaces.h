@@ -277,7 +277,9 @@ class IActiveImpossibleMineCompletionService {
   // Nothing without a run. A run ended before completion pays nothing and keeps the keys spent.
   virtual void EndCurrentActiveMine() = 0;
   virtual void CompleteCurrentActiveMine() = 0;
-  // Pays the keys and starts a fresh run with 10 island cash; false while another run is in progress or when refused.
+  // Pays the keys and starts a fresh run with 10 island cash. False while another run is in progress or when the
+  // forge refuses (too few keys); rejected when the server could not be heard, or while an earlier start awaits its
+  // answer, so that the caller says it is the connection.
   virtual Promise<bool> StartImpossibleMine(int mineId) = 0;
 };
 

@@ -56,14 +56,22 @@ bool ActiveImpossibleMineCompletionService::IsSelected(int mineId) const {
 // The keys go on the server, the run starts in the savegame: one call that changes what the server keeps, so that a
 // lost answer or a kill between the two never takes a key without a run.
 Promise<bool> ActiveImpossibleMineCompletionService::StartImpossibleMine(int mineId) {
+  if (runs_.Current()) return Promise<bool>::Resolved(false);
   // A second tap while the server answers the first, or while an earlier start is unsettled, must not pay twice.
-  if (runs_.Current() || starting_ || calls_.IsPending(ConsumeKeysCall)) return Promise<bool>::Resolved(false);
+  if (starting_ || calls_.IsPending(ConsumeKeysCall))
+    return Promise<bool>::Rejected(InvalidOperationError("An earlier start still waits for the server's answer"));
   starting_ = true;
   return calls_.Make<bool>(disposer_, ConsumeKeysCall, ToJsonText(StartedRunNote{mineId}), StartSteps(mineId))
       .Finally(disposer_, [this] { starting_ = false; })
-      .ThenSelect(
-          disposer_, [this, mineId](bool) { return runs_.Current() && runs_.Current()->MineId() == mineId; },
-          [](const Failure&) { return false; });
+      .ThenSelect(disposer_, [this, mineId](bool) { return IsRunning(mineId); })
+      // An answer that did not read may still have taken the keys and begun the run.
+      .TryToCatch(disposer_, [this, mineId](const Failure& failure) {
+        return IsRunning(mineId) ? Promise<bool>::Resolved(true) : Promise<bool>::Rejected(failure);
+      });
+}
+
+bool ActiveImpossibleMineCompletionService::IsRunning(int mineId) const {
+  return runs_.Current() && runs_.Current()->MineId() == mineId;
 }
 
 ServerCallSteps<bool> ActiveImpossibleMineCompletionService::StartSteps(int mineId) {

@@ -64,6 +64,7 @@ class ActiveImpossibleMineCompletionService final : public Implements<IActiveImp
  private:
   void WipeMineState();
   bool IsSelected(int mineId) const;
+  bool IsRunning(int mineId) const;
   ServerCallSteps<bool> StartSteps(int mineId);
   // Starts that an earlier run asked for without hearing the answer.
   void ResumeStarts();

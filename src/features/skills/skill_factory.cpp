@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "ads/boost/ad_boost.h"
 #include "domain/mine_identifier.h"
@@ -76,20 +77,40 @@ std::unique_ptr<ISkillEffect> SuperMinesArea(const SkillEffectServices& services
   return std::make_unique<BonusNodesSkillEffect>(std::move(nodes), true, &services.Bus);
 }
 
-}  // namespace
+// The node of a reduction that one id names: a continent's upgrade costs, or a super manager's costs.
+std::optional<BonusNodeType> ReductionNode(SkillNodeType kind) {
+  using enum SkillNodeType;
+  switch (kind) {
+    case WarehouseUpgradeCost: return BonusNodeType::WarehouseUpgradeCostReduction;
+    case ElevatorUpgradeCost: return BonusNodeType::ElevatorUpgradeCostReduction;
+    case MineshaftUpgradeCost: return BonusNodeType::MineshaftUpgradeCostReduction;
+    case AllUpgradeCost: return BonusNodeType::ContinentUpgradeCostReduction;
+    case HiringSmCostReduction: return BonusNodeType::HiringSuperManagerCostReduction;
+    case LevelingSmCostReduction: return BonusNodeType::LevelingUpSuperManagerCostReduction;
+    case PromotingSmCostReduction: return BonusNodeType::PromotingSuperManagerCostReduction;
+    default: return std::nullopt;
+  }
+}
 
-std::unique_ptr<ISkillEffect> CreateSkillEffect(SkillNodeType kind, double paramY,
-                                                const SkillEffectServices& services) {
+// The node of an area's speed or capacity, which every mine of a continent has.
+std::optional<BonusNodeType> AreaNode(SkillNodeType kind) {
+  using enum SkillNodeType;
+  switch (kind) {
+    case WarehouseLoadingSpeed: return BonusNodeType::WarehouseLoadingSpeed;
+    case WarehouseCapacity: return BonusNodeType::WarehouseCapacity;
+    case ElevatorLoadingSpeed: return BonusNodeType::ElevatorLoadingSpeed;
+    case ElevatorCapacity: return BonusNodeType::ElevatorCapacity;
+    case CorridorGainPerSecond: return BonusNodeType::CorridorGainPerSecond;
+    case CorridorCapacity: return BonusNodeType::CorridorCapacity;
+    default: return std::nullopt;
+  }
+}
+
+// A cost or duration of a continent's or a mine type's regions, prestiges or barriers.
+std::unique_ptr<ISkillEffect> RegionalEffect(SkillNodeType kind, double paramY, const SkillEffectServices& services) {
   using enum SkillNodeType;
   using Node = BonusNodeType;
   switch (kind) {
-    case Teaser: return std::make_unique<TeaserSkillEffect>();
-    case SingleMineSkillNode: {
-      MineNodesSkillEffect::Mines which{.MineNumber = AsInt(paramY)};
-      return std::make_unique<MineNodesSkillEffect>(which, Node::Mine, services.UnlockedMines.AllUnlockedMineModels(),
-                                                    services.Bonuses, services.Deferred);
-    }
-    case AllMinesSkillNode: return MinesOf(services, AllContinents, Node::Mine);
     case RegionUnlockCost:
       return SpecificType<ContinentType>(services, paramY, Node::ContinentRegionUnlockCostBonus,
                                          Node::RegionUnlockCostBonus);
@@ -101,22 +122,31 @@ std::unique_ptr<ISkillEffect> CreateSkillEffect(SkillNodeType kind, double param
     case BarrierAdDuration:
       return SpecificType<MineType>(services, paramY, Node::MineTypeRegionUnlockAdReduction,
                                     Node::RegionUnlockAdReduction);
-    case BoostAllGemReward:
-      return std::make_unique<BonusNodesSkillEffect>(NodeIfAny(services.Bonuses.GetNode(Node::AllGemRewardBonus, 0)),
-                                                     true, nullptr);
+    default: return nullptr;
+  }
+}
+
+// A factor of the videos' rewards: the idle cash's, or the ad boost's strength and durations.
+std::unique_ptr<ISkillEffect> VideoEffect(SkillNodeType kind, const SkillEffectServices& services) {
+  using enum SkillNodeType;
+  const auto ratio = [](auto apply) { return std::make_unique<RatioSkillEffect>(std::move(apply)); };
+  switch (kind) {
     case AdIdleCashFactor:
-      return std::make_unique<RatioSkillEffect>(
-          [&model = services.IdleCashAd](double ratio) { model.MultiplyRewardVideoBonusFactor(ratio); });
-    case AdBoostFactor:
-      return std::make_unique<RatioSkillEffect>(
-          [&model = services.AdBoost](double ratio) { model.IncreaseBoostFactorValue(ratio); });
+      return ratio([&model = services.IdleCashAd](double r) { model.MultiplyRewardVideoBonusFactor(r); });
+    case AdBoostFactor: return ratio([&model = services.AdBoost](double r) { model.IncreaseBoostFactorValue(r); });
     case AdSingleBoostDuration:
-      return std::make_unique<RatioSkillEffect>(
-          [&model = services.AdBoost](double ratio) { model.IncreaseBoostDurationValue(ratio); });
+      return ratio([&model = services.AdBoost](double r) { model.IncreaseBoostDurationValue(r); });
     case AdMaxBoostDuration:
-      return std::make_unique<RatioSkillEffect>(
-          [&model = services.AdBoost](double ratio) { model.IncreaseBoostMaxDurationValue(ratio); });
-    case ManagerEffect:
+      return ratio([&model = services.AdBoost](double r) { model.IncreaseBoostMaxDurationValue(r); });
+    default: return nullptr;
+  }
+}
+
+// What the managers' nodes change: their effects, durations, cooldowns and costs.
+std::unique_ptr<ISkillEffect> ManagersEffect(SkillNodeType kind, double paramY, const SkillEffectServices& services) {
+  using enum SkillNodeType;
+  switch (kind) {
+    case SkillNodeType::ManagerEffect:
       return std::make_unique<ManagerEffectSkillEffect>(paramY, services.Bonuses, services.Deferred, services.Bus);
     case ManagerEffectDuration:
     case ManagerCooldown:
@@ -124,26 +154,44 @@ std::unique_ptr<ISkillEffect> CreateSkillEffect(SkillNodeType kind, double param
                                                       services.Deferred, services.Bus);
     case ManagerCost:
       return std::make_unique<ManagerCostSkillEffect>(services.ManagerFactors, services.Deferred, services.Bus);
+    default: return nullptr;
+  }
+}
+
+// The kinds that stand alone: the teaser, one mine or all, the gems, and the mainland's continent and super mines.
+std::unique_ptr<ISkillEffect> SingleEffect(SkillNodeType kind, double paramY, const SkillEffectServices& services) {
+  using enum SkillNodeType;
+  using Node = BonusNodeType;
+  switch (kind) {
+    case Teaser: return std::make_unique<TeaserSkillEffect>();
+    case SingleMineSkillNode: {
+      MineNodesSkillEffect::Mines which{.MineNumber = AsInt(paramY)};
+      return std::make_unique<MineNodesSkillEffect>(which, Node::Mine, services.UnlockedMines.AllUnlockedMineModels(),
+                                                    services.Bonuses, services.Deferred);
+    }
+    case AllMinesSkillNode: return MinesOf(services, AllContinents, Node::Mine);
+    case BoostAllGemReward:
+      return std::make_unique<BonusNodesSkillEffect>(NodeIfAny(services.Bonuses.GetNode(Node::AllGemRewardBonus, 0)),
+                                                     true, nullptr);
     case ContinentMines:
     case MainlandAllBoost: return SingleNode(services, Node::Continent, AsInt(paramY));
     case MainlandDifficultyBoost: return ActiveSuperMineOfDifficulty(services, paramY);
     case GemRewardBoost: return SingleNode(services, Node::GemRewardBonus, AsInt(paramY));
     case MainlandAreaBoost: return SuperMinesArea(services, paramY);
-    case HiringSmCostReduction: return SingleNode(services, Node::HiringSuperManagerCostReduction, AsInt(paramY));
-    case LevelingSmCostReduction: return SingleNode(services, Node::LevelingUpSuperManagerCostReduction, AsInt(paramY));
-    case PromotingSmCostReduction: return SingleNode(services, Node::PromotingSuperManagerCostReduction, AsInt(paramY));
-    case WarehouseLoadingSpeed: return MinesOf(services, paramY, Node::WarehouseLoadingSpeed);
-    case WarehouseCapacity: return MinesOf(services, paramY, Node::WarehouseCapacity);
-    case ElevatorLoadingSpeed: return MinesOf(services, paramY, Node::ElevatorLoadingSpeed);
-    case ElevatorCapacity: return MinesOf(services, paramY, Node::ElevatorCapacity);
-    case CorridorGainPerSecond: return MinesOf(services, paramY, Node::CorridorGainPerSecond);
-    case CorridorCapacity: return MinesOf(services, paramY, Node::CorridorCapacity);
-    case WarehouseUpgradeCost: return SingleNode(services, Node::WarehouseUpgradeCostReduction, AsInt(paramY));
-    case ElevatorUpgradeCost: return SingleNode(services, Node::ElevatorUpgradeCostReduction, AsInt(paramY));
-    case MineshaftUpgradeCost: return SingleNode(services, Node::MineshaftUpgradeCostReduction, AsInt(paramY));
-    case AllUpgradeCost: return SingleNode(services, Node::ContinentUpgradeCostReduction, AsInt(paramY));
-    case Root: break;
+    default: return nullptr;
   }
+}
+
+}  // namespace
+
+std::unique_ptr<ISkillEffect> CreateSkillEffect(SkillNodeType kind, double paramY,
+                                                const SkillEffectServices& services) {
+  if (const std::optional<BonusNodeType> node = ReductionNode(kind)) return SingleNode(services, *node, AsInt(paramY));
+  if (const std::optional<BonusNodeType> node = AreaNode(kind)) return MinesOf(services, paramY, *node);
+  for (auto* family : {RegionalEffect, ManagersEffect, SingleEffect}) {
+    if (std::unique_ptr<ISkillEffect> effect = family(kind, paramY, services)) return effect;
+  }
+  if (std::unique_ptr<ISkillEffect> effect = VideoEffect(kind, services)) return effect;
   throw ArgumentOutOfRangeError("type: no skill effect for " + EnumName(kind));
 }
 

@@ -107,4 +107,13 @@ void PanelView::MoveInFrontOfOpenPanels() {
   GetNode().SetOrder(templateOrder_ + depth_ * OrdersPerPanel);
 }
 
+const Node& PanelRoot(const BasePanelView& panel) {
+  return panel.GetNode();
+}
+
+bool CoversTheScreen(const BasePanelView& panel) {
+  const auto* framed = dynamic_cast<const PanelView*>(&panel);
+  return framed && framed->PanelSize() == PanelSize::Fullscreen;
+}
+
 }  // namespace lw

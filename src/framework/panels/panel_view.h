@@ -5,6 +5,7 @@
 
 #include "engine/reactive/command.h"
 #include "engine/ui/view.h"
+#include "framework/panels/panel_events.h"
 
 namespace lw {
 
@@ -95,14 +96,6 @@ class PanelView : public BasePanelView {
   lw::PanelSize size_;
   int templateOrder_;
   int depth_ = 0;
-};
-
-// The back key, the count of open panels and the other panels all follow these two events.
-struct OpenPanelEvent {
-  BasePanelView* OpeningPanel = nullptr;
-};
-struct ClosePanelEvent {
-  BasePanelView* ClosingPanel = nullptr;
 };
 
 // The panels of one view class among those that open, or close.

@@ -8,20 +8,6 @@
 
 namespace lw {
 
-void SellManagerAdModel::SellWithVideo(BasicManagerModel& manager) {
-  ads_.ShowVideo(RewardedVideoType::SellManager, true, [] { Publish<ManagerSellWithAdEvent>(); })
-      .Then(Disposer(), [this, &manager](RewardedVideoResult result) {
-        // A video that fails is not the player's fault.
-        if (result != RewardedVideoResult::Skipped && result != RewardedVideoResult::None)
-          pool_.SellManager(manager, /*forFullPrice=*/true);
-      });
-}
-
-void SellManagerAdModel::SellWithFallbackAd(BasicManagerModel& manager) {
-  Publish(OpenFallbackAdCommand{FallbackAdContext::SellManager,
-                                [this, &manager] { pool_.SellManager(manager, /*forFullPrice=*/true); }});
-}
-
 ManagerSellPanelController::ManagerSellPanelController(ViewMaker<ManagerSellPanelView> createView,
                                                        IBasicManagerPoolModel& pool, SellManagerAdModel& adModel,
                                                        IRewardedVideoService& videos, ManagerIconConfig& icons,

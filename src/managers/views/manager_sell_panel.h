@@ -3,26 +3,13 @@
 #include "ads/video_button.h"
 #include "framework/panels/panel_controller.h"
 #include "managers/area/manager_events.h"
+#include "managers/model/sell_manager_ad_model.h"
 #include "managers/views/manager_stat.h"
 
 namespace lw {
 
-class IAdModel;
 class IBasicManagerPoolModel;
 class IRewardedVideoService;
-
-// Sells a manager for the whole price, once a video or the fallback ad has been watched.
-class SellManagerAdModel final : public AbstractModel {
- public:
-  LW_INJECT(SellManagerAdModel(IBasicManagerPoolModel& pool, IAdModel& ads)) : pool_(pool), ads_(ads) {}
-
-  void SellWithVideo(BasicManagerModel& manager);
-  void SellWithFallbackAd(BasicManagerModel& manager);
-
- private:
-  IBasicManagerPoolModel& pool_;
-  IAdModel& ads_;
-};
 
 class ManagerSellPanelView final : public PanelView {
  public:

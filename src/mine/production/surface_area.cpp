@@ -10,12 +10,6 @@
 
 namespace lw {
 
-ReactiveProperty<int> StoredLevel(IDisposer& owner, int& stored, int maxLevel) {
-  const ReactiveProperty<int> level(std::clamp(stored, 1, maxLevel));
-  level.Subscribe(owner, [&stored](int value) { stored = value; });
-  return level;
-}
-
 SurfaceAreaView::SurfaceAreaView()
     : levelButton_(Attach<LevelButtonView>("LevelButton")), managerSlot_(Attach<ManagerSlotView>("ManagerSlot")) {}
 

@@ -26,9 +26,6 @@ struct SurfaceConfig {
   LW_FIELDS(OffsetDiff, MaxOffset, ElevatorWorkerTintAnimationConfig, GroundWorkerTintAnimationConfig)
 };
 
-// A property that starts with the stored level, brought into 1 to `maxLevel`, and writes every value back.
-ReactiveProperty<int> StoredLevel(IDisposer& owner, int& stored, int maxLevel);
-
 // A view with the children "LevelButton" and "ManagerSlot".
 class SurfaceAreaView : public View {
  public:

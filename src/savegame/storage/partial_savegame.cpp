@@ -221,10 +221,42 @@ std::string MissingRecords(const Json& data, std::string_view cutIn) {
   return missing.empty() ? "none" : missing;
 }
 
+// Numbers, texts and flags, at every depth.
+std::size_t PlainValuesIn(const Json& json) {
+  if (json.IsNull()) return 0;
+  if (!json.IsArray() && !json.IsObject()) return 1;
+  std::size_t count = 0;
+  if (json.IsArray()) {
+    for (const Json& element : json.Elements()) count += PlainValuesIn(element);
+  } else {
+    for (const JsonMember& member : json.Members()) count += PlainValuesIn(member.Value);
+  }
+  return count;
+}
+
+// What the data holds, less what the read lost: a field or entry by its path, a mine that cannot be played by its
+// record. A lost field costs one value at least, as a list that does not read is still a loss.
+std::size_t KeptValues(const Json& data, const std::vector<std::string>& lost,
+                       const std::vector<std::shared_ptr<MineSavegame>>& unplayable) {
+  std::size_t losses = 0;
+  for (const std::string& path : lost) {
+    if (path.starts_with("Mine ")) continue;
+    const Json* value = data.FindPointer("/" + path);
+    losses += std::max<std::size_t>(1, value ? PlainValuesIn(*value) : 0);
+  }
+  for (const auto& mine : unplayable) losses += PlainValuesIn(ToJson(*mine));
+  const std::size_t all = PlainValuesIn(data);
+  return all > losses ? all - losses : 0;
+}
+
 }  // namespace
 
 std::optional<PartialSavegame> PartialSavegameReader::Read(const std::string& text) const {
   Logger logger("PartialSavegameReader");
+  return Read(text, logger);
+}
+
+std::optional<PartialSavegame> PartialSavegameReader::Read(const std::string& text, ILogger& logger) const {
   JsonPrefix prefix = Json::ParsePrefix(MarkUnreadableValues(text));
   Json& document = prefix.Value;
   if (!document.IsObject() || !document.Has("Data") || !document.At("Data").IsObject()) return std::nullopt;
@@ -265,6 +297,7 @@ std::optional<PartialSavegame> PartialSavegameReader::Read(const std::string& te
     std::vector<std::string>& known = savegame.Iaps->GrantedTransactionIds;
     if (std::ranges::find(known, id) == known.end()) known.push_back(id);
   }
+  std::vector<std::shared_ptr<MineSavegame>> unplayable;
   for (const std::shared_ptr<MineSavegame>& mine : std::exchange(savegame.Mines, {})) {
     try {
       RequirePlayableMine(*mine);
@@ -272,6 +305,7 @@ std::optional<PartialSavegame> PartialSavegameReader::Read(const std::string& te
     } catch (const FormatError& error) {
       logger.Warning("The savegame's mine {0} cannot be played, and is left out: {1}", mine->MineNumber, error.what());
       partial.Lost.push_back(fmt::format("Mine {}", mine->MineNumber));
+      unplayable.push_back(mine);
     }
   }
   if (std::ranges::none_of(savegame.Mines,
@@ -285,6 +319,7 @@ std::optional<PartialSavegame> PartialSavegameReader::Read(const std::string& te
     logger.Warning(error, "What could be read of the damaged savegame cannot be played");
     return std::nullopt;
   }
+  partial.Kept = KeptValues(document.At("Data"), partial.Lost, unplayable);
   return partial;
 }
 

@@ -10,6 +10,7 @@
 
 namespace lw {
 
+class ILogger;
 class IMigrator;
 class IMineIdentifierData;
 class SavegameFactory;
@@ -17,9 +18,12 @@ struct Savegame;
 
 // A savegame of which some fields could not be read, and their names: "Resources/Gems/0/GemAmount" for a field that
 // takes its default, "Mines/2" for an entry left out of its list, "Mine 3" for a mine that read but cannot be played.
+// `Kept` counts the plain values of the text (numbers, texts, flags, at every depth) that the savegame holds: what is
+// there, less what was lost. Of two damaged copies it tells which keeps more.
 struct PartialSavegame {
   std::shared_ptr<lw::Savegame> Savegame;
   std::vector<std::string> Lost;
+  std::size_t Kept = 0;
 };
 
 // Reads what can be read of a savegame text that does not read whole, so that a damaged field costs that field and no
@@ -39,6 +43,8 @@ class PartialSavegameReader {
   // Nothing when not even that much can be used: not an object, of a version that cannot be migrated, or without a
   // playable mine.
   std::optional<PartialSavegame> Read(const std::string& text) const;
+  // The same, with its lines to that logger.
+  std::optional<PartialSavegame> Read(const std::string& text, ILogger& logger) const;
 
  private:
   All<IMigrator> migrators_;

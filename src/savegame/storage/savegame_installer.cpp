@@ -9,6 +9,7 @@
 #include "savegame/model/savegame_factory.h"
 #include "savegame/model/savegame_provider.h"
 #include "savegame/model/selected_savegame_service.h"
+#include "savegame/storage/cloud_copy_hold.h"
 #include "savegame/storage/partial_savegame.h"
 #include "savegame/storage/savegame_fetchers.h"
 #include "savegame/storage/savegame_files.h"
@@ -77,6 +78,7 @@ void InstallSavegameSystem(Container& project, SavegameFolders folders) {
   project.BindSingle<SavegameFactory>();
   project.BindSingle<SelectedSavegameService>();
   project.BindValue(SavegameLoadReport{});
+  project.BindSingle<CloudCopyHold>();
   InstallSavers(project);
   project.BindFunction<ISavegameLoadingService>(InstallLoadingPipeline)
       .Opens(LoadingPipeline, BindLoadingPipeline)

@@ -1,6 +1,9 @@
 #include "savegame/storage/savegame_loaders.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <utility>
 
 #include "framework/events/event_bus.h"
 #include "savegame/migrations/migrators.h"
@@ -9,6 +12,7 @@
 #include "savegame/model/savegame_consistency_enforcer.h"
 #include "savegame/model/savegame_events.h"
 #include "savegame/model/savegame_factory.h"
+#include "savegame/storage/cloud_copy_hold.h"
 #include "savegame/storage/partial_savegame.h"
 #include "savegame/storage/savegame_fetchers.h"
 #include "savegame/storage/savegame_files.h"
@@ -38,17 +42,41 @@ SavegameFetchResult Fetch(const ISavegameFetcher& fetcher) {
   }
 }
 
+// A read's lines, kept until it is known whether that read is played: the log tells of the copy that is.
+class HeldLines final : public ILogger {
+ public:
+  void Log(LogLevel level, const std::string& message, const std::exception* exception) override {
+    lines_.emplace_back(level, exception ? fmt::format("{}: {}", message, DescribeException(*exception)) : message);
+  }
+  bool LogEnabled(LogLevel) const override { return true; }
+
+  void Tell() const {
+    Logger logger("PartialSavegameReader");
+    for (const auto& [level, message] : lines_) logger.Log(level, message);
+  }
+
+ private:
+  std::vector<std::pair<LogLevel, std::string>> lines_;
+};
+
+struct WhatReads {
+  std::optional<PartialSavegame> Partial;
+  HeldLines Lines;
+};
+
 // Whatever the text holds, the start goes on to the next source rather than stop; only the game's own content is
 // let through, since no other savegame would fare better.
-std::optional<PartialSavegame> ReadWhatReads(const PartialSavegameReader& reader, const std::string& text) {
+WhatReads ReadWhatReads(const PartialSavegameReader& reader, const std::string& text) {
+  WhatReads read;
+  if (text.empty()) return read;
   try {
-    return reader.Read(text);
+    read.Partial = reader.Read(text, read.Lines);
   } catch (const ContentError&) {
     throw;
   } catch (const std::exception& error) {
-    Logger("SavegameLoader").Warning(error, "What reads of the damaged savegame could not be told");
-    return std::nullopt;
+    read.Lines.Warning(error, "What reads of the damaged savegame could not be told");
   }
+  return read;
 }
 
 std::shared_ptr<Savegame> Finalize(std::shared_ptr<Savegame> savegame) {
@@ -62,6 +90,10 @@ std::shared_ptr<Savegame> Finalize(std::shared_ptr<Savegame> savegame) {
 }
 
 }  // namespace
+
+NewerSavegameVersionError::NewerSavegameVersionError(int version, const std::string& json)
+    : SavegameLoadingError(SavegameLoadingError::VersionTooHigh(version, Savegame::CurrentVersion, json)),
+      version_(version) {}
 
 std::shared_ptr<Savegame> SavegameLoaderService::LoadSavegame(const ISavegameFetcher& fetcher) {
   return Finalize(ReadSavegame(fetcher));
@@ -92,9 +124,7 @@ std::shared_ptr<Savegame> SavegameLoaderService::CreateNewSavegame() {
 }
 
 std::shared_ptr<Savegame> SavegameLoaderService::JsonFileLoaded(SavegameFetchResult result) {
-  if (result.Version > Savegame::CurrentVersion) {
-    throw SavegameLoadingError::VersionTooHigh(result.Version, Savegame::CurrentVersion, result.JsonString);
-  }
+  if (result.Version > Savegame::CurrentVersion) throw NewerSavegameVersionError(result.Version, result.JsonString);
   bus_.Publish<SavegameIdReceivedEvent>();
   MigrateToCurrentVersion(migrators_, result.Document, result.Version);
   return dtoCreator_.Create(result.Document);
@@ -114,9 +144,12 @@ std::shared_ptr<Savegame> LocalSavegameLoader::LoadInsteadOf(const Savegame& unp
   const std::vector<std::string> files = source_ == Source::File     ? reader_.SavegameFiles()
                                          : source_ == Source::Backup ? reader_.BackupFiles()
                                                                      : std::vector<std::string>();
+  HoldTheCloudCopy("no game could be built from the savegame");
   for (const std::string& file : files) refused_.Keep(file);
   const SavegameLoadReport::Kind before = report_.What;
+  const bool newer = report_.NewerVersion;
   std::shared_ptr<Savegame> next = Load();
+  report_.NewerVersion = report_.NewerVersion || newer;
   // The player hears of the worst that happened to the progress since the start.
   if (source_ == Source::NewGame) {
     report_.What = SavegameLoadReport::Kind::NewGame;
@@ -137,6 +170,7 @@ std::shared_ptr<Savegame> LocalSavegameLoader::LoadFromTheFiles() {
     source_ = Source::File;
     return savegame;
   }
+  HoldTheCloudCopy(local.empty() ? "the savegame is missing beside its backup" : "the savegame did not read whole");
   // Read before the file is set aside, for what of it may still be played.
   const std::string localText = local.empty() ? "" : ReadQuietly([this] { return reader_.ReadJsonFile(); });
   for (const std::string& file : local) refused_.Keep(file);
@@ -160,6 +194,16 @@ std::shared_ptr<Savegame> LocalSavegameLoader::LoadFromTheFiles() {
 std::shared_ptr<Savegame> LocalSavegameLoader::TryLoad(const ISavegameFetcher& fetcher, LoadingContext context) {
   try {
     return service_.LoadSavegame(fetcher);
+  } catch (const NewerSavegameVersionError& error) {
+    Logger("SavegameLoader")
+        .Warning(
+            "The {0} is of version {1}, which a newer game wrote; this one reads up to version {2}, and keeps it "
+            "aside unchanged",
+            context == LoadingContext::Backup ? "backup savegame" : "savegame", error.Version(),
+            Savegame::CurrentVersion);
+    report_.NewerVersion = true;
+    error.LogToCrashReporter(context);
+    return nullptr;
   } catch (const LoadError& error) {
     if (!IsNewPlayer() || error.Reason() != LoadErrorReason::NoFile) error.LogToCrashReporter(context);
     return nullptr;
@@ -168,23 +212,42 @@ std::shared_ptr<Savegame> LocalSavegameLoader::TryLoad(const ISavegameFetcher& f
 
 std::shared_ptr<Savegame> LocalSavegameLoader::LoadWhatReads(const std::string& localText,
                                                              const std::string& backupText) {
-  for (const auto& [text, other] : {std::pair(&localText, &backupText), std::pair(&backupText, &localText)}) {
-    if (text->empty()) continue;
-    std::optional<PartialSavegame> partial = ReadWhatReads(partial_, *text);
-    if (!partial) continue;
-    // Both files list purchases that were granted; a purchase that either lists must not be granted again.
-    std::vector<std::string>& granted = partial->Savegame->Iaps->GrantedTransactionIds;
-    for (const std::string& id : GrantedTransactionIdsIn(*other)) {
-      if (std::ranges::find(granted, id) == granted.end()) granted.push_back(id);
-    }
-    report_.What = SavegameLoadReport::Kind::Partial;
-    report_.Lost = std::move(partial->Lost);
-    Logger("SavegameLoader")
-        .Warning("The {0} did not read whole; what did is played, and {1} of its fields start anew",
-                 text == &localText ? "savegame" : "backup savegame", report_.Lost.size());
-    return service_.Adopt(std::move(partial->Savegame));
+  WhatReads file = ReadWhatReads(partial_, localText);
+  WhatReads backup = ReadWhatReads(partial_, backupText);
+  // A copy that holds nothing to play says why; of two that do, only the one played tells its losses.
+  if (!file.Partial) file.Lines.Tell();
+  if (!backup.Partial) backup.Lines.Tell();
+  if (!file.Partial && !backup.Partial) return nullptr;
+  // Of two damaged copies, the one that keeps more is played; the file, which is the newer, when they keep as much.
+  const bool fromBackup = !file.Partial || (backup.Partial && backup.Partial->Kept > file.Partial->Kept);
+  WhatReads& played = fromBackup ? backup : file;
+  played.Lines.Tell();
+  Logger logger("SavegameLoader");
+  if (file.Partial && backup.Partial) {
+    logger.Warning(
+        "Neither the savegame nor its backup read whole: the {0} is played, which keeps {1} of its values, "
+        "where the {2} keeps {3}",
+        fromBackup ? "backup savegame" : "savegame", played.Partial->Kept, fromBackup ? "savegame" : "backup savegame",
+        (fromBackup ? file : backup).Partial->Kept);
   }
-  return nullptr;
+  logger.Warning("The {0} did not read whole; what did is played, and {1} of its fields start anew",
+                 fromBackup ? "backup savegame" : "savegame", played.Partial->Lost.size());
+  return Play(std::move(*played.Partial), fromBackup ? localText : backupText);
+}
+
+std::shared_ptr<Savegame> LocalSavegameLoader::Play(PartialSavegame partial, const std::string& otherText) {
+  // Both files list purchases that were granted; a purchase that either lists must not be granted again.
+  std::vector<std::string>& granted = partial.Savegame->Iaps->GrantedTransactionIds;
+  for (const std::string& id : GrantedTransactionIdsIn(otherText)) {
+    if (std::ranges::find(granted, id) == granted.end()) granted.push_back(id);
+  }
+  report_.What = SavegameLoadReport::Kind::Partial;
+  report_.Lost = std::move(partial.Lost);
+  return service_.Adopt(std::move(partial.Savegame));
+}
+
+void LocalSavegameLoader::HoldTheCloudCopy(std::string_view why) {
+  if (!hold_.Held()) hold_.Hold(why);
 }
 
 }  // namespace lw

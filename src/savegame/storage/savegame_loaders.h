@@ -9,6 +9,7 @@
 
 namespace lw {
 
+class CloudCopyHold;
 class DtoCreatorFromVersion035;
 class IEventBus;
 class IMigrator;
@@ -17,9 +18,21 @@ class ISavegameFileReader;
 class NewSavegameFetcher;
 class PartialSavegameReader;
 class RefusedSavegameFiles;
+struct PartialSavegame;
 class SavegameFactory;
 struct Savegame;
 struct SavegameFetchResult;
+
+// A savegame that a newer game wrote, which this one cannot read: it is kept as it is, for that game.
+class NewerSavegameVersionError final : public SavegameLoadingError {
+ public:
+  NewerSavegameVersionError(int version, const std::string& json);
+
+  int Version() const { return version_; }
+
+ private:
+  int version_;
+};
 
 // The stages that every source goes through: fetch, check the version, migrate, make the records, note the id.
 class SavegameLoaderService {
@@ -54,21 +67,25 @@ struct SavegameLoadReport {
   Kind What = Kind::Whole;
   // For Partial: the fields that start anew, and the entries left out of their lists.
   std::vector<std::string> Lost;
+  // A file that a newer game wrote was set aside: the player hears of that rather than of damage.
+  bool NewerVersion = false;
   bool Told = false;
 };
 
-// Always comes up with a savegame, from the first of these that works: the file, its backup, what reads of the file,
-// what reads of the backup, a new game. A file that does not read whole is set aside, whichever of them is played.
+// Always comes up with a savegame, from the first of these that works: the file, its backup, what reads of the file or
+// of the backup (of two, the one that keeps more), a new game. A file that does not read whole is set aside, whichever
+// of them is played, and the cloud's copy is held from then on until the player has chosen (CloudCopyHold).
 class LocalSavegameLoader {
  public:
   LW_INJECT(LocalSavegameLoader(SavegameLoaderService& service, ISavegameFileReader& reader,
                                 NewSavegameFetcher& firstStart, RefusedSavegameFiles& refused,
-                                PartialSavegameReader& partial, SavegameLoadReport& report))
+                                PartialSavegameReader& partial, CloudCopyHold& hold, SavegameLoadReport& report))
       : service_(service),
         reader_(reader),
         firstStart_(firstStart),
         refused_(refused),
         partial_(partial),
+        hold_(hold),
         report_(report) {}
 
   std::shared_ptr<Savegame> Load();
@@ -84,12 +101,16 @@ class LocalSavegameLoader {
   std::shared_ptr<Savegame> TryLoad(const ISavegameFetcher& fetcher, LoadingContext context);
   // Null when neither text holds enough; the granted purchases of both count.
   std::shared_ptr<Savegame> LoadWhatReads(const std::string& localText, const std::string& backupText);
+  std::shared_ptr<Savegame> Play(PartialSavegame partial, const std::string& otherText);
+  // Before anything is set aside, so that no kill comes between the two.
+  void HoldTheCloudCopy(std::string_view why);
 
   SavegameLoaderService& service_;
   ISavegameFileReader& reader_;
   NewSavegameFetcher& firstStart_;
   RefusedSavegameFiles& refused_;
   PartialSavegameReader& partial_;
+  CloudCopyHold& hold_;
   SavegameLoadReport& report_;
   Source source_ = Source::None;
   std::weak_ptr<Savegame> loaded_;

@@ -67,26 +67,43 @@ SuperCashDeliveryPackageController::SuperCashDeliveryPackageController(
     IapPurchaseBonusModel& purchaseBonus, RewardFlights& flights, const VipDeliveryServices& vip,
     IFullscreenOfferDoor& offerDoor, IEventBus& bus, IDisposer& disposer)
     : offer_(offer), vip_(vip), view_(view), flights_(flights) {
-  ISuperCashDelivery& delivery = offer.InspectedDelivery();
   view.Header.SetText(offer.LocalizedName());
   SetUpContents();
   const std::optional<int> superManager = VipSuperManager(offer, vip_);
   if (superManager) view.GetNode().SetName("VipDelivery");
-  const Observable<std::int64_t> rentalLeft =
-      superManager ? vip_.SuperManagers.RentalSecondsLeft(*superManager) : Observable<std::int64_t>::Return(0);
-  // Only while the rented super manager stays.
-  rentalLeft.Subscribe(disposer, [&view](std::int64_t seconds) {
-    view.RentalTimeLeft.GetNode().SetActive(seconds > 0);
-    view.RentalTimeLeft.SetText(
-        ScriptLocalization::Get("LeavesIn", NumberFormatter::ConvertTimeToString(static_cast<double>(seconds))));
-  });
-
+  const Observable<std::int64_t> rentalLeft = ShowRentalTimeLeft(superManager, disposer);
   shown_ = CombineLatest(store.Initialized(), offer.HasCashToCollect(), offer.IsPurchasable(), rentalLeft,
                          [&](bool ready, bool toCollect, bool purchasable, std::int64_t rented) {
                            return rented > 0 || IsShown(ready, toCollect, purchasable, storeState, offer);
                          })
                .ToReadOnlyProperty(disposer, false);
   shown_.Subscribe(disposer, [&view](bool shown) { view.SetActive(shown); });
+  BindPurchase(store, storeState, purchaseBonus, offerDoor, bus, disposer);
+  BindCollecting(superManager, bus, disposer);
+  ShowDays(rentalLeft, disposer);
+}
+
+// Only while the rented super manager stays.
+Observable<std::int64_t> SuperCashDeliveryPackageController::ShowRentalTimeLeft(std::optional<int> superManager,
+                                                                                IDisposer& disposer) {
+  const Observable<std::int64_t> rentalLeft =
+      superManager ? vip_.SuperManagers.RentalSecondsLeft(*superManager) : Observable<std::int64_t>::Return(0);
+  rentalLeft.Subscribe(disposer, [&view = view_](std::int64_t seconds) {
+    view.RentalTimeLeft.GetNode().SetActive(seconds > 0);
+    view.RentalTimeLeft.SetText(
+        ScriptLocalization::Get("LeavesIn", NumberFormatter::ConvertTimeToString(static_cast<double>(seconds))));
+  });
+  return rentalLeft;
+}
+
+// The price, the buy button, the full-screen offer behind the tile, and the purchase bonus's tag until it is bought.
+void SuperCashDeliveryPackageController::BindPurchase(IIapService& store, IIapModel& storeState,
+                                                      IapPurchaseBonusModel& purchaseBonus,
+                                                      IFullscreenOfferDoor& offerDoor, IEventBus& bus,
+                                                      IDisposer& disposer) {
+  DailyDeliveryOfferModel& offer = offer_;
+  SuperCashDeliveryPackageView& view = view_;
+  ISuperCashDelivery& delivery = offer.InspectedDelivery();
   store.Initialized().IfTrue().Subscribe(
       disposer, [&] { view.PriceText.SetText(storeState.GetMetaData(offer).LocalizedPriceString); });
   view.BuyButton.OnClick().Subscribe(disposer, [&] {
@@ -94,7 +111,6 @@ SuperCashDeliveryPackageController::SuperCashDeliveryPackageController(
     bus.Publish(
         IapImpressionEvent{offer.Product(), storeState.GetMetaData(offer), EnumName(IapImpressionType::ClickToBuy)});
   });
-
   view.OpenButton.OnClick().Subscribe(disposer, [&offer, &delivery, &offerDoor] {
     if (delivery.HasBought().Value()) return;
     if (offerDoor.Open(offer.Id())) offer.TrackFullScreenOfferOpen(true);
@@ -102,20 +118,31 @@ SuperCashDeliveryPackageController::SuperCashDeliveryPackageController(
   CombineLatest(purchaseBonus.PurchaseBonusPromotionVisible(), delivery.HasBought(), [](bool promoted, bool bought) {
     return promoted && !bought;
   }).Subscribe(disposer, [&view](bool shown) { view.PurchaseBonusTag.SetActive(shown); });
+}
 
-  delivery.CanCollect().Subscribe(disposer, [&view](bool can) { view.CollectButton.SetInteractable(can); });
-  view.CollectButton.OnClick().Subscribe(disposer, [this] { Collect(); });
-  view.CollectButton.OnPointerDownNonInteractableAsObservable().Subscribe(disposer, [&bus, &offer, superManager] {
+// The collect button, and the banner of a tap on it when there is nothing to collect today.
+void SuperCashDeliveryPackageController::BindCollecting(std::optional<int> superManager, IEventBus& bus,
+                                                        IDisposer& disposer) {
+  ISuperCashDelivery& delivery = offer_.InspectedDelivery();
+  VtlButton& collect = view_.CollectButton;
+  delivery.CanCollect().Subscribe(disposer, [&collect](bool can) { collect.SetInteractable(can); });
+  collect.OnClick().Subscribe(disposer, [this] { Collect(); });
+  collect.OnPointerDownNonInteractableAsObservable().Subscribe(disposer, [&bus, &offer = offer_, superManager] {
     const bool vipDone = superManager && !offer.HasCashToCollect().Value();
     bus.Publish(OpenTextBannerEvent{
         ScriptLocalization::Get(vipDone ? "ComeBackTomorrowVIPDelivery" : "DailyRewardAlreadyCollected")});
   });
+}
+
+// The button's caption, the countdown to the next day, the bought look, and the super cash of today and to come.
+void SuperCashDeliveryPackageController::ShowDays(const Observable<std::int64_t>& rentalLeft, IDisposer& disposer) {
+  SuperCashDeliveryPackageView& view = view_;
+  ISuperCashDelivery& delivery = offer_.InspectedDelivery();
   CombineLatest(delivery.HasBought(), delivery.AvailabilityTimer().TimeLeftSeconds(), &ButtonCaption)
       .Subscribe(disposer, [&view](const std::string& caption) { view.ButtonText.SetText(caption); });
   CombineLatest(delivery.HasBought(), delivery.AvailabilityTimer().TimeLeftSeconds(),
                 [](bool bought, std::int64_t secondsLeft) { return bought && secondsLeft >= 1; })
       .Subscribe(disposer, [&view](bool counting) { view.NextDeliveryLabel.SetActive(counting); });
-
   // A VIP delivery stays bought while its super manager does.
   CombineLatest(delivery.HasBought(), rentalLeft, [](bool bought, std::int64_t rented) {
     return bought || rented > 0;

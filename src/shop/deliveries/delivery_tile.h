@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -83,6 +85,11 @@ class SuperCashDeliveryPackageController {
  private:
   void SetUpContents();
   void SetUpSuperManager(int superManagerId);
+  Observable<std::int64_t> ShowRentalTimeLeft(std::optional<int> superManager, IDisposer& disposer);
+  void BindPurchase(IIapService& store, IIapModel& storeState, IapPurchaseBonusModel& purchaseBonus,
+                    IFullscreenOfferDoor& offerDoor, IEventBus& bus, IDisposer& disposer);
+  void BindCollecting(std::optional<int> superManager, IEventBus& bus, IDisposer& disposer);
+  void ShowDays(const Observable<std::int64_t>& rentalLeft, IDisposer& disposer);
   void Collect();
 
   DailyDeliveryOfferModel& offer_;

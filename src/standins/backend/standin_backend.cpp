@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <random>
 #include <utility>
 
@@ -14,7 +15,6 @@
 #include "engine/json/json_writer.h"
 #include "engine/platform/platform.h"
 #include "engine/reactive/timers.h"
-#include "standins/damaged_files.h"
 #include "standins/network.h"
 #include "utility/logging/logger.h"
 
@@ -26,10 +26,6 @@ Json WithStagedMembers(Json answer, const Json& staged) {
   return answer;
 }
 namespace {
-
-std::string StatePath() {
-  return Platform::Get().DataDir + "/" + StandInBackend::StateFile;
-}
 
 HttpResponse Status(int status, const std::string& message) {
   return {.Status = status, .Body = ToJsonText(Json::Object({{"Error", message}}))};
@@ -67,7 +63,8 @@ void CheckCounters(const Json& state) {
 StandInBackend::StandInBackend(StandInNetwork& network, ILogger& logger)
     : network_(network),
       logger_(logger),
-      tickets_((std::uint64_t{std::random_device{}()} << 32) | std::random_device{}()) {
+      tickets_((std::uint64_t{std::random_device{}()} << 32) | std::random_device{}()),
+      file_(StateFile, "The stand-in backend's state", logger) {
   Load();
 }
 
@@ -81,15 +78,33 @@ const Json& StandInBackend::State(std::string_view part) const {
 }
 
 void StandInBackend::SetState(std::string_view part, Json value) {
-  // The same again writes nothing, unless the last write failed and this one may get through.
-  const Json* held = state_.Find(part);
-  if (held && *held == value && !isFailing_) return;
+  Change(part, std::move(value));
+  if (!serving_) Commit();
+}
+
+void StandInBackend::Change(std::string_view part, Json value) {
+  Json* held = state_.Find(part);
+  if (held && *held == value) return;
+  const bool noted = std::ranges::any_of(before_, [part](const auto& earlier) { return earlier.first == part; });
+  if (!noted) before_.emplace_back(part, held ? std::optional(std::move(*held)) : std::nullopt);
   state_.Set(part, std::move(value));
-  if (serving_) {
-    changed_ = true;
-    return;
+}
+
+bool StandInBackend::Commit() {
+  if (before_.empty()) return true;
+  const bool written = Save();
+  if (!written) {
+    for (auto& [part, before] : before_) before ? state_.Set(part, std::move(*before)) : state_.Remove(part);
   }
-  Save();
+  before_.clear();
+  return written;
+}
+
+void StandInBackend::Unread(const std::string& path, const std::vector<std::string>& misses) const {
+  std::string reasons;
+  for (const std::string& miss : misses) reasons += (reasons.empty() ? "" : "; ") + miss;
+  if (!unreadReported_.insert(path + " " + reasons).second) return;
+  logger_.Warning("The stand-in backend's state {0} does not read in full, and serves without it: {1}", path, reasons);
 }
 
 const Json& StandInBackend::Schedule(std::string_view part) const {
@@ -182,11 +197,11 @@ HttpResponse StandInBackend::Serve(const std::string& function, const std::strin
   }
   if (std::optional<HttpResponse> earlier = Recalled(call)) return *earlier;
   serving_ = true;
-  changed_ = false;
   HttpResponse response = Run(found->second, call);
   serving_ = false;
   Remember(call, response);
-  if (std::exchange(changed_, false)) Save();
+  // A change that is not written is not done: the caller hears of a failure of the server's own, and asks again.
+  if (!Commit()) return Status(503, "The server could not store the change");
   return response;
 }
 
@@ -209,8 +224,7 @@ void StandInBackend::Remember(const StandInRequest& call, const HttpResponse& re
               Json::Object({{"Function", call.Function}, {"Status", response.Status}, {"Body", response.Body}}));
   // The oldest go first: an id is asked again within a start or two, not after a hundred changes.
   while (answers.Size() > RememberedAnswers) answers.Remove(std::string((*answers.Members().begin()).Key));
-  state_.Set(AnswersPart, std::move(answers));
-  changed_ = true;
+  Change(AnswersPart, std::move(answers));
 }
 
 HttpResponse StandInBackend::Run(const Registration& registration, const StandInRequest& call) {
@@ -239,7 +253,7 @@ HttpResponse StandInBackend::Rubbish() {
 void StandInBackend::Load() {
   schedule_ = LoadConfig<Json>("standin_backend");
   if (!schedule_.IsObject()) schedule_ = Json::Object();
-  ReadOrSetAside(StatePath(), "The stand-in backend's state", logger_, [this](const std::string& text) {
+  file_.Read([this](const std::string& text) {
     Json stored = Json::Parse(text);
     if (!stored.IsObject()) stored.ThrowExpected("an object");
     const Json* state = stored.Find("State");
@@ -254,7 +268,7 @@ void StandInBackend::Load() {
 
 // Written from the state itself: the saved game that it holds makes a copy cost a megabyte or more. The text gets room
 // for about the last one's size at once, rather than doubling its way there, with a copy held beside it each time.
-void StandInBackend::Save() {
+bool StandInBackend::Save() {
   JsonWriter writer(JsonWriter::Style::Indented);
   writer.Reserve(writtenBytes_ + writtenBytes_ / 8);
   writer.BeginObject();
@@ -265,14 +279,7 @@ void StandInBackend::Save() {
   writer.EndObject();
   const std::string text = writer.TakeText();
   writtenBytes_ = text.size();
-  try {
-    files::Replace(StatePath(), text, files::Outlasting::Kill);
-  } catch (const IoError& error) {
-    // A full disk fails every write until there is room; the next change tries again.
-    if (!std::exchange(isFailing_, true)) logger_.Warning(error, "{0} could not be written", StatePath());
-    return;
-  }
-  isFailing_ = false;
+  return file_.Write(text);
 }
 
 }  // namespace lw

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -13,6 +15,8 @@
 #include "engine/core/random.h"
 #include "engine/http/http.h"
 #include "engine/json/mapping.h"
+#include "engine/json/read_apart.h"
+#include "standins/standin_file.h"
 #include "utility/preferences/player_prefs.h"
 
 namespace lw {
@@ -71,13 +75,19 @@ Json WithStagedMembers(Json answer, const Json& staged);
 //   standIn.Handle("getInitialState", [&standIn](const StandInRequest& call) {
 //     auto tickets = standIn.ReadState<TicketState>("Tickets");
 //     ...
-//     standIn.WriteState("Tickets", tickets);     // saved at once
+//     standIn.WriteState("Tickets", tickets);     // written with the call's answer
 //     return StandInReply{ToJson(result)};
 //   });
 //
 // The state lives in standin_backend.json in the data folder, {"State": {part: ...}, "Schedule": {part: ...}}: written
 // through a temporary file, set aside when damaged. The schedule is content/config/standin_backend.json, of which each
 // part that the data-folder file's "Schedule" has is replaced by that one, so that a test stages its case there.
+//
+// A call's changes stand only once they are written: when the write fails, the state is as before the call, and the
+// call is answered 503, which leaves it in doubt for the caller, who asks again later. A record of the state is read
+// as the game reads its savegame: a field that does not read keeps its default, a list's entry that does not read is
+// left out, and so is a player's entry of a part kept per player ({player: record}) that is no object, each with a
+// line; the rest serves.
 class StandInBackend final : public IHttpClient {
  public:
   static constexpr auto Url = "local://backend";
@@ -88,12 +98,15 @@ class StandInBackend final : public IHttpClient {
   // Registry. A second handler for one function replaces the first.
   void Handle(const std::string& function, StandInHandler handler, StandInHandlerOptions options = {});
 
-  // The named parts of the state, as JSON or as records; a missing part reads as null, or as a default record.
+  // The named parts of the state, as JSON or as records; a missing part reads as null, or as a default record. Outside
+  // a call, a change is written at once, and undone when that fails.
   const Json& State(std::string_view part) const;
   void SetState(std::string_view part, Json value);
   template <class T>
   T ReadState(std::string_view part) const {
-    return ReadPart<T>(State(part));
+    T value{};
+    ReadStored(State(part), value, std::string(part));
+    return value;
   }
   template <class T>
   void WriteState(std::string_view part, const T& value) {
@@ -118,6 +131,10 @@ class StandInBackend final : public IHttpClient {
   StandInBackendMode Mode() const;
   void SetMode(StandInBackendMode mode) { mode_.Set(EnumName(mode)); }
 
+  // As on a full disk: the next `count` writes of the state fail. For the developer tools.
+  void FailStateWrites(int count) { file_.FailWrites(count); }
+  int FailingStateWrites() const { return file_.FailingWrites(); }
+
   void Send(IDisposer& owner, const HttpRequest& request, Callback<void(const HttpResponse&)> done) override;
 
   // The server's answer to one request, at once. Down, Silent and LosesAnswers have none. The loopback test server
@@ -137,6 +154,35 @@ class StandInBackend final : public IHttpClient {
     return value;
   }
 
+  template <class T>
+  struct IsPerPlayer : std::false_type {};
+  template <class T>
+  struct IsPerPlayer<std::map<std::string, T>> : std::true_type {};
+
+  // Reads a stored value apart, as said above; `path` names it in the lines.
+  template <class T>
+  void ReadStored(const Json& json, T& value, const std::string& path) const {
+    if (json.IsNull()) return;
+    if constexpr (IsPerPlayer<T>::value) {
+      if (!json.IsObject()) return Unread(path, "expected an object of players");
+      for (const JsonMember& player : json.Members()) {
+        const std::string at = path + "/" + std::string(player.Key);
+        if (detail::JsonRecord<typename T::mapped_type> && !player.Value.IsObject()) {
+          Unread(at, "expected an object, and is left out");
+          continue;
+        }
+        ReadStored(player.Value, value[std::string(player.Key)], at);
+      }
+    } else {
+      ReadApartMisses misses;
+      ReadApart(json, value, {.MaxEntries = SIZE_MAX}, misses);
+      if (!misses.Empty()) Unread(path, misses.Lines());
+    }
+  }
+  // One line for each value that does not read in full, once in a run.
+  void Unread(const std::string& path, const std::vector<std::string>& misses) const;
+  void Unread(const std::string& path, const std::string& miss) const { Unread(path, std::vector{miss}); }
+
   HttpResponse Serve(const std::string& function, const std::string& body, const std::string& requestId,
                      const std::string& ticket = {});
   HttpResponse Run(const Registration& registration, const StandInRequest& call);
@@ -147,7 +193,11 @@ class StandInBackend final : public IHttpClient {
   // Carries out one well-behaved request and gives its answer.
   HttpResponse Carry(const HttpRequest& request);
   void Load();
-  void Save();
+  // Sets a part of the state, keeping what it held until the change is written.
+  void Change(std::string_view part, Json value);
+  // Writes the changes made since the last commit; when that fails, the state is as it was before them.
+  bool Commit();
+  bool Save();
 
   StandInNetwork& network_;
   ILogger& logger_;
@@ -155,6 +205,7 @@ class StandInBackend final : public IHttpClient {
   // The player of each ticket, and where the tickets' chance comes from: the machine's, not the game's Random.
   std::unordered_map<std::string, std::string> sessions_;
   RandomSource tickets_;
+  StandInFile file_;
   Json state_ = Json::Object();
   Json scheduleOverrides_ = Json::Object();
   Json schedule_ = Json::Object();
@@ -162,10 +213,11 @@ class StandInBackend final : public IHttpClient {
   int rubbishServed_ = 0;
   // While a call runs, its changes are written once at its end, with its answer: a kill leaves all of it or none.
   bool serving_ = false;
-  bool changed_ = false;
-  // The length of the last text written, and whether writing it failed.
+  // What each part changed since the last commit held before, none for a part that was missing.
+  std::vector<std::pair<std::string, std::optional<Json>>> before_;
+  // The length of the last text written.
   std::size_t writtenBytes_ = 0;
-  bool isFailing_ = false;
+  mutable std::set<std::string> unreadReported_;
 };
 
 }  // namespace lw

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
-#include "engine/assets/sprite.h"
 #include "framework/contexts/controller_installer.h"
 #include "framework/contexts/view_context.h"
 #include "ui/feedback/purchase_confirmation.h"
@@ -12,18 +10,6 @@
 namespace lw {
 
 class IPremiumCurrencyProvider;
-
-// What a confirmation shows. It leaves out an empty sprite, amount or description.
-struct ConfirmPopupVto {
-  std::string ConfirmBuyText;
-  std::string ButtonConfirmText;
-  std::string HeadlineText;
-  std::optional<int> Amount;
-  Sprite ItemPreview;
-  bool DisplayCurrentSuperCash = false;
-  std::string Description;
-  bool ShouldShowTutorialArrow = false;
-};
 
 class GenericConfirmPopupView final : public PanelView {
  public:

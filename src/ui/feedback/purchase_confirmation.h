@@ -4,19 +4,31 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "domain/cash_type.h"
 #include "domain/skill_type.h"
+#include "engine/assets/sprite.h"
 #include "engine/core/enum.h"
 #include "utility/promises/promise.h"
 
 namespace lw {
 
 class IConsumableItem;
-class Sprite;
-struct ConfirmPopupVto;
 
 LW_ENUM(ConfirmationPopupResult, Confirmed = 0, Dismissed = 1);
+
+// What a confirmation shows. It leaves out an empty sprite, amount or description.
+struct ConfirmPopupVto {
+  std::string ConfirmBuyText;
+  std::string ButtonConfirmText;
+  std::string HeadlineText;
+  std::optional<int> Amount;
+  Sprite ItemPreview;
+  bool DisplayCurrentSuperCash = false;
+  std::string Description;
+  bool ShouldShowTutorialArrow = false;
+};
 
 // Asks the player before super cash is spent. It spends nothing: the caller does, on Confirmed, through the balance's
 // checked spend. A player who lacks the super cash is offered it first (the not-enough-super-cash flow), and asked only

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/errors.h"
+#include "engine/scene/node.h"
 #include "framework/events/event_bus.h"
-#include "framework/panels/panel_view.h"
+#include "framework/panels/panel_events.h"
 #include "map/camera/camera_switch.h"
 #include "map/model/hud_resource_methods.h"
 #include "map/model/map_config.h"
@@ -44,11 +45,10 @@ ResourceHudModel::ResourceHudModel(const ResourceHudConfig& config, CashType act
                                    IEventBus& bus, IDisposer& disposer)
     : config_(config), activeCashType_(activeCashType), unlockedCash_(unlockedCash), continents_(continents) {
   const auto update = [this](const BasePanelView* panel, bool open) {
-    const auto* bar = panel ? panel->GetNode().Get<PanelResourceBar>() : nullptr;
-    if (bar) {
+    if (!panel) return;
+    if (const auto* bar = PanelRoot(*panel).Get<PanelResourceBar>()) {
       UpdateActiveResourceBar(bar->Type, open);
-    } else if (const auto* covering = dynamic_cast<const PanelView*>(panel);
-               covering && covering->PanelSize() == PanelSize::Fullscreen) {
+    } else if (CoversTheScreen(*panel)) {
       UpdateCoveringPanels(open);
     }
   };

@@ -111,6 +111,28 @@ TEST_F(PointerTest, AListFollowsADragFromARowGlidesOnAndRestsInRange) {
   EXPECT_NEAR(list.OffsetOf(*canvas_.Find("Second")).Y, 200, 0.01);
 }
 
+// Each drag on the list is told once as it begins, also when nothing can move; a tap on a row is none.
+TEST_F(PointerTest, AListTellsOfEachDragThatBeginsOnIt) {
+  ScrollView& list = ShowList();
+  int begun = 0;
+  list.OnDragBegun().Subscribe(owner_, [&begun] { ++begun; });
+  Tap({100, 250});
+  EXPECT_EQ(begun, 0);
+  Drag({100, 250}, {100, 150}, 10);
+  EXPECT_EQ(begun, 1);
+  RunSeconds(3);
+  Drag({100, 10}, {100, 900}, 5);
+  EXPECT_EQ(begun, 2);
+
+  list.GetNode().Destroy();
+  Show(R"(<ScrollView name="Short" anchor="fill-top" height="300">
+            <Column anchor="fill-top" stretch="true"><Button height="100" text="one"/></Column>
+          </ScrollView>)");
+  The<ScrollView>("Short").OnDragBegun().Subscribe(owner_, [&begun] { ++begun; });
+  Drag({100, 50}, {100, 10}, 5);
+  EXPECT_EQ(begun, 3) << "content too short to move";
+}
+
 TEST_F(PointerTest, TheListingHoldsWhatMasksAndCoversLeave) {
   ShowList();
   Show(R"(<Image anchor="fill-top" height="150" color="black" blocks="true"/>)");

@@ -1,20 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
+#include "backend/backend_events.h"
 #include "currency/super_cash.h"
 #include "domain/mine_identifier.h"
 #include "features/impossible_island/forge/key_forge_interfaces.h"
 #include "features/impossible_island/impossible_island_events.h"
 #include "features/impossible_island/impossible_island_interfaces.h"
+#include "features/impossible_island/ui/impossible_island_ui_events.h"
 #include "framework/events/event_bus.h"
+#include "framework/events/ui_events.h"
 #include "items/decorations/decorations_interfaces.h"
 #include "items/items_interfaces.h"
+#include "localization/script_localization.h"
 #include "map/model/map_model.h"
 #include "mine/economy/cash_model.h"
 #include "savegame/model/selected_savegame_service.h"
 #include "savegame/model/service_records.h"
 #include "savegame/model/tutorial_records.h"
+#include "standins/backend/key_forge.h"
 #include "standins/backend/standin_backend.h"
 #include "support/game_test.h"
 
@@ -38,11 +44,19 @@ class ImpossibleIslandGame : public GameTest {
               [this](const ForgingStateDto& state) { Resolve<IKeyForgeServerStateUpdater>().UpdateState(state); });
     Wait(1);
   }
+  // Whether the run started; nullopt when the start failed rather than was refused.
+  std::optional<bool> TryStart(int mineId, double seconds = 1) {
+    auto started = std::make_shared<std::optional<bool>>();
+    auto failed = std::make_shared<bool>(false);
+    Runs().StartImpossibleMine(mineId).Then(
+        GameLevel().Resolve<IDisposer>(), [started](bool ok) { *started = ok; }, [failed] { *failed = true; });
+    Wait(seconds);
+    if (!*started && !*failed) throw std::runtime_error("the start was not answered");
+    return *started;
+  }
   bool Start(int mineId) {
-    std::optional<bool> started;
-    Runs().StartImpossibleMine(mineId).Then(GameLevel().Resolve<IDisposer>(), [&started](bool ok) { started = ok; });
-    Wait(1);
-    if (!started) throw std::runtime_error("the start was not answered");
+    const std::optional<bool> started = TryStart(mineId);
+    if (!started) throw std::runtime_error("the start failed");
     return *started;
   }
   double IslandCash() { return Resolve<ICashModel>().GetCash(CashType::ImpossibleCash).Value(); }
@@ -176,15 +190,14 @@ TEST_F(ImpossibleIslandGame, AStartWhoseAnswerIsLostBeginsItsRunOnceAtTheNextSta
   StandInBackend& server = Resolve<StandInBackend>();
   const auto bronze = [this] { return Resolve<IKeyCurrencyPersistence>().GetKeys(KeyResourceType::Bronze).Value(); };
   server.SetMode(StandInBackendMode::Down);
-  EXPECT_FALSE(Start(DarkShores));
+  EXPECT_EQ(TryStart(DarkShores), std::nullopt);
   EXPECT_TRUE(Resolve<PendingServerCallsSavegame>().Calls.empty());
 
   server.SetMode(StandInBackendMode::LosesAnswers);
-  Runs().StartImpossibleMine(DarkShores);
-  Wait(12);
+  EXPECT_EQ(TryStart(DarkShores, 12), std::nullopt);
   EXPECT_FALSE(Runs().ActiveMineId().Value().has_value());
   ASSERT_EQ(Resolve<PendingServerCallsSavegame>().Calls.size(), 1U);
-  EXPECT_FALSE(Start(DarkShores)) << "a second start while the first is unsettled";
+  EXPECT_EQ(TryStart(DarkShores), std::nullopt) << "a second start while the first is unsettled";
 
   server.SetMode(StandInBackendMode::Working);
   Restart();
@@ -194,6 +207,62 @@ TEST_F(ImpossibleIslandGame, AStartWhoseAnswerIsLostBeginsItsRunOnceAtTheNextSta
   EXPECT_EQ(bronze(), 2);
   EXPECT_TRUE(Resolve<PendingServerCallsSavegame>().Calls.empty());
   Play("state /Data/ImpossibleIsland/HasActiveImpossibleMine == true");
+}
+
+// Unlock on Dark Shores with two bronze keys, while the server or the forge fails: the start is not refused, so the
+// player hears of the connection rather than of too few keys, and no run begins; the keys stay.
+struct FailedStartCase {
+  const char* Name;
+  StandInBackendMode Backend;
+  StandInKeyForgeMode Forge;
+};
+
+class IslandStartFailure : public ImpossibleIslandGame, public testing::WithParamInterface<FailedStartCase> {};
+
+TEST_P(IslandStartFailure, TellsOfTheConnectionRatherThanOfKeys) {
+  Play("ready");
+  GiveKeys(2);
+  std::vector<std::string> banners;
+  int connectivity = 0;
+  IDisposer& owner = GameLevel().Resolve<IDisposer>();
+  GlobalBus().OnEvent<OpenTextBannerEvent>().Subscribe(
+      owner, [&banners](const OpenTextBannerEvent& banner) { banners.push_back(banner.Text); });
+  GlobalBus().OnEvent<ConnectivityIssuesBannerEvent>().Subscribe(owner, [&connectivity] { ++connectivity; });
+  GlobalBus().Publish(OpenImpossibleMineObjectivesCommand{DarkShores});
+  Wait(1);
+  Resolve<StandInBackend>().SetMode(GetParam().Backend);
+  SetKeyForgeMode(GetParam().Forge);
+  Play("tap UnlockButton\nwait 12");
+  SetKeyForgeMode(StandInKeyForgeMode::Working);
+  EXPECT_EQ(connectivity, 1);
+  EXPECT_EQ(std::ranges::count(banners, ScriptLocalization::Get("ImpossibleIslandForgeKeysFloater")), 0);
+  EXPECT_FALSE(Runs().ActiveMineId().Value().has_value());
+  EXPECT_EQ(Resolve<IKeyCurrencyPersistence>().GetKeys(KeyResourceType::Bronze).Value(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, IslandStartFailure,
+    testing::Values(FailedStartCase{"BackendDown", StandInBackendMode::Down, StandInKeyForgeMode::Working},
+                    FailedStartCase{"BackendSilent", StandInBackendMode::Silent, StandInKeyForgeMode::Working},
+                    FailedStartCase{"BackendRubbish", StandInBackendMode::Rubbish, StandInKeyForgeMode::Working},
+                    FailedStartCase{"AnswerLost", StandInBackendMode::LosesAnswers, StandInKeyForgeMode::Working},
+                    FailedStartCase{"ForgeFailing", StandInBackendMode::Working, StandInKeyForgeMode::Failing}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The forge's own refusal, too few keys on the server, is the one that sends the player to forge more.
+TEST_F(ImpossibleIslandGame, AStartRefusedForTooFewKeysSendsThePlayerToTheForge) {
+  Play("ready");
+  GiveKeys(2);
+  Resolve<ICheatsKeyForgeBackend>().SetKeys(0, 0, 0);  // the server alone knows
+  Wait(1);
+  std::vector<std::string> banners;
+  GlobalBus().OnEvent<OpenTextBannerEvent>().Subscribe(
+      GameLevel().Resolve<IDisposer>(),
+      [&banners](const OpenTextBannerEvent& banner) { banners.push_back(banner.Text); });
+  GlobalBus().Publish(OpenImpossibleMineObjectivesCommand{DarkShores});
+  Play("wait 1\ntap UnlockButton\nwait 3");
+  EXPECT_EQ(banners, std::vector<std::string>{ScriptLocalization::Get("ImpossibleIslandForgeKeysFloater")});
+  EXPECT_FALSE(Runs().ActiveMineId().Value().has_value());
 }
 
 TEST_F(ImpossibleIslandGame, TheRunsClockCountsTimeAwayAndClosedAndStopsAtCompletion) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/json/json.h"
+#include "savegame/storage/cloud_copy_hold.h"
 #include "savegame/storage/savegame_loaders.h"
 #include "savegame/storage/storage_fixture.h"
 #include "support/log_lines.h"
@@ -30,6 +31,16 @@ std::vector<int> MineNumbers(const Savegame& savegame) {
   std::vector<int> numbers;
   for (const auto& mine : savegame.Mines) numbers.push_back(mine->MineNumber);
   return numbers;
+}
+
+// The richest savegame, with a balance of its own in each place, as one line of text.
+std::string EverythingWithDistinctBalances() {
+  Json document = Json::Parse(StoredSave("everything"));
+  Json& resources = *document.FindPointer("/Data/Resources");
+  resources.Set("SuperCash", 4321);
+  for (int amount = 11; Json & gem : resources.At("Gems").Elements()) gem.Set("GemAmount", amount++);
+  for (int cash = 1000; Json & mine : resources.At("MineCashSavegames").Elements()) mine.Set("Cash", cash++);
+  return document.ToString();
 }
 
 class PartialLoad : public SavegameStorage {
@@ -187,14 +198,16 @@ TEST_F(PartialLoad, AnOlderFileThatDoesNotMigrateGivesWayToTheBackup) {
 }
 
 // A purchase that either file lists as granted stays granted, whatever else of the purchases' record was lost, so that
-// the store's redelivery of it is recognised.
+// the store's redelivery of it is recognised: the backup's ids join the file's read, which keeps more than the
+// backup's, and where the cut file keeps less, the backup's read is played with its own.
 TEST_F(PartialLoad, GrantedPurchasesOfEitherFileStayGranted) {
   const std::string idsUnreadable = Replaced(Whole, R"(["T-1","T-2"])", R"("T-1 T-2")");
   const std::string cutInPurchases = CutBefore(Whole, R"("GrantedTransactionIds")");
   const std::string backupWithMore =
-      Replaced(Replaced(Whole, R"("T-2"])", R"("T-2","T-3"])"), R"("SuperCash":250)", R"("SuperCash":[])");
+      Replaced(Replaced(Whole, R"("T-2"])", R"("T-2","T-3"])"),
+               R"("Skills":[{"SkillId":1,"Level":2},{"SkillId":2,"Level":1}])", R"("Skills":"two")");
   for (const auto& [local, lost] :
-       {std::pair(idsUnreadable, "Iaps/GrantedTransactionIds"), std::pair(cutInPurchases, "Iaps")}) {
+       {std::pair(idsUnreadable, "Iaps/GrantedTransactionIds"), std::pair(cutInPurchases, "Skills")}) {
     SCOPED_TRACE(local);
     Write(Local, local);
     Write(Backup, backupWithMore);
@@ -249,6 +262,119 @@ TEST_F(PartialLoad, AnUnplayableSavegameGivesWayToTheNextSource) {
   const Savegame* newGame = &Current();
   EXPECT_FALSE(loading.ReplaceUnplayable("the game's own fault"));
   EXPECT_EQ(&Current(), newGame);
+}
+
+// Of two copies that read only in part, the one that keeps more of its values is played, and the log says which; the
+// file, the newer of the two, when they keep as much. A file cut at half its bytes loses every balance and the mines
+// after the cut, where a backup that is whole but for its super cash loses that alone.
+TEST_F(PartialLoad, OfTwoDamagedCopiesTheOneThatKeepsMoreIsPlayed) {
+  const std::string whole = EverythingWithDistinctBalances();
+  const std::string cutAtHalf = whole.substr(0, whole.size() / 2);
+  const std::string badSuperCash = Replaced(whole, R"("SuperCash":4321)", R"("SuperCash":"x")");
+  const std::string badGem = Replaced(whole, R"("GemAmount":11)", R"("GemAmount":"x")");
+  struct Case {
+    const char* What;
+    std::string File, Backup;
+    const char* Played;
+    std::vector<std::string> Lost;
+    double SuperCash;
+  };
+  const Case cases[] = {
+      {"the file cut at half", cutAtHalf, badSuperCash, "the backup savegame is played", {"Resources/SuperCash"}, 0},
+      {"the backup cut at half", badSuperCash, cutAtHalf, "the savegame is played", {"Resources/SuperCash"}, 0},
+      {"one field lost in each", badGem, badSuperCash, "the savegame is played", {"Resources/Gems/0/GemAmount"}, 4321},
+  };
+  const Json stored = Json::Parse(whole).At("Data");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    log_->Lines.clear();
+    Write(Local, c.File);
+    Write(Backup, c.Backup);
+    const Savegame& savegame = Start();
+    EXPECT_EQ(Report().What, SavegameLoadReport::Kind::Partial);
+    EXPECT_EQ(Report().Lost, c.Lost);
+    EXPECT_EQ(LinesWith(std::string("Neither the savegame nor its backup read whole: ") + c.Played), 1u);
+    // Only the played copy's losses are told, each once.
+    EXPECT_EQ(LinesWith("could not be read, and"), c.Lost.size()) << testing::PrintToString(log_->Lines);
+    EXPECT_EQ(savegame.Resources->SuperCash, c.SuperCash);
+    EXPECT_EQ(savegame.Mines.size(), stored.At("Mines").Size());
+    EXPECT_EQ(savegame.Resources->Gems.back()->GemAmount, 13);
+    EXPECT_EQ(savegame.Resources->MineCashSavegames.front()->Cash, 1000);
+    ASSERT_EQ(savegame.Collectibles.size(), stored.At("Collectibles").Size());
+    EXPECT_EQ(savegame.Collectibles.back()->Level,
+              stored.At("Collectibles").At(stored.At("Collectibles").Size() - 1).At("Level").AsInt());
+    files::Remove(folder_.File(Local));
+    files::Remove(folder_.File(Backup));
+  }
+}
+
+// A file that a newer game wrote is no damage: the log names its version, it is kept aside as it is, and the report
+// says so, whatever is played in its place.
+TEST_F(PartialLoad, ASavegameOfANewerGameIsKeptAndToldAsNewer) {
+  const std::string newer = Replaced(Whole, R"("Version":166)", R"("Version":999)");
+  Write(Local, newer);
+  EXPECT_NE(Start().Id, "00000000-0000-4000-8000-000000000049");
+  EXPECT_EQ(Report().What, SavegameLoadReport::Kind::NewGame);
+  EXPECT_TRUE(Report().NewerVersion);
+  EXPECT_EQ(LinesWith("The savegame is of version 999, which a newer game wrote; this one reads up to version 166"),
+            1u);
+  EXPECT_EQ(Stored("savegame.json.refused-1"), newer);
+
+  Write(Local, newer);
+  Write(Backup, Whole);
+  EXPECT_EQ(Start().Resources->SuperCash, 250);
+  EXPECT_EQ(Report().What, SavegameLoadReport::Kind::Backup);
+  EXPECT_TRUE(Report().NewerVersion);
+
+  Write(Local, Whole);
+  Start();
+  EXPECT_FALSE(Report().NewerVersion);
+}
+
+// A start that played anything but the whole file holds the cloud's copy, before the file is set aside, and every start
+// after it finds the hold until it is released; a whole file or a first start holds nothing.
+TEST_F(PartialLoad, AStartThatDidNotPlayTheWholeFileHoldsTheCloudsCopyUntilReleased) {
+  const auto held = [this] { return project_->Resolve<CloudCopyHold>().Held(); };
+  Start();
+  EXPECT_FALSE(held()) << "a first start";
+  Write(Local, Whole);
+  Start();
+  EXPECT_FALSE(held()) << "a whole file";
+
+  const std::string damaged = Replaced(Whole, R"("SuperCash":250)", R"("SuperCash":"lots")");
+  struct Case {
+    const char* What;
+    std::optional<std::string> File, Backup;
+  };
+  const Case cases[] = {
+      {"what reads of the file", damaged, std::nullopt},
+      {"the backup", damaged, Whole},
+      {"the backup beside no file", std::nullopt, Whole},
+      {"a new game after a newer game's file", Replaced(Whole, R"("Version":166)", R"("Version":999)"), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    if (c.File) Write(Local, *c.File);
+    if (c.Backup) Write(Backup, *c.Backup);
+    Start();
+    EXPECT_TRUE(held());
+    EXPECT_TRUE(files::Exists(folder_.File(CloudCopyHold::FileName)));
+    // The savegame that was played reads whole at the next start, and the hold stays.
+    Write(Local, TextOf(Current()));
+    Start();
+    EXPECT_TRUE(held());
+    project_->Resolve<CloudCopyHold>().Release();
+    EXPECT_FALSE(held());
+    EXPECT_FALSE(files::Exists(folder_.File(CloudCopyHold::FileName)));
+    Start();
+    EXPECT_FALSE(held());
+    for (const char* file : {Local, Backup}) files::Remove(folder_.File(file));
+  }
+
+  Write(Local, Whole);
+  Start();
+  ASSERT_TRUE(project_->Resolve<ISavegameLoadingService>().ReplaceUnplayable("no level 99"));
+  EXPECT_TRUE(held()) << "a savegame from which no game could be built";
 }
 
 }  // namespace lw

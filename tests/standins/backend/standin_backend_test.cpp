@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,7 +15,10 @@
 #include "engine/http/curl_http_client.h"
 #include "engine/platform/platform.h"
 #include "framework/platform/build_info.h"
+#include "standins/backend/account.h"
+#include "standins/backend/key_forge.h"
 #include "standins/backend/player_data.h"
+#include "standins/backend/server_state.h"
 #include "standins/backend/standin_backend.h"
 #include "standins/network.h"
 #include "support/log_lines.h"
@@ -408,6 +412,88 @@ TEST_F(StandInFixture, LetsTheDataFolderStageScheduleParts) {
   StandIn().NextNumber("Accounts");  // saving keeps the staged parts
   standIn_.reset();
   EXPECT_EQ(StandIn().Schedule("VersionPattern"), Json("0-1.2"));
+}
+
+// A change that cannot be written is not done, whether the disk is full or a write was made to fail: the call is
+// answered as a failure of the server's own, the state is as before it, in memory as on disk, and its id is not taken,
+// so that the caller's asking again later runs it once.
+TEST_F(StandInFixture, AnswersAChangeThatItCouldNotWriteAsAFailureAndKeepsTheStateAsBefore) {
+  const auto countUp = [this](const StandInRequest&) { return StandInReply{.Result = StandIn().NextNumber("Calls")}; };
+  const auto status = [this](const std::string& id) {
+    return StandIn().Answer(CallOf(StandIn(), "countUp", "7", id))->Status;
+  };
+  const std::string temporary = folder_.File(std::string(StandInBackend::StateFile) + ".tmp");
+  const std::pair<const char*, Callback<void(bool)>> failures[] = {
+      {"an injected failure", [this](bool failing) { StandIn().FailStateWrites(failing ? 1 : 0); }},
+      {"a full folder",
+       [&temporary](bool failing) {
+         failing ? files::CreateFolder(temporary) : static_cast<void>(std::filesystem::remove(temporary));
+       }},
+  };
+  for (const auto& [kind, fail] : failures) {
+    files::Remove(folder_.File(StandInBackend::StateFile));
+    standIn_.reset();
+    StandIn().Handle("countUp", countUp);
+    EXPECT_EQ(status("a"), 200) << kind;
+    const std::string stored = StoredText();
+    standInLog_.Lines.clear();
+
+    fail(true);
+    const HttpResponse failed = *StandIn().Answer(CallOf(StandIn(), "countUp", "7", "b"));
+    fail(false);
+    EXPECT_EQ(failed.Status, 503) << kind;
+    EXPECT_EQ(HttpBackendClient::Interpret("countUp", failed).Error->Message, "The server could not store the change");
+    EXPECT_EQ(StoredText(), stored) << kind;
+    EXPECT_EQ(StandIn().State("Counters"), Json::Object({{"Calls", 1}})) << kind;
+    EXPECT_EQ(standInLog_.Lines.size(), 1U) << kind;
+
+    EXPECT_EQ(HttpBackendClient::Interpret("countUp", *StandIn().Answer(CallOf(StandIn(), "countUp", "7", "b"))).Result,
+              Json(2))
+        << kind;
+    standIn_.reset();
+    EXPECT_EQ(StandIn().NextNumber("Calls"), 3) << kind;
+  }
+}
+
+// A value of the state that does not read costs itself, with one line in a run, and every other player is served
+// from the rest: a player's entry that is no object is left out, a field that does not read takes its default, an
+// entry of a list that does not read is left out. What the next change writes holds the rest.
+TEST_F(StandInFixture, ServesTheRestOfAStateWhoseValuesDoNotAllRead) {
+  files::Replace(folder_.File(StandInBackend::StateFile), R"({"State": {
+      "KeyForge": {"1D000099": {"BronzeKeys": 1.5, "SilverKeys": 2}, "1D000098": 5, "7": {"GoldKeys": 4}},
+      "Profiles": {"1D000099": {"DisplayName": 12}, "7": {"DisplayName": "Ada"}},
+      "Accounts": {"Accounts": [{"Id": 5, "Devices": "phone"}, {"Id": "1D000001", "Devices": ["desk"]}]}}})");
+  StandInServerState serverState(StandIn());
+  HandleKeyForgeCalls(StandIn(), serverState);
+  AddAccountHandlers(StandIn());
+  const auto result = [this](const std::string& function, const std::string& player, Json argument = Json()) {
+    HttpRequest request = CallOf(StandIn(), function, player, "");
+    request.Body = Json::Object({{"Player", player}, {"Argument", std::move(argument)}}).ToString();
+    const HttpResponse response = *StandIn().Answer(request);
+    EXPECT_EQ(response.Status, 200) << function << ": " << response.Body;
+    return HttpBackendClient::Interpret(function, response).Result;
+  };
+  for (int start = 0; start < 2; ++start) {
+    const Json forge = result("getInitialState", "7").At("ForgingState");
+    EXPECT_EQ(forge.At("GoldKeys"), Json(4));
+    EXPECT_EQ(result("getPlayerProfile", "7").At("DisplayName"), Json("Ada"));
+    EXPECT_EQ(result("loginWithDevice", "", Json::Object({{"DeviceId", "desk"}, {"Create", false}})).At("PlayerId"),
+              Json("1D000001"));
+  }
+  EXPECT_EQ(standInLog_.Lines.size(), 4U);
+  for (const char* named : {"KeyForge/1D000099", "KeyForge/1D000098", "Profiles/1D000099", "Accounts"}) {
+    EXPECT_TRUE(std::ranges::any_of(standInLog_.Lines, [named](const std::string& line) {
+      return line.find(std::string(named) + " does not read") != std::string::npos;
+    })) << named;
+  }
+
+  result("setKeyAmounts", "7", Json::Object({{"BronzeKeys", 1}, {"SilverKeys", 0}, {"GoldKeys", 4}}));
+  standIn_.reset();
+  const Json forges = StandIn().State("KeyForge");
+  EXPECT_EQ(forges.At("1D000099").At("SilverKeys"), Json(2));
+  EXPECT_EQ(forges.At("1D000099").At("BronzeKeys"), Json(0));
+  EXPECT_FALSE(forges.Has("1D000098"));
+  EXPECT_EQ(forges.At("7").At("BronzeKeys"), Json(1));
 }
 
 }  // namespace

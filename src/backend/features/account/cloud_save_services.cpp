@@ -12,7 +12,9 @@
 #include "localization/script_localization.h"
 #include "savegame/model/load_error.h"
 #include "savegame/model/savegame_events.h"
+#include "savegame/model/savegame_interfaces.h"
 #include "savegame/model/savegame_provider.h"
+#include "savegame/storage/cloud_copy_hold.h"
 #include "savegame/storage/savegame_fetchers.h"
 #include "savegame/storage/savegame_json.h"
 #include "savegame/storage/savegame_loading_service.h"
@@ -95,14 +97,17 @@ Promise<> SavegameReloader::ReloadSceneWithNewSavegame(std::shared_ptr<Savegame>
 CloudSaveSynchronizer::CloudSaveSynchronizer(ILoginService& login, ICloudSaveBackend& cloud,
                                              IConflictDecisionService& decisions, ISavegameReloader& reloader,
                                              ISavegameProvider& savegames, ISavegameLoadingService& loading,
-                                             ISerializer& serializer, IDispatcher& dispatcher, IEventBus& bus,
-                                             ILogger& logger, IDisposer& disposer)
+                                             ISavegameSaving& saving, CloudCopyHold& hold, ISerializer& serializer,
+                                             IDispatcher& dispatcher, IEventBus& bus, ILogger& logger,
+                                             IDisposer& disposer)
     : login_(login),
       cloud_(cloud),
       decisions_(decisions),
       reloader_(reloader),
       savegames_(savegames),
       loading_(loading),
+      saving_(saving),
+      hold_(hold),
       serializer_(serializer),
       bus_(bus),
       logger_(logger) {
@@ -149,7 +154,9 @@ void CloudSaveSynchronizer::Synchronize() {
           synchronization_,
           [this, local](bool conflict) {
             if (conflict) return ResolveConflict(local);
-            TakeAuthority(IdOf(*local));
+            if (!hold_.Held()) return TakeAuthority(IdOf(*local));
+            logger_.Info("The savegame did not read whole at a start: the cloud's copy is offered before any upload");
+            ResolveConflict(local);
           },
           [this](const Failure& failure) { Warn("The check for a conflicting cloud savegame", failure); });
 }
@@ -158,7 +165,11 @@ void CloudSaveSynchronizer::ResolveConflict(std::shared_ptr<Savegame> local) {
   cloud_.DownloadSavegame().Then(
       synchronization_,
       [this, local](const std::optional<std::string>& text) {
-        if (!text) return TakeAuthority(IdOf(*local));
+        if (!text) {
+          // Nothing in the cloud that an upload could destroy.
+          hold_.Release();
+          return TakeAuthority(IdOf(*local));
+        }
         int version = 0;
         std::shared_ptr<Savegame> remote;
         try {
@@ -187,16 +198,26 @@ void CloudSaveSynchronizer::Decide(std::shared_ptr<Savegame> local, std::shared_
   decisions_.AskForUserDecision(context).Then(
       synchronization_,
       [this](const ConflictDecision& decision) {
-        const ConflictOption& kept =
-            decision.ResultAction == ResultAction::UseRemote ? decision.Context.Remote : decision.Context.Local;
-        if (decision.ResultAction == ResultAction::UseLocal) return TakeAuthority(IdOf(*kept.Savegame));
-        const std::string id = IdOf(*kept.Savegame);
-        reloader_.ReloadSceneWithNewSavegame(kept.Savegame)
-            .Then(
-                synchronization_, [this, id] { authority_ = id; },
-                [this](const Failure& failure) { Warn("The switch to the cloud savegame", failure); });
+        if (decision.ResultAction == ResultAction::UseRemote) return UseRemote(decision.Context.Remote.Savegame);
+        // The player has chosen the device's progress over the cloud's.
+        hold_.Release();
+        TakeAuthority(IdOf(*decision.Context.Local.Savegame));
       },
       [this](const Failure& failure) { Warn("The choice of a savegame", failure); });
+}
+
+void CloudSaveSynchronizer::UseRemote(std::shared_ptr<Savegame> remote) {
+  const std::string id = IdOf(*remote);
+  reloader_.ReloadSceneWithNewSavegame(remote).Then(
+      synchronization_, [this, id] { authority_ = id; },
+      [this](const Failure& failure) { Warn("The switch to the cloud savegame", failure); });
+  if (savegames_.Savegame().Value() == remote) ReleaseHoldOnceStored();
+}
+
+void CloudSaveSynchronizer::ReleaseHoldOnceStored() {
+  if (!hold_.Held()) return;
+  if (saving_.SaveNow()) return hold_.Release();
+  bus_.OnEvent<SavegameSavedAgainEvent>().First().Subscribe(synchronization_, [this] { hold_.Release(); });
 }
 
 void CloudSaveSynchronizer::TakeAuthority(const std::string& savegameId) {

@@ -10,6 +10,7 @@
 
 namespace lw {
 
+class CloudCopyHold;
 class IDispatcher;
 class IEventBus;
 class IGameStateProvider;
@@ -17,6 +18,7 @@ class ILogger;
 class ILoginService;
 class ISavegameLoadingService;
 class ISavegameProvider;
+class ISavegameSaving;
 class ISerializer;
 class ISocialAuthenticationService;
 class ISocialPlatformService;
@@ -59,15 +61,18 @@ class SavegameReloader final : public Implements<ISavegameReloader> {
 
 // Settles after every login which savegame the account keeps, and then keeps the cloud's copy current: every five
 // minutes, at a pause and at the quit, while this device holds the authority. A cloud savegame is read as any savegame
-// file is, and a bad answer of the backend changes nothing: the next login asks again.
+// file is, and a bad answer of the backend changes nothing: the next login asks again. While the cloud's copy is held
+// (the device's savegame did not read whole at a start), the cloud's copy is offered beside the device's even where
+// the backend sees no conflict, and nothing is uploaded until the player has chosen.
 class CloudSaveSynchronizer final : public Implements<IConflictSafeCloudSaver> {
  public:
   static constexpr double UploadSeconds = 5 * 60;
 
   LW_INJECT(CloudSaveSynchronizer(ILoginService& login, ICloudSaveBackend& cloud, IConflictDecisionService& decisions,
                                   ISavegameReloader& reloader, ISavegameProvider& savegames,
-                                  ISavegameLoadingService& loading, ISerializer& serializer, IDispatcher& dispatcher,
-                                  IEventBus& bus, ILogger& logger, IDisposer& disposer));
+                                  ISavegameLoadingService& loading, ISavegameSaving& saving, CloudCopyHold& hold,
+                                  ISerializer& serializer, IDispatcher& dispatcher, IEventBus& bus, ILogger& logger,
+                                  IDisposer& disposer));
 
   // Uploads when no other savegame or device stands in the cloud, and says whether it did.
   Promise<bool> SaveLocalSavegame() override;
@@ -80,6 +85,9 @@ class CloudSaveSynchronizer final : public Implements<IConflictSafeCloudSaver> {
   void Synchronize();
   void ResolveConflict(std::shared_ptr<Savegame> local);
   void Decide(std::shared_ptr<Savegame> local, std::shared_ptr<Savegame> remote);
+  void UseRemote(std::shared_ptr<Savegame> remote);
+  // The cloud's savegame is the device's once it is on the disk: a kill before that would play the old one again.
+  void ReleaseHoldOnceStored();
   void TakeAuthority(const std::string& savegameId);
   Promise<> Upload();
   void UploadInBackground();
@@ -92,6 +100,8 @@ class CloudSaveSynchronizer final : public Implements<IConflictSafeCloudSaver> {
   ISavegameReloader& reloader_;
   ISavegameProvider& savegames_;
   ISavegameLoadingService& loading_;
+  ISavegameSaving& saving_;
+  CloudCopyHold& hold_;
   ISerializer& serializer_;
   IEventBus& bus_;
   ILogger& logger_;

@@ -11,9 +11,11 @@
 #include "domain/transaction_types.h"
 #include "features/impossible_island/forge/key_forge_calls.h"
 #include "framework/events/event_bus.h"
+#include "framework/events/ui_events.h"
 #include "framework/loading/loading_foreground.h"
 #include "items/consumables/consumables.h"
 #include "items/consumables/item_transactions.h"
+#include "localization/script_localization.h"
 #include "shop/shop_events.h"
 
 namespace lw {
@@ -56,8 +58,23 @@ Promise<> ForgeMelting::Melt(IForgingProcessModel& process, const std::vector<Bo
     note.Seconds += boost->TimeReduction();
   }
   if (note.Boosts.empty()) return Promise<>::Resolved();
-  return calls_.Make<Unit>(disposer_, SpeedUpCall, ToJsonText(note),
-                           Steps(note, [&process, seconds = note.Seconds] { return process.SpeedUp(seconds); }));
+  ServerCallSteps<Unit> steps = Steps(note, [&process, seconds = note.Seconds] { return process.SpeedUp(seconds); });
+  // Neither applied nor given back: the note waits for the server's answer.
+  const auto settled = std::make_shared<bool>(false);
+  steps.Apply = [settled, apply = std::move(steps.Apply)](const std::optional<Unit>& answer) {
+    *settled = true;
+    apply(answer);
+  };
+  steps.Undo = [settled, undo = std::move(steps.Undo)] {
+    *settled = true;
+    undo();
+  };
+  return calls_.Make<Unit>(disposer_, SpeedUpCall, ToJsonText(note), std::move(steps))
+      .TryToCatch(disposer_, [settled](const Failure& failure) {
+        if (*settled) return Promise<>::Rejected(failure);
+        return Promise<>::Rejected(
+            MeltAwaitsAnswerError("The melt waits for the server's answer: " + failure.Message()));
+      });
 }
 
 ServerCallSteps<Unit> ForgeMelting::Steps(const MeltNote& note, Callback<Promise<Unit>()> ask, Action afterwards) {
@@ -192,8 +209,12 @@ void KeyForgeProgressModel::SpeedUp(std::int64_t) {
 }
 
 void KeyForgeProgressModel::Block(const Promise<>& call) {
-  const Promise<> shown = call.Catch(game_, [&bus = bus_](const Failure&) {
-    bus.Publish(ConnectivityIssuesBannerEvent{});
+  const Promise<> shown = call.Catch(game_, [&bus = bus_](const Failure& failure) {
+    if (failure.Is<MeltAwaitsAnswerError>()) {
+      bus.Publish(OpenTextBannerEvent{ScriptLocalization::KeyForgeMeltAwaitsAnswer()});
+    } else {
+      bus.Publish(ConnectivityIssuesBannerEvent{});
+    }
     return Unit{};
   });
   bus_.Publish(GenericPromiseConnectionStartedEvent{shown});

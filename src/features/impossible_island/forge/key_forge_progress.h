@@ -46,6 +46,9 @@ struct MeltNote {
   LW_FIELDS(KeyType, Seconds, Boosts)
 };
 
+// A melt whose answer was lost: its boosts have left the inventory, and the time comes off once the server answers.
+LW_ERROR(MeltAwaitsAnswerError, Error);
+
 // Melting boosts into the running process, as a call that changes what the server keeps (game level). The boosts
 // leave the inventory in the save that notes the call, and come back when it never ran; a melt whose answer was lost
 // is asked again at the next start, and reported once it is settled. The answer to a melt asked again may be the one
@@ -59,7 +62,8 @@ class ForgeMelting final {
                          IConsumableItemModelPool& items, ItemTransactionLines& lines,
                          ITransactionHandlerService& transactions, IDisposer& disposer));
 
-  // Takes the boosts, one unit each, and cuts the process by their seconds.
+  // Takes the boosts, one unit each, and cuts the process by their seconds. Rejects with MeltAwaitsAnswerError when
+  // the call stays noted for want of an answer.
   Promise<> Melt(IForgingProcessModel& process, const std::vector<BoostConsumable*>& boosts);
 
  private:
@@ -129,7 +133,7 @@ class KeyForgeProgressModel final {
   void Finish();
   void Cancel();
   void SpeedUp(std::int64_t seconds);
-  // The loading overlay covers the call; a failure shows the banner.
+  // The loading overlay covers the call; a failure says what became of it.
   void Block(const Promise<>& call);
 
   IKeyForgeServerState& forge_;

@@ -60,7 +60,8 @@ ImpossibleMineRewardsController::ImpossibleMineRewardsController(
       config_(config),
       bus_(bus),
       disposer_(disposer) {
-  // The hardest tier, which asks for every medal, stands on top.
+  // The tiers come last first: tier 3, which one medal reaches, stands on top, and tier 1, which asks for every medal,
+  // at the bottom.
   const std::vector<int> tiers = mine_.Rewards().RewardTiers();
   for (int tier : std::views::reverse(tiers)) SetupRewardTier(panel.RewardsParent, tier);
 }

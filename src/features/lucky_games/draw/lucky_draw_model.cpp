@@ -15,7 +15,7 @@
 #include "localization/script_localization.h"
 #include "player_services/ab_test_features.h"
 #include "tutorial_flags/tutorial_flags.h"
-#include "ui/feedback/confirm_popup.h"
+#include "ui/feedback/purchase_confirmation.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/logging/logger.h"
 #include "utility/random/weighted_random.h"

@@ -147,66 +147,79 @@ void SuperManagerEffect::AddFactors(AbstractManageableModel& target, IDisposer& 
 void SuperManagerEffect::StartWork(AbstractManageableModel& target, IDisposer& until) {
   auto* shaft = dynamic_cast<CorridorModel*>(&target);
   auto* ground = dynamic_cast<GroundModel*>(areas_.Find(ManagerArea::Ground, 0));
-  const auto toWarehouse = [this, ground](double amount) {
-    if (!ground || amount <= 0) return;
-    ground->SetGoldStored(ground->GoldStored() + amount);
-    bus_.Publish(SuperManagerTeleportResourcesToWarehouseEvent{amount});
-  };
-
   switch (static_cast<SuperManagerType>(id_)) {
-    case Type::Beam: {
-      if (!shaft) return;
-      auto previous = shaft->GoldStorageMethod;
-      shaft->GoldStorageMethod = [this, shaft, previous, toWarehouse](double total) {
-        const double added = total - shaft->Gold();
-        const double beamed = added > 0 ? added * std::clamp(Strength(), 0.0, 1.0) : 0;
-        previous(total - beamed);
-        toWarehouse(beamed);
-      };
-      until.OnDisposal([shaft, previous] { shaft->GoldStorageMethod = previous; });
+    case Type::Beam:
+      if (shaft) BeamToWarehouse(*shaft, ground, until);
       return;
-    }
     case Type::Dividend:
-      if (!shaft) return;
-      Every(until, DividendPeriodSeconds, [this, shaft, toWarehouse] {
-        toWarehouse(Strength() * shaft->CurrentValue().Value() * DividendPeriodSeconds);
-      });
+      if (shaft) PayDividends(*shaft, ground, until);
       return;
     case Type::Stash:
       if (!shaft) return;
       shaft->SetSuperManagerMiningFinishedHandler();
       until.OnDisposal([shaft] { shaft->ResetMiningFinishedHandler(); });
       return;
-    case Type::Drill: {
-      if (!shaft) return;
-      // The drill's output is measured before the miners stop, since their gain is what it multiplies.
-      const double normalOutput = shaft->CurrentValue().Value();
-      shaft->SetDrillMiningFinishedHandler();
-      until.OnDisposal([shaft] { shaft->ResetMiningFinishedHandler(); });
-      Every(until, WorkPeriodSeconds, [this, shaft, normalOutput] {
-        shaft->GoldStorageMethod(shaft->Gold() + Strength() * normalOutput * WorkPeriodSeconds);
-      });
+    case Type::Drill:
+      if (shaft) Drill(*shaft, until);
       return;
-    }
-    case Type::Professor: {
-      if (!ground) return;
-      ground->MakeWorkersInvisible();
-      bus_.Publish(UnloadCashFromGroundAnimationEvent{true});
-      until.OnDisposal([this, ground] {
-        ground->ManagerEffectFinished();
-        bus_.Publish(UnloadCashFromGroundAnimationEvent{false});
-      });
-      Every(until, WorkPeriodSeconds, [this, ground] {
-        const double rate = Strength() * ground->CurrentValue().Value() * WorkPeriodSeconds;
-        const double carried = std::min(ground->GoldStored(), rate);
-        if (carried <= 0) return;
-        ground->SetGoldStored(ground->GoldStored() - carried);
-        cash_.ActiveCash().Add(carried);
-      });
+    case Type::Professor:
+      if (ground) CarryFromWarehouse(*ground, until);
       return;
-    }
     default: return;
   }
+}
+
+void SuperManagerEffect::TeleportToWarehouse(GroundModel* ground, double amount) {
+  if (!ground || amount <= 0) return;
+  ground->SetGoldStored(ground->GoldStored() + amount);
+  bus_.Publish(SuperManagerTeleportResourcesToWarehouseEvent{amount});
+}
+
+// A share of what the miners bring goes straight to the warehouse.
+void SuperManagerEffect::BeamToWarehouse(CorridorModel& shaft, GroundModel* ground, IDisposer& until) {
+  auto previous = shaft.GoldStorageMethod;
+  shaft.GoldStorageMethod = [this, &shaft, previous, ground](double total) {
+    const double added = total - shaft.Gold();
+    const double beamed = added > 0 ? added * std::clamp(Strength(), 0.0, 1.0) : 0;
+    previous(total - beamed);
+    TeleportToWarehouse(ground, beamed);
+  };
+  until.OnDisposal([&shaft, previous] { shaft.GoldStorageMethod = previous; });
+}
+
+// Now and then, a share of the shaft's income lands in the warehouse.
+void SuperManagerEffect::PayDividends(CorridorModel& shaft, GroundModel* ground, IDisposer& until) {
+  Every(until, DividendPeriodSeconds, [this, &shaft, ground] {
+    TeleportToWarehouse(ground, Strength() * shaft.CurrentValue().Value() * DividendPeriodSeconds);
+  });
+}
+
+// The miners stop, and the shaft's store fills by a multiple of what they brought.
+void SuperManagerEffect::Drill(CorridorModel& shaft, IDisposer& until) {
+  // The drill's output is measured before the miners stop, since their gain is what it multiplies.
+  const double normalOutput = shaft.CurrentValue().Value();
+  shaft.SetDrillMiningFinishedHandler();
+  until.OnDisposal([&shaft] { shaft.ResetMiningFinishedHandler(); });
+  Every(until, WorkPeriodSeconds, [this, &shaft, normalOutput] {
+    shaft.GoldStorageMethod(shaft.Gold() + Strength() * normalOutput * WorkPeriodSeconds);
+  });
+}
+
+// The warehouse's workers give way, and the cash goes from the warehouse straight to the mine's balance.
+void SuperManagerEffect::CarryFromWarehouse(GroundModel& ground, IDisposer& until) {
+  ground.MakeWorkersInvisible();
+  bus_.Publish(UnloadCashFromGroundAnimationEvent{true});
+  until.OnDisposal([this, &ground] {
+    ground.ManagerEffectFinished();
+    bus_.Publish(UnloadCashFromGroundAnimationEvent{false});
+  });
+  Every(until, WorkPeriodSeconds, [this, &ground] {
+    const double rate = Strength() * ground.CurrentValue().Value() * WorkPeriodSeconds;
+    const double carried = std::min(ground.GoldStored(), rate);
+    if (carried <= 0) return;
+    ground.SetGoldStored(ground.GoldStored() - carried);
+    cash_.ActiveCash().Add(carried);
+  });
 }
 
 void SuperManagerEffect::ShowInArea(AbstractManageableModel& target, IDisposer& until) {

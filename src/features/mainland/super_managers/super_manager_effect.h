@@ -9,6 +9,8 @@
 
 namespace lw {
 
+class CorridorModel;
+class GroundModel;
 class GroundWorkerResourceSpriteOverrideService;
 class ICashModel;
 class IEventBus;
@@ -37,6 +39,11 @@ class SuperManagerEffect final : public AbstractManagerEffect {
   void AddFactors(AbstractManageableModel& target, IDisposer& until);
   // The effects that change how an area works, beside or instead of factors.
   void StartWork(AbstractManageableModel& target, IDisposer& until);
+  void TeleportToWarehouse(GroundModel* ground, double amount);
+  void BeamToWarehouse(CorridorModel& shaft, GroundModel* ground, IDisposer& until);
+  void PayDividends(CorridorModel& shaft, GroundModel* ground, IDisposer& until);
+  void Drill(CorridorModel& shaft, IDisposer& until);
+  void CarryFromWarehouse(GroundModel& ground, IDisposer& until);
   // What the area shows while it runs: the elevator's overdrive, the flame on a discounted level button, what the
   // warehouse's carts carry.
   void ShowInArea(AbstractManageableModel& target, IDisposer& until);

@@ -42,7 +42,16 @@ void SuperManagerImporter::Setup() {
 }
 
 void SuperManagerImporter::Read(const TableLoader& load) {
-  for (TableRow row : load("SuperManagers")) {
+  ReadManagers(load("SuperManagers"));
+  ReadActiveStrengths(load("SuperManagersActivesToLevels"));
+  ReadPromotions(load("SuperManagersLevelsToPromotions"));
+  ReadPassiveStrengths(load("SuperManagerPassiveToPromotion"));
+  ReadCosts(load);
+  ReadRolls(load("HireRoll"), load("SeededRolls"));
+}
+
+void SuperManagerImporter::ReadManagers(const Table& table) {
+  for (TableRow row : table) {
     const int id = row.Int("SuperManagerId");
     AddUnique(managers_, "SuperManagers", id,
               Manager{.NameKey = row.Text("NameKey"),
@@ -57,8 +66,11 @@ void SuperManagerImporter::Read(const TableLoader& load) {
                       .MaxPromotions = row.Int("MaxPromotions")});
     ids_.push_back(id);
   }
+}
+
+void SuperManagerImporter::ReadActiveStrengths(const Table& table) {
   std::map<int, bool> activeRows;
-  for (TableRow row : load("SuperManagersActivesToLevels")) {
+  for (TableRow row : table) {
     AddUnique(activeRows, "SuperManagersActivesToLevels", row.Int("ActiveToLevelsId"), true);
     const std::pair key{row.Int("SuperManagerId"), row.Int("Level")};
     if (!activeStrengths_.emplace(key, row.Double("ActiveStrength")).second) {
@@ -66,8 +78,11 @@ void SuperManagerImporter::Read(const TableLoader& load) {
                          fmt::format("the level {} of {} stands twice", key.second, key.first));
     }
   }
+}
+
+void SuperManagerImporter::ReadPromotions(const Table& table) {
   std::map<int, bool> promotionRows;
-  for (TableRow row : load("SuperManagersLevelsToPromotions")) {
+  for (TableRow row : table) {
     AddUnique(promotionRows, "SuperManagersLevelsToPromotions", row.Int("SuperManagerIdToPassiveId"), true);
     promotions_.push_back(Promotion{.SuperManagerId = row.Int("SuperManagerId"),
                                     .Level = row.Int("Level"),
@@ -76,8 +91,12 @@ void SuperManagerImporter::Read(const TableLoader& load) {
                                     .UnlocksPassive = row.Bool("UnlocksPassive"),
                                     .Passive = row.Enum<SuperManagerPassiveType>("PassiveId")});
   }
+}
+
+// A passive's strength and hidden idle multiplier at a promotion, a column for each rarity.
+void SuperManagerImporter::ReadPassiveStrengths(const Table& table) {
   std::map<int, bool> strengthRows;
-  for (TableRow row : load("SuperManagerPassiveToPromotion")) {
+  for (TableRow row : table) {
     AddUnique(strengthRows, "SuperManagerPassiveToPromotion", row.Int("PassiveStrenghToPromotionsId"), true);
     PassiveStrength strength{.Passive = row.Enum<SuperManagerPassiveType>("PassiveId"),
                              .Promotion = row.Int("Promotion")};
@@ -89,6 +108,10 @@ void SuperManagerImporter::Read(const TableLoader& load) {
     }
     passiveStrengths_.push_back(strength);
   }
+}
+
+// What a hire costs by the count already hired, a level by rarity, and a reroll by the rerolls so far.
+void SuperManagerImporter::ReadCosts(const TableLoader& load) {
   for (TableRow row : load("SuperManagerUnlockCosts")) {
     AddUnique(unlockCosts_, "SuperManagerUnlockCosts", row.Int("SuperManagerCount"), row.Double("UnlockCost"));
   }
@@ -101,14 +124,18 @@ void SuperManagerImporter::Read(const TableLoader& load) {
     AddUnique(rerollCosts_, "SuperManagerRerollCosts", row.Int("RerollCount"),
               static_cast<std::int64_t>(row.Double("SuperCashPrice")));
   }
-  for (TableRow row : load("HireRoll")) {
+}
+
+// The weight of each rarity in a hire, and the hires whose outcome is fixed.
+void SuperManagerImporter::ReadRolls(const Table& hireRolls, const Table& seededRolls) {
+  for (TableRow row : hireRolls) {
     const auto rarity = row.Enum<SuperManagerRarity>("RarityId");
     if (!rollWeights_.emplace(rarity, row.Int("MaxRoll") - row.Int("MinRoll") + 1).second) {
       throw ContentError("tables/HireRoll.csv", 0, "a rarity stands twice");
     }
     rarities_.push_back(rarity);
   }
-  for (TableRow row : load("SeededRolls")) {
+  for (TableRow row : seededRolls) {
     AddUnique(
         seededRolls_, "SeededRolls", row.Int("RollNumber"),
         SeededRoll{

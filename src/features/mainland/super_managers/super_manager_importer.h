@@ -100,6 +100,12 @@ class SuperManagerImporter final : public Implements<AbstractImporter, ISuperMan
 
   void Setup() override;
   void Read(const TableLoader& load);
+  void ReadManagers(const Table& table);
+  void ReadActiveStrengths(const Table& table);
+  void ReadPromotions(const Table& table);
+  void ReadPassiveStrengths(const Table& table);
+  void ReadCosts(const TableLoader& load);
+  void ReadRolls(const Table& hireRolls, const Table& seededRolls);
 
   const Manager& Row(int id) const;
   std::vector<const Promotion*> PromotionsOf(int id) const;

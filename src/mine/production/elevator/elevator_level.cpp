@@ -6,7 +6,7 @@
 #include "mine/economy/cash_model.h"
 #include "mine/economy/economy_ledger.h"
 #include "mine/production/elevator/elevator_events.h"
-#include "mine/production/surface_area.h"
+#include "mine/production/stored_level.h"
 #include "savegame/model/mine_records.h"
 
 namespace lw {

@@ -11,7 +11,7 @@
 #include "mine/economy/throughput.h"
 #include "mine/production/ground/ground_events.h"
 #include "mine/production/ground/ground_worker_model.h"
-#include "mine/production/surface_area.h"
+#include "mine/production/stored_level.h"
 #include "savegame/model/mine_records.h"
 #include "utility/collections/comparers.h"
 

@@ -11,6 +11,8 @@
 #include "savegame/model/player_records.h"
 #include "savegame/model/savegame.h"
 #include "savegame/model/savegame_provider.h"
+#include "savegame/storage/cloud_copy_hold.h"
+#include "savegame/storage/savegame_files.h"
 #include "standins/backend/standin_backend.h"
 #include "support/game_test.h"
 #include "support/log_lines.h"
@@ -49,6 +51,22 @@ class CloudSaveTest : public GameTest {
     return state.At("State").At("Accounts").At("Accounts").At(0).At("CloudSave").At("Savegame").AsString();
   }
   void Connect() { Play("ready\nwait 1\ntap SettingsButton\nwait 0.5\ntap EditorPlatformConnectButton\nwait 2"); }
+  // The device's savegame, which it uploaded to its own account, is cut at a tenth of its bytes while the game is
+  // closed, and its backup is gone: the cloud's copy is the only whole one.
+  void CutTheSavegameWithTheCloudsCopyWhole() {
+    UseSavegame("everything.json");
+    Play("ready\nwait 3");
+    ASSERT_TRUE(Resolve<CloudSaveSynchronizer>().HasAuthority());
+    Restart();
+    const std::string text = files::Read(dataFolder_.File("savegame.json"));
+    files::Replace(dataFolder_.File("savegame.json"), text.substr(0, text.size() / 10));
+    files::Remove(dataFolder_.File("savegame_bkp.json"));
+  }
+  static constexpr const char* ThePartPlayed =
+      "expect-error \"Can't parse json into JObject\"\nexpect-error \"Loading Savegame failed with Error\"\n"
+      "expect-error \"Could not read file!\"\nready\nwait 3";
+  bool Held() const { return files::Exists(dataFolder_.File(CloudCopyHold::FileName)); }
+  size_t CloudMines() const { return Json::Parse(CloudSavegameNow()).At("Data").At("Mines").Size(); }
   std::string Text(const std::string& path) { return Stage::Get().Find(path)->Get<Label>()->Text(); }
 };
 
@@ -188,6 +206,55 @@ TEST_F(CloudSaveTest, AnUploadWhoseAnswerIsLostIsSentAgainWithoutAChoice) {
   EXPECT_EQ(Json::Parse(CloudSavegameNow()).At("Id").AsString(), id);
   const Json state = Json::Parse(files::Read(dataFolder_.File(StandInBackend::StateFile)));
   EXPECT_EQ(state.At("State").At("Accounts").At("Accounts").Size(), 1U);
+}
+
+// A start that read the savegame only in part uploads nothing over the cloud's whole copy of it, though the backend
+// sees no conflict (the same savegame, the same device), until the player has chosen: here, after the choice comes
+// again at a later start, the device's progress, which then goes to the cloud.
+TEST_F(CloudSaveTest, ASavegameReadInPartLeavesTheCloudsCopyUntilThePlayerKeepsTheDevices) {
+  CutTheSavegameWithTheCloudsCopyWhole();
+  const std::string whole = CloudSavegameNow();
+  ASSERT_EQ(CloudMines(), 32u);
+  Play(ThePartPlayed);
+  Play("see \"Which Progress?\"");
+  EXPECT_EQ(Resolve<ISavegameProvider>().Current().Mines.size(), 4u);
+  Wait(CloudSaveSynchronizer::UploadSeconds + 1);
+  EXPECT_FALSE(Resolve<CloudSaveSynchronizer>().HasAuthority());
+  EXPECT_EQ(CloudSavegameNow(), whole);
+
+  Restart();
+  Play("ready\nwait 3\nsee \"Which Progress?\"");
+  Play("tap LocalSummary/ChooseButton\nwait 1\ntap ConfirmButton\nwait 2\nno \"Which Progress?\"");
+  EXPECT_TRUE(Resolve<CloudSaveSynchronizer>().HasAuthority());
+  EXPECT_FALSE(Held());
+  EXPECT_EQ(CloudMines(), 4u);
+}
+
+// With nothing in the cloud, a start that read the savegame in part has nothing to hold: it asks nothing and uploads.
+TEST_F(CloudSaveTest, ASavegameReadInPartUploadsWhereTheCloudHoldsNothing) {
+  const std::string text = files::Read(SourcePath("tests/saves/everything.json"));
+  files::Replace(dataFolder_.File("savegame.json"), text.substr(0, text.size() / 10));
+  Play(
+      "expect-error \"Can't parse json into JObject\"\nexpect-error \"Loading Savegame failed with Error\"\n"
+      "ready\nwait 3\nno \"Which Progress?\"");
+  EXPECT_TRUE(Resolve<CloudSaveSynchronizer>().HasAuthority());
+  EXPECT_FALSE(Held());
+  EXPECT_EQ(Json::Parse(CloudSavegameNow()).At("Id").AsString(), Resolve<ISavegameProvider>().Current().Id);
+}
+
+// The cloud's copy, chosen, is the device's only once a save has put it on the disk: while saving fails, a kill would
+// start from the damaged progress again, so the hold stays until the files are written.
+TEST_F(CloudSaveTest, TheHoldEndsOnlyOnceTheCloudsCopyChosenIsSaved) {
+  CutTheSavegameWithTheCloudsCopyWhole();
+  Play(ThePartPlayed);
+  Play("see \"Which Progress?\"\nexpect-error \"Error while writing savegame to file\"");
+  Resolve<SavegameFileWriter>().WriteAccessBlocked = true;
+  Play("tap RemoteSummary/ChooseButton\nwait 1\nready");
+  EXPECT_EQ(Resolve<ISavegameProvider>().Current().Mines.size(), 32u);
+  EXPECT_TRUE(Held());
+  Resolve<SavegameFileWriter>().WriteAccessBlocked = false;
+  Wait(61);
+  EXPECT_FALSE(Held());
 }
 
 }  // namespace

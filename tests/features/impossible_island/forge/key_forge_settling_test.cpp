@@ -3,7 +3,10 @@
 #include <filesystem>
 
 #include "features/impossible_island/forge/key_forge_interfaces.h"
+#include "features/impossible_island/forge/key_forge_progress.h"
 #include "framework/lifetime/disposer.h"
+#include "items/consumables/consumables.h"
+#include "items/items_interfaces.h"
 #include "savegame/model/service_records.h"
 #include "standins/backend/standin_backend.h"
 #include "support/game_test.h"
@@ -63,6 +66,36 @@ TEST_P(KeyForgeSettling, ACallWhoseAnswerWasLostShowsTheServersForgeWithinSecond
   EXPECT_EQ(Forge().RunningProcess().Value().has_value(), GetParam().ForgingAfter);
   EXPECT_EQ(Bronze(), bronze + GetParam().BronzeAfter);
   EXPECT_TRUE(Resolve<PendingServerCallsSavegame>().Calls.empty());
+}
+
+// A melt that never reached the server gives its boosts back and is a connection's failure; one whose answer was
+// lost keeps them taken and says that it waits for the answer, so that the player is told where the boosts went.
+TEST_F(KeyForgeSettling, AMeltSaysWhetherItsBoostsCameBackOrWaitForTheAnswer) {
+  Play("ready\nwait 3");
+  ASSERT_TRUE(Answered(Forge().StartForgingProcess(KeyResourceType::Bronze, 36000)));
+  IForgingProcessModel& process = **Forge().RunningProcess().Value();
+  auto* boost = dynamic_cast<BoostConsumable*>(&Resolve<IConsumableItemModelPool>().GetConsumableItem(2)->Consumable());
+  ASSERT_TRUE(boost);
+  ASSERT_EQ(boost->StoredAmount().Value(), 2);
+  const auto melt = [&](StandInBackendMode mode) {
+    Resolve<StandInBackend>().SetMode(mode);
+    auto failure = std::make_shared<Failure>();
+    Resolve<ForgeMelting>()
+        .Melt(process, {boost})
+        .Then(
+            GameLevel().Resolve<IDisposer>(), [] {}, [failure](const Failure& why) { *failure = why; });
+    Wait(12);
+    return *failure;
+  };
+
+  const Failure down = melt(StandInBackendMode::Down);
+  EXPECT_NE(down, Failure());
+  EXPECT_FALSE(down.Is<MeltAwaitsAnswerError>());
+  EXPECT_EQ(boost->StoredAmount().Value(), 2);
+
+  EXPECT_TRUE(melt(StandInBackendMode::LosesAnswers).Is<MeltAwaitsAnswerError>());
+  EXPECT_EQ(boost->StoredAmount().Value(), 1);
+  EXPECT_EQ(Resolve<PendingServerCallsSavegame>().Calls.size(), 1U);
 }
 
 Promise<> Running(IKeyForgeServerState& forge, Promise<> (IForgingProcessModel::*call)()) {

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/view.h"
+#include "features/events/island/event_announcement_bubble_model.h"
 #include "framework/lifetime/base_classes.h"
 #include "framework/panels/panel_controller.h"
 #include "framework/panels/panel_view.h"
@@ -55,23 +56,6 @@ class EventCashHudIconStrategy final : public Implements<IHudResourceItemSubscri
  private:
   const ResourceHudModel& hud_;
   IEventMineProxyService& proxy_;
-};
-
-// Announces the current event in the normal mines until the player has looked at it.
-class EventAnnouncementBubbleModel final : public AbstractModel {
- public:
-  LW_INJECT(EventAnnouncementBubbleModel(IEventIslandModel& island, IEventMineProxyService& proxy,
-                                         GeneralTutorialPersistence& tutorials));
-
-  void TutorialCompleted();
-  ReadOnlyProperty<bool> ShouldShowBubble() const { return showBubble_; }
-  ReadOnlyProperty<bool> ShouldShowEventNotification() const { return showNotification_; }
-
- private:
-  IEventIslandModel& island_;
-  GeneralTutorialPersistence& tutorials_;
-  ReactiveProperty<bool> showBubble_{false};
-  ReactiveProperty<bool> showNotification_{false};
 };
 
 // The bubble of the HUD's column ("EventMineIntroductionHud"); a tap opens the event's introduction.

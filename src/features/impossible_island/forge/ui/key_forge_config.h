@@ -28,6 +28,14 @@ struct KeyForgeConfig {
 
   std::vector<KeyPackageConfig> KeyPackages;
   std::string SelectedBoostBackgroundColor = "#ff9b3d";
+  // The melting list's icons: its order, highest or lowest first, and the arrow that expands it (up) or collapses it
+  // (down); and how long each takes to move.
+  std::string OrderHiSprite = "key_forge/order_hi";
+  std::string OrderLoSprite = "key_forge/order_lo";
+  std::string ArrowUpSprite = "key_forge/arrow_up";
+  std::string ArrowDownSprite = "key_forge/arrow_down";
+  float ExpandCollapseDuration = 0.3f;
+  float SortScrollDuration = 0.5f;
   float ParticleLifetime = 1.2f;
   float ParticleSpread = 200;
   float ParticleSize = 0.8f;
@@ -42,7 +50,8 @@ struct KeyForgeConfig {
   float MeltingPunchScale = 0.3f;
   float MeltingPunchDuration = 0.3f;
   int MeltingMaxDisplayedItems = 30;
-  LW_FIELDS(KeyPackages, SelectedBoostBackgroundColor, ParticleLifetime, ParticleSpread, ParticleSize, LavaMinPosition,
+  LW_FIELDS(KeyPackages, SelectedBoostBackgroundColor, OrderHiSprite, OrderLoSprite, ArrowUpSprite, ArrowDownSprite,
+            ExpandCollapseDuration, SortScrollDuration, ParticleLifetime, ParticleSpread, ParticleSize, LavaMinPosition,
             LavaMaxPosition, LavaRaiseDuration, MeltingHandleTurnDuration, MeltingFlashRampUpDuration,
             MeltingPunchScale, MeltingPunchDuration, MeltingMaxDisplayedItems)
 
@@ -53,6 +62,9 @@ struct KeyForgeConfig {
   Color GetBorderColor(KeyResourceType type) const;
   Color GetActiveProgressColor(KeyResourceType type) const;
   Color GetProjectedProgressColor(KeyResourceType type) const;
+  Sprite GetSortSprite(bool descending) const { return Sprite::Named(descending ? OrderHiSprite : OrderLoSprite); }
+  Sprite ArrowUp() const { return Sprite::Named(ArrowUpSprite); }
+  Sprite ArrowDown() const { return Sprite::Named(ArrowDownSprite); }
 
  private:
   const KeyPackageConfig* Find(KeyResourceType type) const;

@@ -23,7 +23,6 @@
 #include "ui/audio/sound_service.h"
 #include "ui/feedback/feedback_factory.h"
 #include "ui/hud/hud_events.h"
-#include "ui/widgets/button_feedback.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/colors.h"
 
@@ -53,6 +52,11 @@ std::string UnlockText(KeyResourceType type) {
   return {};
 }
 
+// What the forge's info buttons open.
+AlertEvent KeyForgeInfo() {
+  return {ScriptLocalization::Get("KeyForge"), ScriptLocalization::Get("KeyForgeInfoBody")};
+}
+
 // The stronger boosts first: by income factor, then by time; equals keep their order.
 bool Stronger(const MeltableItemModel* a, const MeltableItemModel* b) {
   const BoostConsumable& x = a->Meltable();
@@ -74,6 +78,8 @@ KeyForgeProgress::KeyForgeProgress(IForgingProcessModel& process, IKeyForgeServe
       Commands(forge, process, login, bus, Melting, Owner, game) {}
 
 KeyForgeProgress::~KeyForgeProgress() {
+  DrawerTween.Dispose();
+  ListTween.Dispose();
   SlotsOwner.Dispose();
   MeltingOwner.Dispose();
   Owner.Dispose();
@@ -94,6 +100,10 @@ KeyForgePanelView::KeyForgePanelView()
                 &Attach<KeyPackageView>("KeySelector/SilverPackage"),
                 &Attach<KeyPackageView>("KeySelector/GoldPackage")} {}
 
+void KeyPackageView::SetForgeButtonImageVisible(bool visible) {
+  if (auto* image = ForgeButton.GetNode().Get<Image>()) image->SetEnabled(visible);
+}
+
 KeyPackageView& KeyForgePanelView::Package(KeyResourceType type) const {
   return *packages_.at(static_cast<size_t>(static_cast<int>(type) - 1));
 }
@@ -104,6 +114,13 @@ void KeyForgePanelView::SetProgress(float share) {
 
 void KeyForgePanelView::SetProjectedProgress(float share) {
   ProjectedBar.SetProgress(std::clamp(share, 0.0F, 1.0F));
+}
+
+// In the drawer's own units, whatever the panel's scale while it opens.
+float KeyForgePanelView::ExpandedDrawerHeight() const {
+  const Rect place = Melting.WorldRect();
+  if (place.Height() <= 0) return Melting.Size().Y;
+  return Melting.Size().Y * (Forge.WorldRect().Max.Y - place.Min.Y) / place.Height();
 }
 
 std::vector<std::type_index> KeyForgeConfirmView::ParentViewTypes() const {
@@ -185,7 +202,7 @@ void KeyForgePanelController::InitializeView() {
 }
 
 void KeyForgePanelController::ShowInfo() {
-  Publish(AlertEvent{ScriptLocalization::Get("KeyForge"), ScriptLocalization::Get("KeyForgeInfoBody")});
+  Publish(KeyForgeInfo());
 }
 
 void KeyForgePanelController::RetireProgress() {
@@ -224,13 +241,14 @@ void KeyForgePackages::ShowPackage(KeyPackageView& package, KeyResourceType type
   package.ComingSoon.SetText(UnlockText(type));
   package.ForgeCaption.SetActive(unlocked);
   package.LockedReason.SetActive(!unlocked);
-  // A locked key's button still says why when tapped, but must not look like one that forges.
-  SetButtonSprite(package.ForgeButton, unlocked ? "ui/button_green" : "ui/button_disabled");
+  // A locked key's button is a bare "Locked" that says why on every release, and must not look like one that forges.
+  package.SetForgeButtonImageVisible(unlocked);
   unlocks_.ForgeArrow(type).Subscribe(owner, [&package](bool shown) { package.TutorialArrow.SetActive(shown); });
   if (!unlocked) {
     package.ForgeButton.SetInteractable(true);
-    package.ForgeButton.OnClickAsObservable().Subscribe(
-        owner, [this, type] { bus_.Publish(OpenTextBannerEvent{UnlockText(type)}); });
+    package.ForgeButton.OnPointerUpAsObservable().Subscribe(owner, [this, type] {
+      if (std::string text = UnlockText(type); !text.empty()) bus_.Publish(OpenTextBannerEvent{std::move(text)});
+    });
     return;
   }
   const std::int64_t seconds = durations_.GetKeyDuration(type);
@@ -366,9 +384,14 @@ void KeyForgePanelController::ShowCollector(KeyForgeProgress& progress, std::int
 void KeyForgeMeltingList::Show(KeyForgePanelView& view, const std::shared_ptr<KeyForgeProgress>& shown) {
   KeyForgeProgress& progress = *shown;
   progress.MeltingOwner.Clear();
+  progress.Descending = true;
   view.Melting.SetActive(true);
+  view.List.SetOffset({});
   IDisposer& owner = progress.MeltingOwner;
   MeltingModel& melting = progress.Melting;
+  SetUpDrawer(view, progress);
+  view.SortIcon.SetSprite(config_.GetSortSprite(progress.Descending));
+  view.MeltingInfoButton.OnClickAsObservable().Subscribe(owner, [this] { bus_.Publish(KeyForgeInfo()); });
 
   const auto rebuild = [this, &view, &progress] {
     progress.ClearSlots();
@@ -391,13 +414,61 @@ void KeyForgeMeltingList::Show(KeyForgePanelView& view, const std::shared_ptr<Ke
     describe();
   });
   melting.TotalReductionTime().Subscribe(owner, [describe] { describe(); });
-  view.SortButton.OnClickAsObservable().Subscribe(owner, [&progress, rebuild, describe] {
+  view.SortButton.OnClickAsObservable().Subscribe(owner, [this, &view, &progress, rebuild, describe] {
     progress.Descending = !progress.Descending;
     rebuild();
+    view.SortIcon.SetSprite(config_.GetSortSprite(progress.Descending));
+    ScrollToTop(view, progress);
     describe();
   });
   view.ShopButton.OnClickAsObservable().Subscribe(owner, [&melting] { melting.OpenShop(); });
   SetUpMeltButton(view, shown);
+}
+
+// The drawer opens collapsed. Its arrow, or a drag on the row of boosts it shows, expands it; a melt confirmed lets it
+// fall back to show the forge; with no boost to melt there is nothing to expand.
+void KeyForgeMeltingList::SetUpDrawer(KeyForgePanelView& view, KeyForgeProgress& progress) {
+  IDisposer& owner = progress.MeltingOwner;
+  const MeltingModel& melting = progress.Melting;
+  SetExpanded(view, progress, false, false);
+  view.ExpandCollapseButton.OnClickAsObservable().Subscribe(
+      owner, [this, &view, &progress] { SetExpanded(view, progress, !progress.Expanded, true); });
+  progress.Process.OnSpeedUp().Subscribe(owner, [this, &view, &progress] {
+    if (progress.Expanded) SetExpanded(view, progress, false, true);
+  });
+  view.List.OnDragBegun().Subscribe(owner, [this, &view, &progress, &melting] {
+    if (!progress.Expanded && !melting.Items().empty()) SetExpanded(view, progress, true, true);
+  });
+  const auto followEntries = [this, &view, &progress, &melting] {
+    const bool any = !melting.Items().empty();
+    view.ExpandCollapseButton.GetNode().SetActive(any);
+    if (!any && progress.Expanded) SetExpanded(view, progress, false, false);
+  };
+  followEntries();
+  melting.ItemsChanged().Subscribe(owner, followEntries);
+}
+
+void KeyForgeMeltingList::SetExpanded(KeyForgePanelView& view, KeyForgeProgress& progress, bool expanded,
+                                      bool animated) const {
+  progress.Expanded = expanded;
+  view.ExpandIcon.SetSprite(expanded ? config_.ArrowDown() : config_.ArrowUp());
+  const float height = expanded ? view.ExpandedDrawerHeight() : view.Melting.Size().Y;
+  Node& drawer = view.Drawer;
+  if (!animated) {
+    progress.DrawerTween.Clear();
+    drawer.SetHeight(height);
+    return;
+  }
+  TweenValue(progress.DrawerTween, drawer.Size().Y, height, config_.ExpandCollapseDuration,
+             [&drawer](double at) { drawer.SetHeight(static_cast<float>(at)); });
+}
+
+void KeyForgeMeltingList::ScrollToTop(KeyForgePanelView& view, KeyForgeProgress& progress) const {
+  ScrollView& list = view.List;
+  list.StopMovement();
+  TweenValue(progress.ListTween, list.Offset().Y, 0.0, config_.SortScrollDuration, [&list](double at) {
+    list.SetOffset({0, static_cast<float>(at)});
+  }).SetEase(Ease::InOutBack);
 }
 
 // Melt works while the player is online and something is chosen, and otherwise says which is missing.

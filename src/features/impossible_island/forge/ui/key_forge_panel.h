@@ -10,6 +10,7 @@
 #include "engine/core/disposable.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "features/impossible_island/forge/key_forge_interfaces.h"
 #include "features/impossible_island/forge/key_forge_progress.h"
 #include "framework/panels/panel_controller.h"
@@ -63,6 +64,9 @@ class KeyPackageView final : public View {
   Node& ForgeCaption = Child("ForgeButton/ForgeCaption");
   Node& LockedReason = Child("ForgeButton/LockedReason");
   Node& TutorialArrow = Child("TutorialArrow");
+
+  // The forge button's picture; without it the button is only a place to tap.
+  void SetForgeButtonImageVisible(bool visible);
 };
 
 // content/views/key_forge/boost_slot.xml.
@@ -83,6 +87,7 @@ class KeyForgePanelView final : public PanelView {
   Label& ConnectionState = Child<Label>("ConnectionState");
   VtlButton& InfoButton = Child<VtlButton>("InfoButton");
   Node& Lava = Child("Forge/LavaPool/Lava");
+  Node& Forge = Child("Forge");
   Image& MeltingKey = Child<Image>("Forge/MeltingKey");
   Node& ParticleTarget = Child("Forge/ParticleTarget");
 
@@ -98,12 +103,20 @@ class KeyForgePanelView final : public PanelView {
   Label& TimeLeft = Child<Label>("Progress/TimeLeft");
   VtlButton& CancelButton = Child<VtlButton>("Progress/CancelButton");
 
+  // The melting drawer: its place at the bottom, as high as it is collapsed, and the drawer itself, which rises from
+  // there over the forge when it expands.
   Node& Melting = Child("Melting");
-  Label& Selected = Child<Label>("Melting/Selected");
-  VtlButton& SortButton = Child<VtlButton>("Melting/SortButton");
-  Node& Slots = Child("Melting/List/Scroll/Rows/Slots");
-  VtlButton& ShopButton = Child<VtlButton>("Melting/List/Scroll/Rows/Slots/ShopLink/ShopButton");
-  VtlButton& MeltButton = Child<VtlButton>("Melting/MeltButton");
+  Node& Drawer = Child("Melting/Drawer");
+  Label& Selected = Child<Label>("Melting/Drawer/Bar/Selected");
+  VtlButton& SortButton = Child<VtlButton>("Melting/Drawer/Bar/SortButton");
+  Image& SortIcon = Child<Image>("Melting/Drawer/Bar/SortButton/Icon");
+  VtlButton& MeltingInfoButton = Child<VtlButton>("Melting/Drawer/Bar/InfoButton");
+  VtlButton& ExpandCollapseButton = Child<VtlButton>("Melting/Drawer/Bar/ExpandCollapseButton");
+  Image& ExpandIcon = Child<Image>("Melting/Drawer/Bar/ExpandCollapseButton/Icon");
+  ScrollView& List = Child<ScrollView>("Melting/Drawer/List/Scroll");
+  Node& Slots = Child("Melting/Drawer/List/Scroll/Rows/Slots");
+  VtlButton& ShopButton = Child<VtlButton>("Melting/Drawer/List/Scroll/Rows/Slots/ShopLink/ShopButton");
+  VtlButton& MeltButton = Child<VtlButton>("Melting/Drawer/MeltButton");
 
   Node& Collector = Child("Collector");
   Label& CollectorHeader = Child<Label>("Collector/Header");
@@ -116,6 +129,8 @@ class KeyForgePanelView final : public PanelView {
   // The bars' shares, 0 to 1.
   void SetProgress(float share);
   void SetProjectedProgress(float share);
+  // The drawer's height when it is expanded: up to the bar above the forge.
+  float ExpandedDrawerHeight() const;
 
  private:
   std::array<KeyPackageView*, 3> packages_{};
@@ -168,7 +183,11 @@ struct KeyForgeProgress {
   KeyForgeMeltingFeedback Melted;
   // While the melted boosts fly, the bar and the collector wait.
   bool MeltingAnimation = false;
+  // The melting list's order, and whether its drawer is expanded, with what moves them.
   bool Descending = true;
+  bool Expanded = false;
+  SerialDisposable DrawerTween;
+  SerialDisposable ListTween;
   CompositeDisposable MeltingOwner;
   CompositeDisposable SlotsOwner;
   std::vector<BoostSlotView*> Slots;
@@ -243,6 +262,9 @@ class KeyForgeMeltingList {
 
  private:
   void ShowSlot(KeyForgePanelView& view, KeyForgeProgress& progress, const MeltableItemModel& entry);
+  void SetUpDrawer(KeyForgePanelView& view, KeyForgeProgress& progress);
+  void SetExpanded(KeyForgePanelView& view, KeyForgeProgress& progress, bool expanded, bool animated) const;
+  void ScrollToTop(KeyForgePanelView& view, KeyForgeProgress& progress) const;
   void SetUpMeltButton(KeyForgePanelView& view, const std::shared_ptr<KeyForgeProgress>& shown);
   void AskToMelt(const std::shared_ptr<KeyForgeProgress>& shown);
   KeyForgeMeltingFeedback WhatMeltingTakes(const MeltingModel& melting, std::int64_t remaining) const;

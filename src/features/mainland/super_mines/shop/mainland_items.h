@@ -25,7 +25,7 @@ struct IapSavegame;
 // season's tile.
 class MainlandItemTexts final : public IConsumableKindTexts {
  public:
-  // The gems that an item stands for now; none for the description line.
+  // The gems that an item stands for at present; none for the description line.
   using Gems = Callback<std::optional<double>()>;
   explicit MainlandItemTexts(Gems gems, bool countedOnSeasonTiles = false)
       : gems_(std::move(gems)), countedOnSeasonTiles_(countedOnSeasonTiles) {}

@@ -14,6 +14,7 @@
 #include "features/tutorials/mainland_tutorial_interfaces.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
+#include "items/owned_once.h"
 #include "localization/script_localization.h"
 #include "mine/economy/cash_model.h"
 #include "savegame/model/inter_scene_state.h"
@@ -368,13 +369,14 @@ Disposable MainlandBlockCompletionRewardView::AnimateRewardUnlock(double unlockT
 MainlandBlockCompletionRewardController::MainlandBlockCompletionRewardController(
     MainlandBlockCompletionRewardView& view, IMainlandBlockCompletionRewardModel& model,
     const MainlandMineBlockLevelConfig& look, IConsumableSpriteService& sprites,
-    MainlandUnlockCelebrations& celebrations, IGenericFeedbackFactory& feedback, IDisposer& disposer)
+    MainlandUnlockCelebrations& celebrations, IGenericFeedbackFactory& feedback, IEventBus& bus, IDisposer& disposer)
     : view_(view),
       model_(model),
       look_(look),
       sprites_(sprites),
       celebrations_(celebrations),
       feedback_(feedback),
+      bus_(bus),
       disposer_(disposer) {
   model.State().Subscribe(disposer, [this](MainlandBlockCompletionRewardState state) { Show(state); });
   view.ContextButton.OnClick().Subscribe(disposer, [this] { Claim(); });
@@ -413,7 +415,12 @@ void MainlandBlockCompletionRewardController::Claim() {
   if (model_.State().Value() != MainlandBlockCompletionRewardState::Unlocked) return;
   // The block's celebration is over once its reward is taken.
   celebrations_.BlockPlayed();
-  if (!model_.ClaimReward()) return;
+  if (!model_.ClaimReward()) {
+    // The reward stays to be taken; the player hears why nothing came.
+    if (IsOwnedAlready(model_.RewardConsumable()))
+      bus_.Publish(OpenTextBannerEvent{ScriptLocalization::Get("RewardOwnedAlready")});
+    return;
+  }
   feedback_.ShowFeedbackForConsumable(model_.RewardConsumable(), ScriptLocalization::Get("Reward"),
                                       model_.RewardData().Amount, false);
 }

@@ -201,7 +201,8 @@ class MainlandBlockCompletionRewardController {
   LW_INJECT(MainlandBlockCompletionRewardController(
       MainlandBlockCompletionRewardView& view, IMainlandBlockCompletionRewardModel& model,
       const MainlandMineBlockLevelConfig& look, IConsumableSpriteService& sprites,
-      MainlandUnlockCelebrations& celebrations, IGenericFeedbackFactory& feedback, IDisposer& disposer));
+      MainlandUnlockCelebrations& celebrations, IGenericFeedbackFactory& feedback, IEventBus& bus,
+      IDisposer& disposer));
 
  private:
   void Show(MainlandBlockCompletionRewardState state);
@@ -214,6 +215,7 @@ class MainlandBlockCompletionRewardController {
   IConsumableSpriteService& sprites_;
   MainlandUnlockCelebrations& celebrations_;
   IGenericFeedbackFactory& feedback_;
+  IEventBus& bus_;
   IDisposer& disposer_;
   bool celebrated_ = false;
 };

@@ -1,0 +1,35 @@
+#include "standins/standin_file.h"
+
+#include "engine/core/errors.h"
+#include "engine/files/files.h"
+#include "engine/platform/platform.h"
+#include "utility/logging/logger.h"
+
+namespace lw {
+
+std::string StandInFile::Path() const {
+  return Platform::Get().DataDir + "/" + name_;
+}
+
+StandInFileRead StandInFile::Read(const Callback<void(const std::string&)>& read) const {
+  return ReadOrSetAside(Path(), what_, logger_, read);
+}
+
+bool StandInFile::Write(std::string_view text) {
+  try {
+    if (failingWrites_ > 0) {
+      --failingWrites_;
+      throw IoError(Path() + ": No space left on device (a failure asked for)");
+    }
+    files::Replace(Path(), text, files::Outlasting::Kill);
+  } catch (const IoError& error) {
+    // A full disk fails every write until there is room: one line for all of them.
+    if (!std::exchange(isFailing_, true))
+      logger_.Warning(error, "{0} could not be written; it holds what it held", what_);
+    return false;
+  }
+  if (std::exchange(isFailing_, false)) logger_.Info("{0} is written again", what_);
+  return true;
+}
+
+}  // namespace lw
