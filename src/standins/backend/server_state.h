@@ -43,6 +43,12 @@ class StandInServerState final {
   void AddInitialStateField(std::string name, Callback<Json(const StandInRequest&)> field);
 
  private:
+  void HandleItemTickets(StandInBackend& backend);
+  // Segments, time-limited offers and the version check, which the schedule answers.
+  void HandleScheduleQueries(StandInBackend& backend);
+  void HandleStatistics(StandInBackend& backend);
+  Json PlayerTickets(const std::string& player, const char* list) const;
+  void StorePlayerTickets(const std::string& player, const char* list, Json entries);
   Json InitialState(const StandInRequest& call) const;
   // The start of the day on which the stand-in first answered; relative times of the schedule count from it.
   DateTime Origin() const;
