@@ -104,6 +104,8 @@ class CollectibleDescriptionController {
 
  private:
   void Show(ICollectible* card);
+  void ShowLook(ICollectible& card);
+  void FollowProgress(ICollectible& card);
   void ShowBoosts(ICollectible& card);
   void PlaySelection();
 
