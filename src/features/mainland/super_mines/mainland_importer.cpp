@@ -4,18 +4,12 @@
 #include <algorithm>
 
 #include "engine/core/errors.h"
+#include "engine/tables/rows_by_id.h"
 #include "engine/tables/table.h"
 
 namespace lw {
 
 namespace {
-
-template <class Map, class Value>
-void AddUniqueRow(Map& map, std::string_view table, int key, Value value) {
-  if (!map.emplace(key, std::move(value)).second) {
-    throw ContentError(fmt::format("tables/{}.csv", table), 0, fmt::format("the key {} stands twice", key));
-  }
-}
 
 int GemColumn(GemType gemType) {
   const int column = static_cast<int>(gemType);
