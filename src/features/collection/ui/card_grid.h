@@ -34,6 +34,7 @@ class CollectibleController {
  private:
   void OnClicked(const CollectibleClickedEvent& clicked);
   void ActivateCard();
+  void FollowSecondaryEffect(CollectibleView& view);
   void UpdateTutorialArrows();
   bool IsDiscovered() const;
   void ScrollIntoView();
