@@ -285,6 +285,21 @@ std::vector<HostileAnswer> ServerStateAnswers() {
                           return Json::Object({{"ItemId", "p" + std::to_string(i)}});
                         }),
                    B::Offers, [](HostileAnswers& t) { return SizeOf(t.ServerState().SegmentedOffers()); }),
+      // Offer ids of a megabyte are left out, each with its line: the savegame stays as small as before.
+      {"SegmentedOfferIdsOfMegabytes",
+       [](Json& s) {
+         Member(Schedule(s, "ServerState"), "Answer")
+             .Set("SegmentedOffers", Many(3, [](size_t i) {
+                    return Json::Object({{"ItemId", i == 1 ? std::string("p1") : std::string(1'000'000, 'p')}});
+                  }));
+       },
+       [](HostileAnswers& t) {
+         ASSERT_EQ(SizeOf(t.ServerState().SegmentedOffers()), 1u);
+         EXPECT_EQ(t.ServerState().SegmentedOffers().Value()->front().ItemId, "p1");
+         t.Play("wait 2");
+         EXPECT_LT(t.File("savegame.json").size(), 200'000u);
+       },
+       {"/SegmentedOffers/0: a text of 1000000 bytes", "/SegmentedOffers/2: a text of 1000000 bytes"}},
       OverLongList("MoreSegmentedFeaturesThanTheGameAsks", "SegmentedFeatures",
                    Many(B::SegmentedFeatures + 1,
                         [](size_t i) {
@@ -478,6 +493,15 @@ std::vector<HostileAnswer> SocialAnswers() {
          EXPECT_EQ(t.FriendsRanked().size(), FriendsListDto::MaxEntriesApart);
        },
        {"left out 22 entries past the first 100", "left out 22 entries past the first 100"}},
+      // 60,000 friends make an answer past the bound of every answer: it is given up as it arrives, with one line,
+      // and the friends' list keeps what it had.
+      {"AnswersPastTheirBound",
+       [](Json& s) {
+         Schedule(s, "Social").Set("Hostile", Json::Object({{"AllFriends", true}}));
+         for (int i = 0; i < 60'000; ++i) FriendsOf(s).Append(Friend("1D9" + std::to_string(100'000 + i), "F"));
+       },
+       [](HostileAnswers& t) { EXPECT_EQ(t.FriendsListed().size(), 0u); },
+       {"getFriendsList: Malformed: The answer is longer than 4194304 bytes"}},
       {"MoreLeaderboardsThanKindsOfThem",
        [](Json& s) {
          Schedule(s, "Social").Set("Hostile", Json::Object({{"ExtraBoards", 20}}));
@@ -502,7 +526,7 @@ std::vector<HostileAnswer> SocialAnswers() {
          EXPECT_EQ(t.File("savegame.json").find(Override), std::string::npos);
          EXPECT_LT(t.File("preferences.json").size(), 100'000U);
        },
-       {"player id"}},
+       {"/PlayerId, past its bound of 256"}},
       // The player's own profile: the name a plain one of a display name's length, and an avatar address of a
       // megabyte none, so that neither reaches the screen or the preferences.
       {"AProfileWithControlsAndAMegabyteAvatar",
@@ -520,7 +544,7 @@ std::vector<HostileAnswer> SocialAnswers() {
          EXPECT_LT(t.File("preferences.json").size(), 100'000U);
          EXPECT_EQ(t.File("preferences.json").find(Override), std::string::npos);
        },
-       {}},
+       {"/AvatarUrl: a text of 1000008 bytes"}},
   };
 }
 
@@ -642,7 +666,17 @@ std::vector<HostileAnswer> ExpeditionAnswers() {
           {"wait for the cap of 1099511627776 is held at 86400"}),
       ExpeditionCase(
           "HashOver256Bytes", [](State& s) { s.ExpeditionTicketsHash = std::string(1 << 20, 'h'); },
-          [](State& s) { s.ExpeditionTicketsHash.clear(); }, {"hash of 1048576 bytes"}),
+          [](State& s) { s.ExpeditionTicketsHash.clear(); }, {"/ExpeditionTicketsHash: a text of 1048576 bytes"}),
+      // Tickets whose ids are megabytes long are left out, each with its line, and reach no savegame.
+      ExpeditionCase("TicketIdsOfMegabytes",
+                     [](State& s) {
+                       for (int i = 0; i < 3; ++i)
+                         s.ExpeditionTickets.push_back(
+                             {.TicketID = std::string(1'000'000, 'T'), .Rarity = 1, .Duration = 60});
+                     },
+                     none,
+                     {"/ExpeditionTickets/2: a text of 1000000 bytes", "/ExpeditionTickets/3: a text of 1000000 bytes",
+                      "/ExpeditionTickets/4: a text of 1000000 bytes"}),
       ExpeditionCase(
           "MoreTicketsThanTheDayDeals",
           [ticket](State& s) {

@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <list>
 #include <optional>
@@ -57,10 +58,14 @@ class LoopbackServer {
     int Socket;
     std::string Received;
     bool IsServed = false;
+    // What the socket did not take yet: a long reply goes out over several polls, as the client reads it.
+    std::string Unsent;
+    bool IsReplying = false;
+    bool IsClosed = false;
   };
 
   void Serve(Connection& connection) {
-    if (connection.IsServed) return;
+    if (connection.IsServed) return SendMore(connection);
     char bytes[8192];
     std::string& text = connection.Received;
     text.append(bytes, std::max<ssize_t>(read(connection.Socket, bytes, sizeof bytes), 0));
@@ -72,9 +77,22 @@ class LoopbackServer {
 
     connection.IsServed = true;
     if (const Reply reply = answer_(request)) {
-      send(connection.Socket, reply->data(), reply->size(), MSG_NOSIGNAL);
-      shutdown(connection.Socket, SHUT_RDWR);
+      connection.Unsent = *reply;
+      connection.IsReplying = true;
+      SendMore(connection);
     }
+  }
+
+  void SendMore(Connection& connection) {
+    if (connection.IsClosed || !connection.IsReplying) return;
+    if (!connection.Unsent.empty()) {
+      const ssize_t sent = send(connection.Socket, connection.Unsent.data(), connection.Unsent.size(), MSG_NOSIGNAL);
+      if (sent < 0 && errno != EAGAIN && errno != EWOULDBLOCK) connection.Unsent.clear();
+      if (sent > 0) connection.Unsent.erase(0, static_cast<std::size_t>(sent));
+    }
+    if (!connection.Unsent.empty()) return;
+    shutdown(connection.Socket, SHUT_RDWR);
+    connection.IsClosed = true;
   }
 
   Callback<Reply(const Request&)> answer_;

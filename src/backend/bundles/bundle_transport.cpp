@@ -8,7 +8,7 @@ namespace lw {
 
 void HttpBundleTransport::Fetch(IDisposer& owner, const std::string& url, Callback<void(float)> progress,
                                 Callback<void(const BundleTransfer&)> done) {
-  HttpRequest request{.Url = url, .TimeoutSeconds = 600};
+  HttpRequest request{.Url = url, .TimeoutSeconds = 600, .MaxBodyBytes = BundleTransfer::MaxBytes};
   http_.Send(owner, request, [progress, done](const HttpResponse& response) {
     if (response.IsSuccess()) {
       progress(1);

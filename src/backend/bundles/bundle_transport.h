@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,9 @@ class IHttpClient;
 // How one transfer of a bundle's bytes ended.
 struct BundleTransfer {
   enum class Outcome { Received, ConnectionFailed, Refused };
+
+  // The longest bundle that is read; the content's are some 400 KB. A longer file fails as it arrives.
+  static constexpr std::size_t MaxBytes = 64 << 20;
 
   Outcome Result = Outcome::Received;
   // The whole file, when received; else why not ("404", "timed out", ...).

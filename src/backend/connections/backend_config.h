@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/container/inject.h"
 
 namespace lw {
@@ -10,6 +12,9 @@ struct CurrentVersion;
 struct BackendConfig {
   // How long a caller that must not wait forever gives a call (the blocking loading overlay, the statistics).
   static constexpr double BackendTimeout = 10;
+  // The longest answer of a call that the game reads; a longer one fails as it arrives, and nothing of it is kept. The
+  // longest that the game needs is a cloud savegame, of some 200 KB for a player who has it all.
+  static constexpr std::size_t MaxAnswerBytes = 4 << 20;
 
   // The server-script revision of release builds, and the one of development builds, which the developer tools change.
   static constexpr int CurrentCloudScriptReleaseVersion = 829;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analytics/analytics_bus.h"
+#include "backend/connections/answer_texts.h"
 #include "backend/connections/backend_client.h"
 #include "backend/connections/backend_exceptions.h"
 #include "engine/json/mapping.h"
@@ -21,7 +22,7 @@ class IBuildInfoProvider;
 
 // An answer whose record says `static constexpr size_t MaxEntriesApart = N;` is read apart (engine/json/read_apart.h):
 // a field or list entry that does not read costs only itself, with a line, and a list keeps at most N entries. So is a
-// list of such records.
+// list of such records. Every answer's texts are then held to their bounds (answer_texts.h).
 template <class T>
 concept ReadsApart = requires {
   { T::MaxEntriesApart } -> std::convertible_to<size_t>;
@@ -156,6 +157,7 @@ class AbstractBackendConnection {
         CutToBounds(*parsed, cuts);
         for (const std::string& line : cuts.Lines()) LogLeftOut(functionName, line);
       }
+      if (!HoldTexts(functionName, *parsed)) return;
       if (options.IsErroneous && options.CreateException && options.IsErroneous(*parsed)) {
         observer.OnError(options.CreateException(*parsed));
       } else if (options.CallOnNextManually) {
@@ -163,6 +165,22 @@ class AbstractBackendConnection {
       } else {
         observer.OnNext(*parsed);
       }
+    }
+  }
+
+  // A text past its bound counts as a value that does not read: in an answer read apart it costs its field or its
+  // list's entry, each with a line; any other answer it refuses whole, with one line, and false.
+  template <class TResultDto>
+  bool HoldTexts(const std::string& functionName, TResultDto& parsed) const {
+    if constexpr (ReadsApart<TResultDto> || ReadsEntriesApart<TResultDto>) {
+      ReadApartMisses longTexts;
+      HoldTextsToBounds(parsed, longTexts);
+      for (const std::string& line : longTexts.Lines()) LogLeftOut(functionName, line);
+      return true;
+    } else {
+      const std::optional<detail::LongText> found = LongTextOf(parsed);
+      if (found) LogMalformedAnswer(functionName, JsonError(found->Reason(""), 0));
+      return !found;
     }
   }
 

@@ -2,12 +2,20 @@
 
 #include "backend/connections/backend_config.h"
 #include "backend/connections/login.h"
+#include "engine/core/strings.h"
 #include "engine/reactive/timers.h"
 
 namespace lw {
 namespace {
 
-constexpr std::size_t LongestQuotedBody = 200;
+// How much of what a server says goes into a log line: of a refusal's message, a body quoted, or a line that its
+// function logged; and how many of those lines are kept.
+constexpr int LongestQuotedBody = 200;
+constexpr std::size_t MostFunctionLogLines = 20;
+
+std::string Quoted(std::string_view text) {
+  return std::string(FirstCharacters(text, LongestQuotedBody));
+}
 
 BackendAnswer Failed(const std::string& function, BackendFailure kind, int status, std::string message) {
   return {.Error = BackendError{kind, status, std::move(message), function}};
@@ -17,10 +25,10 @@ BackendAnswer Failed(const std::string& function, BackendFailure kind, int statu
 std::string RefusalMessage(const std::string& body) {
   try {
     const Json json = Json::Parse(body);
-    if (const Json* error = json.Find("Error"); error && error->IsString()) return error->AsString();
+    if (const Json* error = json.Find("Error"); error && error->IsString()) return Quoted(error->AsString());
   } catch (const JsonError&) {
   }
-  return body.substr(0, LongestQuotedBody);
+  return Quoted(body);
 }
 
 OrderedMap<std::string, std::string> RequestHeaders(const BackendCall& call) {
@@ -68,38 +76,64 @@ void HttpBackendClient::Send(IDisposer& owner, const BackendCall& call, Callback
                             .Url = address_ + "/" + EscapeUrlPiece(call.Function),
                             .Headers = std::move(headers),
                             .Body = body.ToString(),
-                            .TimeoutSeconds = TimeoutSeconds};
+                            .TimeoutSeconds = TimeoutSeconds,
+                            .MaxBodyBytes = BackendConfig::MaxAnswerBytes};
   calls_.OnNext(call);
-  http_.Send(owner, request, [this, &owner, call, done, mayRenew, mayLogInAgain](const HttpResponse& response) {
-    const BackendAnswer answer = Interpret(call.Function, response);
-    session_.Take(call, answer);
-    if (mayLogInAgain && LogInAgainFor(owner, call, answer, done, mayRenew)) return;
-    if (call.Request) call.Request->Outcome = OutcomeOf(answer);
-    if (answer.Error && answer.Error->Kind == BackendFailure::CannotConnect) LostServer();
-    if (!mayRenew || !renewal_ || !answer.Error || !answer.Error->IsExpiredSocialToken()) return done(answer);
-    renewal_->RenewSocialToken().Then(
-        owner, [this, &owner, call, done] { Send(owner, call, done, false); }, [done, answer] { done(answer); });
-  });
+  const std::uint64_t session = session_.Number();
+  http_.Send(
+      owner, request, [this, &owner, call, done, mayRenew, mayLogInAgain, session](const HttpResponse& response) {
+        const BackendAnswer answer = Interpret(call.Function, response);
+        session_.Take(call, answer);
+        if (mayLogInAgain && LogInAgainFor(owner, call, answer, done, mayRenew, session)) return;
+        if (call.Request) call.Request->Outcome = OutcomeOf(answer);
+        if (answer.Error && answer.Error->Kind == BackendFailure::CannotConnect) LostServer();
+        if (!mayRenew || !renewal_ || !answer.Error || !answer.Error->IsExpiredSocialToken()) return done(answer);
+        renewal_->RenewSocialToken().Then(
+            owner, [this, &owner, call, done] { Send(owner, call, done, false); }, [done, answer] { done(answer); });
+      });
 }
 
 bool HttpBackendClient::LogInAgainFor(IDisposer& owner, const BackendCall& call, const BackendAnswer& answer,
-                                      const Callback<void(const BackendAnswer&)>& done, bool mayRenew) {
+                                      const Callback<void(const BackendAnswer&)>& done, bool mayRenew,
+                                      std::uint64_t sentInSession) {
   const std::optional<BackendCall> login = session_.Renewal(call, answer);
   if (!login) return false;
-  Send(
-      owner, *login,
-      [this, &owner, call, answer, done, mayRenew](const BackendAnswer& loggedIn) {
-        if (loggedIn.Error) {
-          if (call.Request) call.Request->Outcome = OutcomeOf(answer);
-          return done(answer);
-        }
-        Send(owner, call, done, mayRenew, false);
-      },
-      false, false);
+  Callback<void(bool)> resume = [this, &owner, call, answer, done, mayRenew](bool loggedIn) {
+    if (loggedIn) return Send(owner, call, done, mayRenew, false);
+    if (call.Request) call.Request->Outcome = OutcomeOf(answer);
+    done(answer);
+  };
+  if (sentInSession != session_.Number()) {
+    resume(true);
+  } else {
+    AwaitLogin(owner, *login, std::move(resume));
+  }
   return true;
 }
 
+void HttpBackendClient::AwaitLogin(IDisposer& owner, const BackendCall& login, Callback<void(bool)> resume) {
+  const auto waiting = std::make_shared<Waiting>(Waiting{std::move(resume), {}});
+  waiting->Tie = Disposable([this, ended = waiting.get()] {
+    std::erase_if(waitingForLogin_, [ended](const auto& entry) { return entry.get() == ended; });
+  });
+  waiting->Tie.AddTo(owner).AddTo(disposer_);
+  waitingForLogin_.push_back(waiting);
+  if (std::exchange(isLoggingInAgain_, true)) return;
+  Send(
+      disposer_, login,
+      [this](const BackendAnswer& loggedIn) {
+        isLoggingInAgain_ = false;
+        for (const std::shared_ptr<Waiting>& entry : std::exchange(waitingForLogin_, {})) {
+          entry->Tie.Dispose();
+          entry->Resume(!loggedIn.Error);
+        }
+      },
+      false, false);
+}
+
 BackendAnswer HttpBackendClient::Interpret(const std::string& function, const HttpResponse& response) {
+  // The server answered, so the call may have run: no reading of it, but no lost connection either.
+  if (response.IsTooLong) return Failed(function, BackendFailure::Malformed, 0, response.Error);
   if (response.Status == 0) {
     const bool timedOut =
         response.Error.find("imeout") != std::string::npos || response.Error.find("timed out") != std::string::npos;
@@ -122,10 +156,13 @@ BackendAnswer HttpBackendClient::Interpret(const std::string& function, const Ht
   }
   if (!result || !logsAreTexts)
     return Failed(function, BackendFailure::Malformed, response.Status,
-                  "the answer is not {\"Result\", \"Logs\"}: " + response.Body.substr(0, LongestQuotedBody));
+                  "the answer is not {\"Result\", \"Logs\"}: " + Quoted(response.Body));
   BackendAnswer answer{.Result = *result};
   if (logs && logs->IsArray()) {
-    for (const Json& line : logs->Elements()) answer.Logs.push_back(line.AsString());
+    for (const Json& line : logs->Elements()) {
+      if (answer.Logs.size() == MostFunctionLogLines) break;
+      answer.Logs.push_back(Quoted(line.AsString()));
+    }
   }
   return answer;
 }
@@ -137,9 +174,12 @@ void HttpBackendClient::LostServer() {
   Every(
       probing_, ProbeIntervalSeconds,
       [this] {
-        http_.Send(probing_, {.Url = address_, .TimeoutSeconds = BackendConfig::BackendTimeout},
+        http_.Send(probing_,
+                   {.Url = address_,
+                    .TimeoutSeconds = BackendConfig::BackendTimeout,
+                    .MaxBodyBytes = BackendConfig::MaxAnswerBytes},
                    [this](const HttpResponse& response) {
-                     if (response.Status == 0) return;
+                     if (response.Status == 0 && !response.IsTooLong) return;
                      serverIsReachable_ = true;
                      probing_.Clear();
                    });

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "backend/connections/backend_client.h"
 #include "backend/connections/backend_config.h"
@@ -52,11 +55,19 @@ class HttpBackendClient final : public Implements<IBackendClient, IInternetCheck
  private:
   void Send(IDisposer& owner, const BackendCall& call, Callback<void(const BackendAnswer&)> done, bool mayRenew,
             bool mayLogInAgain = true);
-  // Sends the login again for a call refused for its session, and then the call once more; false when the refusal
-  // was of another kind.
+  // For a call refused for its session: sends it once more after a new login, false when the refusal was of another
+  // kind. Calls refused together share one login: those refused while it runs wait for it, and one sent before the
+  // latest login goes again at once with its ticket.
   bool LogInAgainFor(IDisposer& owner, const BackendCall& call, const BackendAnswer& answer,
-                     const Callback<void(const BackendAnswer&)>& done, bool mayRenew);
+                     const Callback<void(const BackendAnswer&)>& done, bool mayRenew, std::uint64_t sentInSession);
+  void AwaitLogin(IDisposer& owner, const BackendCall& login, Callback<void(bool)> resume);
   void LostServer();
+
+  // A call refused for its session, waiting for the new login: told whether it succeeded, unless its owner ended.
+  struct Waiting {
+    Callback<void(bool)> Resume;
+    Disposable Tie;
+  };
 
   IHttpClient& http_;
   std::string address_;
@@ -68,6 +79,8 @@ class HttpBackendClient final : public Implements<IBackendClient, IInternetCheck
   Subject<BackendCall> calls_;
   ISocialTokenRenewal* renewal_ = nullptr;
   BackendSession session_;
+  std::vector<std::shared_ptr<Waiting>> waitingForLogin_;
+  bool isLoggingInAgain_ = false;
   bool serverIsReachable_ = true;
 };
 

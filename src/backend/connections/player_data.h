@@ -102,10 +102,12 @@ class ToolingBackend final : public Implements<IToolingBackend> {
   ILoginService& login_;
 };
 
-// The player's profile as the server keeps it.
+// The player's profile as the server keeps it. Read apart: a field that does not read, or whose text is past its
+// bound, costs only itself.
 struct PlayerProfile {
   std::string DisplayName;
   std::string AvatarUrl;
+  static constexpr size_t MaxEntriesApart = 0;
   LW_FIELDS(DisplayName, AvatarUrl)
 };
 

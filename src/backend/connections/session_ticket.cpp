@@ -1,13 +1,19 @@
 #include "backend/connections/session_ticket.h"
 
+#include "backend/connections/answer_texts.h"
+
 namespace lw {
 
 void BackendSession::Take(const BackendCall& call, const BackendAnswer& answer) {
   if (!IsLogin(call.Function) || answer.Error) return;
   const Json* ticket = answer.Result.IsObject() ? answer.Result.Find(SessionTicketMember) : nullptr;
-  if (!ticket || !ticket->IsString() || ticket->AsString().empty()) return;
+  // A ticket goes with every later call: one past the bound of its field would make each of them that long.
+  if (!ticket || !ticket->IsString() || ticket->AsString().empty() ||
+      ticket->AsString().size() > AnswerTexts::BoundOf(SessionTicketMember))
+    return;
   ticket_ = ticket->AsString();
   login_ = call;
+  ++number_;
 }
 
 void BackendSession::AddTo(OrderedMap<std::string, std::string>& headers) const {

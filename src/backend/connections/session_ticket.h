@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ class BackendSession {
   // platform) leaves the session as it was: the player is still logged in as before, e.g. while linking a platform.
   void Take(const BackendCall& call, const BackendAnswer& answer);
   void AddTo(OrderedMap<std::string, std::string>& headers) const;
+  // Counts the sessions opened: a call sent under an earlier one than the current was refused for an old ticket.
+  std::uint64_t Number() const { return number_; }
 
   // The login to send again for a call that the server refused for want of a valid session; none for another
   // answer, for the login calls themselves, and while no login opened a session.
@@ -35,6 +38,7 @@ class BackendSession {
  private:
   std::string ticket_;
   std::optional<BackendCall> login_;
+  std::uint64_t number_ = 0;
 };
 
 }  // namespace lw

@@ -25,14 +25,18 @@ void InitialServerState::Initialize() {
       .First()
       .SelectMany([](bool) { return Timer(0, RepeatSeconds); })
       .Subscribe(disposer_, [this] {
+        cycleHasBegun_ = true;
         if (login_.IsConnectedAndLoggedIn().Value()) RequestInitialValues();
       });
-  // The id changes before the login counts as complete.
+  // The id changes before the login counts as complete. The login that begins the cycle is asked for by its first
+  // tick, in the next frame; asking for it here too would send the same call twice.
   login_.CurrentBackendId()
       .SkipLatestValueOnSubscribe()
       .Where([](const std::optional<std::string>& id) { return id.has_value(); })
       .SelectMany([this] { return login_.IsConnectedAndLoggedIn().IfTrue().First(); })
-      .Subscribe(disposer_, [this] { RequestInitialValues(); });
+      .Subscribe(disposer_, [this] {
+        if (cycleHasBegun_) RequestInitialValues();
+      });
 }
 
 bool InitialServerState::ExcludedFromAbTest(const RecordList<MineSavegame>& mines) {

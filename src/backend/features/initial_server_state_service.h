@@ -37,8 +37,9 @@ class InitialServerStateConnection final : public Implements<AbstractBackendConn
 };
 
 // Asks after login once the savegame is there, then every 300 seconds while the player is online and logged in, at
-// every new login, when a feature asks again and when the developer tools say so. Asks are not merged, and answers
-// apply in the order in which they arrive; a failed one changes nothing, and the next trigger asks again.
+// every later login, when a feature asks again and when the developer tools say so: a start asks once. Asks are not
+// merged, and answers apply in the order in which they arrive; a failed one changes nothing, and the next trigger asks
+// again.
 class InitialServerState final
     : public Implements<IInitialServerState, IServerStateRequests, ICheatInitialServerState, IInitializable> {
  public:
@@ -110,6 +111,8 @@ class InitialServerState final
 
   ILoginService& login_;
   IInitialServerStateConnection& connection_;
+  // Whether the 300-second cycle has asked once; until then, a new login is the one that it asks for.
+  bool cycleHasBegun_ = false;
   ReactiveProperty<const RecordList<MineSavegame>*> mines_{nullptr};
   const IBuildInfoProvider& build_;
   IDisposer& disposer_;

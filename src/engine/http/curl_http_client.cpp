@@ -16,12 +16,17 @@ namespace {
 struct BodySink {
   std::string Received;
   std::size_t MaxBytes = 0;
+  bool Overflowed = false;
 };
 
-// Taking less than it is given makes the transfer fail.
+// Taking less than it is given makes the transfer fail at once: nothing more of a long answer is read.
 std::size_t AppendToBody(char* bytes, std::size_t, std::size_t count, void* sink) {
   auto& body = *static_cast<BodySink*>(sink);
-  if (body.MaxBytes != 0 && body.Received.size() + count > body.MaxBytes) return 0;
+  if (body.MaxBytes != 0 && body.Received.size() + count > body.MaxBytes) {
+    body.Overflowed = true;
+    body.Received.clear();
+    return 0;
+  }
   body.Received.append(bytes, count);
   return count;
 }
@@ -125,6 +130,8 @@ struct CurlHttpClient::Transfer {
     set(CURLOPT_QUICK_EXIT, 1L);
     set(CURLOPT_WRITEFUNCTION, AppendToBody);
     Body.MaxBytes = request.MaxBodyBytes;
+    // An answer that announces its greater length fails before any of it is read.
+    if (request.MaxBodyBytes != 0) set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.MaxBodyBytes));
     set(CURLOPT_WRITEDATA, &Body);
     set(CURLOPT_PRIVATE, this);
   }
@@ -132,6 +139,10 @@ struct CurlHttpClient::Transfer {
   void Finish(CURLcode result) {
     long status = 0;
     Curl->EasyGetinfo(Easy, CURLINFO_RESPONSE_CODE, &status);
+    if (Body.Overflowed || result == CURLE_FILESIZE_EXCEEDED) {
+      Response = TooLongAnswer(Body.MaxBytes);
+      return;
+    }
     Response = result == CURLE_OK ? HttpResponse{static_cast<int>(status), std::move(Body.Received)}
                                   : HttpResponse{.Error = Curl->EasyStrerror(result)};
   }

@@ -14,6 +14,10 @@ bool IsUnreserved(unsigned char c) {
 
 }  // namespace
 
+HttpResponse TooLongAnswer(std::size_t maxBytes) {
+  return {.Error = fmt::format("The answer is longer than {} bytes", maxBytes), .IsTooLong = true};
+}
+
 std::string EscapeUrlPiece(std::string_view text) {
   std::string escaped;
   escaped.reserve(text.size());

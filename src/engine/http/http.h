@@ -14,8 +14,10 @@ struct HttpRequest {
   OrderedMap<std::string, std::string> Headers;
   std::string Body;
   double TimeoutSeconds = 30;
-  // A longer answer is given up as it arrives, and fails; 0 takes any length.
-  std::size_t MaxBodyBytes = 0;
+  // A longer answer is given up as it arrives, and fails with IsTooLong. Every answer has a bound, so that no server
+  // can make the game hold what it sends; a request that needs more (a content bundle) says so.
+  static constexpr std::size_t DefaultMaxBodyBytes = 4 << 20;
+  std::size_t MaxBodyBytes = DefaultMaxBodyBytes;
 };
 
 struct HttpResponse {
@@ -23,6 +25,8 @@ struct HttpResponse {
   int Status = 0;
   std::string Body;
   std::string Error;
+  // The answer came, but grew past the request's MaxBodyBytes: the server did answer, and nothing of it is kept.
+  bool IsTooLong = false;
 
   bool IsSuccess() const { return Status >= 200 && Status < 300; }
 };
@@ -35,6 +39,9 @@ class IHttpClient {
   // `done` runs once, in a later frame, however the request went. Ending `owner` first abandons the request.
   virtual void Send(IDisposer& owner, const HttpRequest& request, Callback<void(const HttpResponse&)> done) = 0;
 };
+
+// The failure of an answer that grew past `maxBytes`, as every transport gives it.
+HttpResponse TooLongAnswer(std::size_t maxBytes);
 
 // Percent-encodes a text for use as one piece of an address.
 std::string EscapeUrlPiece(std::string_view text);

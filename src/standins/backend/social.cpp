@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "backend/connections/backend_client.h"
+#include "backend/connections/backend_config.h"
 #include "standins/backend/server_state.h"
 #include "standins/backend/standin_backend.h"
 #include "standins/social_network.h"
@@ -37,8 +38,8 @@ std::string DisplayNameOf(const StandInBackend& backend, const std::string& play
 // The world's friends, then those added by id, as the server sends them: records are passed on as they are staged.
 Json FriendsOf(const StandInBackend& backend, const std::string& player) {
   Json friends = Json::Array();
-  const Json schedule = ObjectOr(backend.Schedule("Social"));
-  if (const Json* world = schedule.Find("Friends"); world && world->IsArray()) {
+  const Json& schedule = backend.Schedule("Social");
+  if (const Json* world = schedule.IsObject() ? schedule.Find("Friends") : nullptr; world && world->IsArray()) {
     for (const Json& entry : world->Elements()) friends.Append(entry);
   }
   const Json state = PlayerState(backend, player);
@@ -59,8 +60,18 @@ const Json* HostileSetting(const StandInBackend& backend, std::string_view name)
   return hostile && hostile->IsObject() ? hostile->Find(name) : nullptr;
 }
 
-Json FirstOf(const StandInBackend& backend, const Json& list, int count) {
-  if (const Json* all = HostileSetting(backend, "AllFriends"); all && all->IsBool() && all->AsBool()) return list;
+// Every friend for a hostile server, but only until the answer passes the bound of an answer, which `spent` counts
+// across its lists: the transport gives such an answer up as it arrives, so building the rest would be for nothing.
+Json FirstOf(const StandInBackend& backend, const Json& list, int count, std::size_t& spent) {
+  if (const Json* all = HostileSetting(backend, "AllFriends"); all && all->IsBool() && all->AsBool()) {
+    Json first = Json::Array();
+    for (const Json& entry : list.Elements()) {
+      if (spent > BackendConfig::MaxAnswerBytes) break;
+      spent += entry.ToString().size() + 1;
+      first.Append(entry);
+    }
+    return first;
+  }
   Json first = Json::Array();
   for (const Json& entry : list.Elements()) {
     if (static_cast<int>(first.Size()) >= count) break;
@@ -81,8 +92,9 @@ int CountArgument(const Json& argument, std::string_view member) {
 
 StandInReply FriendsList(StandInBackend& backend, const StandInRequest& call) {
   if (!call.Argument.IsObject()) throw StandInRefusal(400, "getFriendsList takes {Hash, MaxResultsCount}");
+  std::size_t spent = 0;
   const Json friends =
-      FirstOf(backend, FriendsOf(backend, call.Player), CountArgument(call.Argument, "MaxResultsCount"));
+      FirstOf(backend, FriendsOf(backend, call.Player), CountArgument(call.Argument, "MaxResultsCount"), spent);
   const std::string hash = HashOf(friends);
   const Json* asked = call.Argument.Find("Hash");
   const bool changed = !asked || !asked->IsString() || asked->AsString() != hash;
@@ -110,10 +122,11 @@ StandInReply Leaderboards(StandInBackend& backend, const StandInRequest& call) {
   if (!call.Argument.IsArray()) throw StandInRefusal(400, "getLeaderboards takes a list of requests");
   const Json friends = FriendsOf(backend, call.Player);
   Json boards = Json::Array();
+  std::size_t spent = 0;
   for (const Json& request : call.Argument.Elements()) {
     const Json* kind = request.Find("StatisticsKey");
     if (!kind || kind->IsNull()) throw StandInRefusal(400, "A leaderboard request needs its StatisticsKey");
-    const Json entries = FirstOf(backend, friends, CountArgument(request, "MaxResultsCount"));
+    const Json entries = FirstOf(backend, friends, CountArgument(request, "MaxResultsCount"), spent);
     boards.Append(Json::Object({{"Hash", HashOf(entries)}, {"Entries", entries}, {"StatisticsKey", *kind}}));
   }
   const Json* extra = HostileSetting(backend, "ExtraBoards");
@@ -135,8 +148,9 @@ StandInReply SetReferrer(StandInBackend& backend, const StandInRequest& call) {
 // The world's count, and everyone who named the player as referrer.
 int ReferredFriendsOf(const StandInBackend& backend, const std::string& player) {
   int referred = 0;
-  const Json schedule = ObjectOr(backend.Schedule("Social"));
-  if (const Json* world = schedule.Find("ReferredFriends"); world && world->IsNumber()) referred = world->AsInt();
+  const Json& schedule = backend.Schedule("Social");
+  const Json* world = schedule.IsObject() ? schedule.Find("ReferredFriends") : nullptr;
+  if (world && world->IsNumber()) referred = world->AsInt();
   const Json players = ObjectOr(backend.State("Social"));
   for (const JsonMember& other : players.Members()) {
     const Json* named = other.Value.Find("Referrer");

@@ -134,7 +134,9 @@ void StandInBackend::Send(IDisposer& owner, const HttpRequest& request, Callback
   }
   Post(owner, [this, &owner, request, done] {
     if (std::optional<HttpResponse> response = Answer(request)) {
-      done(*response);
+      // As a real transport does: an answer longer than the request takes is given up.
+      const bool tooLong = request.MaxBodyBytes != 0 && response->Body.size() > request.MaxBodyBytes;
+      done(tooLong ? TooLongAnswer(request.MaxBodyBytes) : *response);
       return;
     }
     // Silent: the request runs out of time, as a real one would.

@@ -54,12 +54,15 @@ TEST_F(InitialServerStateTest, AsksAfterLoginWithASavegameThenEveryFiveMinutesWh
   EXPECT_EQ(Asks(), 4);
 }
 
-TEST_F(InitialServerStateTest, TheFirstLoginWithASavegameLoadedAsksTwice) {
+// The first login both begins the cycle and is a new login: it asks once, and the cycle goes on.
+TEST_F(InitialServerStateTest, TheFirstLoginWithASavegameLoadedAsksOnce) {
   Start();
   AddRecord(mines_)->MineNumber = 1;
   state_->UseMines(&mines_);
   login_.SetBackendId("player-1");
   RunFrames(2);
+  EXPECT_EQ(Asks(), 1);
+  RunSeconds(301);
   EXPECT_EQ(Asks(), 2);
 }
 

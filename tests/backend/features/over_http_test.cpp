@@ -1,5 +1,8 @@
 #include <unistd.h>
 
+#include <map>
+#include <set>
+
 #include "backend/connections/backend_config.h"
 #include "backend/connections/http_backend_client.h"
 #include "backend/connections/session_ticket.h"
@@ -151,6 +154,79 @@ TEST_F(ServerStateOverHttp, ACallWithoutAValidSessionIsRefusedAndTheGameLogsInAg
   EXPECT_EQ(loopback_->Requests.size(), 3u);
   EXPECT_NE(*loopback_->Requests.at(2).Headers.Find(SessionTicketHeader), ticket);
   for (const std::string& line : log_.Lines) EXPECT_EQ(line.find(ticket), std::string::npos) << line;
+}
+
+// An answer past the bound fails as it arrives, whether its length is announced or not, with one line; the server
+// counts as reachable still. The stand-in's own transport gives such an answer up alike.
+TEST_F(ServerStateOverHttp, AnAnswerPastTheBoundFailsAsItArrivesWithOneLine) {
+  LogInOverHttp();
+  const std::string longText(BackendConfig::MaxAnswerBytes, 'a');
+  const std::string longBody = R"({"Result": {"Padding": ")" + longText + R"("}, "Logs": []})";
+  const std::vector<LoopbackServer::Reply> replies{
+      LoopbackServer::Http(200, longBody),
+      // 300 MB announced, a little sent, and then silence: no waiting for the time-out.
+      "HTTP/1.1 200 X\r\nContent-Length: 300000000\r\n\r\n{\"Result\": {\"Padding\": \"aaaa",
+      // No length announced: the answer runs until the server hangs up.
+      "HTTP/1.1 200 X\r\nConnection: close\r\n\r\n" + longBody,
+  };
+  for (const LoopbackServer::Reply& reply : replies) {
+    loopback_->Override = [&reply](const HttpRequest&) { return reply; };
+    log_.Lines.clear();
+    state_->ForceInitializeCall();
+    Until([this] { return !log_.Lines.empty(); });
+    EXPECT_EQ(log_.Lines.size(), 1u);
+    EXPECT_NE(log_.Lines.at(0).find("longer than 4194304 bytes"), std::string::npos) << log_.Lines.at(0);
+    EXPECT_FALSE(state_->IsInitialized().Value());
+    EXPECT_TRUE(http_->CheckIfReachable());
+  }
+
+  const HttpRequest sent = loopback_->Requests.at(0);
+  std::optional<HttpResponse> inProcess;
+  for (const std::size_t bound : {std::size_t{10}, std::size_t{0}}) {
+    HttpRequest request{.Method = "POST",
+                        .Url = std::string(StandInBackend::Url) + sent.Url,
+                        .Headers = sent.Headers,
+                        .Body = sent.Body,
+                        .MaxBodyBytes = bound};
+    inProcess.reset();
+    server_->Send(owner_, request, [&inProcess](const HttpResponse& response) { inProcess = response; });
+    Until([&inProcess] { return inProcess.has_value(); });
+    EXPECT_EQ(inProcess->IsTooLong, bound != 0);
+    EXPECT_EQ(inProcess->Status, bound != 0 ? 0 : 200);
+  }
+}
+
+// The server forgets every session at once: the calls that it refuses together share one new login, and each goes
+// once more with its ticket. A server that refuses every call but the login ends each after its second refusal, still
+// with one login for all.
+TEST_F(ServerStateOverHttp, CallsRefusedTogetherShareOneLogin) {
+  LogInOverHttp();
+  Until([this] { return state_->IsInitialized().Value(); });
+  const std::vector<std::string> functions{"getServerTime", "getSegmentedData", "getPlayerProfile",
+                                           "getTimeLimitedOffers", "getExpeditionState"};
+  for (const bool refusesAlways : {false, true}) {
+    std::set<std::string> refused;
+    loopback_->Override = [&](const HttpRequest& request) -> LoopbackServer::Reply {
+      const std::string function = request.Url.substr(1);
+      if (function != "loginWithDevice" && (refusesAlways || refused.insert(function).second))
+        return LoopbackServer::Http(401, R"({"Error": "No valid session goes with the call"})");
+      return LoopbackServer::Http(200, R"({"Result": {}, "Logs": []})");
+    };
+    loopback_->Requests.clear();
+    std::vector<std::optional<BackendAnswer>> answers(functions.size());
+    for (size_t i = 0; i < functions.size(); ++i)
+      http_->Call(owner_, {.Function = functions[i]},
+                  [&answers, i](const BackendAnswer& answer) { answers[i] = answer; });
+    Until([&answers] { return std::ranges::all_of(answers, [](const auto& answer) { return answer.has_value(); }); });
+
+    std::map<std::string, int> asked;
+    for (const HttpRequest& request : loopback_->Requests) ++asked[request.Url.substr(1)];
+    EXPECT_EQ(asked["loginWithDevice"], 1) << refusesAlways;
+    for (size_t i = 0; i < functions.size(); ++i) {
+      EXPECT_EQ(asked[functions[i]], 2) << functions[i];
+      EXPECT_EQ(answers[i]->Error.has_value(), refusesAlways) << functions[i];
+    }
+  }
 }
 
 }  // namespace

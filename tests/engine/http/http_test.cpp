@@ -67,10 +67,13 @@ TEST_F(Http, GivesUpAnAnswerLongerThanTheRequestTakes) {
   reply_ = LoopbackServer::Http(200, std::string(5000, 'x'));
   Send({.Url = url_, .MaxBodyBytes = 4999});
   EXPECT_EQ(Await().Status, 0);
+  EXPECT_TRUE(Await().IsTooLong);
+  EXPECT_EQ(Await().Body, "");
   EXPECT_NE(Await().Error, "");
   Send({.Url = url_, .MaxBodyBytes = 5000});
   EXPECT_EQ(Await().Status, 200);
   EXPECT_EQ(Await().Body.size(), 5000u);
+  EXPECT_FALSE(Await().IsTooLong);
 }
 
 TEST_F(Http, AbandonsARequestWithItsOwner) {
