@@ -204,11 +204,7 @@ Json StandInServerState::PlayerTickets(const std::string& player, const char* li
 }
 
 void StandInServerState::StorePlayerTickets(const std::string& player, const char* list, Json entries) {
-  Json tickets = backend_.State("ItemTickets").IsObject() ? backend_.State("ItemTickets") : Json::Object();
-  Json mine = Player(tickets, player);
-  mine.Set(list, std::move(entries));
-  tickets.Set(player, std::move(mine));
-  backend_.SetState("ItemTickets", std::move(tickets));
+  SetPlayerMember("ItemTickets", player, list, std::move(entries));
 }
 
 void StandInServerState::AddInitialStateField(std::string name, Callback<Json(const StandInRequest&)> field) {
@@ -265,11 +261,16 @@ Json StandInServerState::OpenTickets(const std::string& player) const {
 }
 
 void StandInServerState::Record(const std::string& player, const char* what, Json value) {
-  Json statistics = backend_.State("Statistics").IsObject() ? backend_.State("Statistics") : Json::Object();
-  Json mine = Player(statistics, player);
-  mine.Set(what, std::move(value));
-  statistics.Set(player, std::move(mine));
-  backend_.SetState("Statistics", std::move(statistics));
+  SetPlayerMember("Statistics", player, what, std::move(value));
+}
+
+// Sets one member of the player's entry in a part of the state that is kept per player, and stores that part.
+void StandInServerState::SetPlayerMember(const char* part, const std::string& player, const char* member, Json value) {
+  Json perPlayer = backend_.State(part).IsObject() ? backend_.State(part) : Json::Object();
+  Json mine = Player(perPlayer, player);
+  mine.Set(member, std::move(value));
+  perPlayer.Set(player, std::move(mine));
+  backend_.SetState(part, std::move(perPlayer));
 }
 
 }  // namespace lw

@@ -54,6 +54,7 @@ class StandInServerState final {
   DateTime Origin() const;
   Json OpenTickets(const std::string& player) const;
   void Record(const std::string& player, const char* what, Json value);
+  void SetPlayerMember(const char* part, const std::string& player, const char* member, Json value);
 
   StandInBackend& backend_;
   std::vector<std::pair<std::string, Callback<Json(const StandInRequest&)>>> fields_;
