@@ -42,29 +42,45 @@ int Wiring::FeatureNamed(std::string_view name) const {
   return static_cast<int>(found - features_.begin());
 }
 
-// The features that have steps here, each after all that are declared to come first. Of those that may go next, the
-// one that comes first in the list of features goes, or, when shuffled, the first in a list drawn for this pass.
-std::vector<int> Wiring::Turns(Phase phase, Pass pass) const {
-  const int count = static_cast<int>(features_.size());
-  std::vector<bool> hasSteps(count);
+std::vector<bool> Wiring::HasSteps(Phase phase, Pass pass) const {
+  std::vector<bool> hasSteps(features_.size());
   for (const Entry& step : steps_) {
     if (step.At == phase && step.In == pass) hasSteps[step.Feature] = true;
   }
+  return hasSteps;
+}
 
-  std::vector<int> rank(count);
+// Each feature's place among those that may go next: its place in the list, or in one drawn for this pass.
+std::vector<int> Wiring::Ranks(Phase phase, Pass pass) const {
+  std::vector<int> rank(features_.size());
   std::iota(rank.begin(), rank.end(), 0);
   if (shuffleSeed_) {
     RandomSource chance(*shuffleSeed_ * 0x100 + static_cast<std::uint64_t>(static_cast<int>(phase) + 8) * 2 +
                         static_cast<std::uint64_t>(pass));
-    for (int i = count - 1; i > 0; --i) std::swap(rank[i], rank[chance.Range(0, i + 1)]);
+    for (int i = static_cast<int>(rank.size()) - 1; i > 0; --i) std::swap(rank[i], rank[chance.Range(0, i + 1)]);
   }
+  return rank;
+}
 
-  std::vector<std::vector<int>> firsts(count);
+// For each feature, those that are declared to come before it here; an order between features without steps here
+// does not bind.
+std::vector<std::vector<int>> Wiring::DeclaredFirsts(Phase phase, Pass pass, const std::vector<bool>& hasSteps) const {
+  std::vector<std::vector<int>> firsts(features_.size());
   for (const Precedence& rule : precedences_) {
     const int first = FeatureNamed(rule.First);
     const int then = FeatureNamed(rule.Then);
     if (rule.At == phase && rule.In == pass && hasSteps[first] && hasSteps[then]) firsts[then].push_back(first);
   }
+  return firsts;
+}
+
+// The features that have steps here, each after all that are declared to come first. Of those that may go next, the
+// one that comes first in the list of features goes, or, when shuffled, the first in a list drawn for this pass.
+std::vector<int> Wiring::Turns(Phase phase, Pass pass) const {
+  const int count = static_cast<int>(features_.size());
+  const std::vector<bool> hasSteps = HasSteps(phase, pass);
+  const std::vector<int> rank = Ranks(phase, pass);
+  const std::vector<std::vector<int>> firsts = DeclaredFirsts(phase, pass, hasSteps);
 
   std::vector<int> order;
   std::vector<bool> placed(count);

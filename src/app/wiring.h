@@ -117,6 +117,9 @@ class Wiring {
 
   Turn AddStep(Phase phase, Pass pass, Step step);
   std::vector<int> Turns(Phase phase, Pass pass) const;
+  std::vector<bool> HasSteps(Phase phase, Pass pass) const;
+  std::vector<int> Ranks(Phase phase, Pass pass) const;
+  std::vector<std::vector<int>> DeclaredFirsts(Phase phase, Pass pass, const std::vector<bool>& hasSteps) const;
   int FeatureNamed(std::string_view name) const;
   void Run(Phase phase, Pass pass, Container& level) const;
 

@@ -47,9 +47,8 @@ std::vector<int> ExpeditionRewardItems(const IItemShopData& items) {
   return ids;
 }
 
-}  // namespace
-
-void WireExpeditions(Wiring& wiring) {
+// The server's calls, the stored state and the models that follow the running expedition.
+void WireExpeditionModels(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) {
     project.BindSingle<ExpeditionConnection>();
     project.BindSingle<ExpeditionBackend>();
@@ -77,7 +76,10 @@ void WireExpeditions(Wiring& wiring) {
                 ExpeditionTutorialModel>(game);
   });
   wiring.Create(Phase::SmallHuds, [](Container& game) { game.Resolve<ExpeditionTutorialModel>(); });
+}
 
+// The panels, the HUD's button and bubble and the map's building.
+void WireExpeditionViews(Wiring& wiring) {
   wiring.Bind(Phase::Settings, [](Container& game) {
     BindViewFactory<ExpeditionView>(game, "expeditions/item");
     BindViewFactory<ExpeditionRewardIconView>(game, "expeditions/reward_icon");
@@ -104,6 +106,13 @@ void WireExpeditions(Wiring& wiring) {
     game.Instantiate<ExpeditionRewardCollectFeedbackController>();
     game.Instantiate<ExpeditionFirstSteps>();
   });
+}
+
+}  // namespace
+
+void WireExpeditions(Wiring& wiring) {
+  WireExpeditionModels(wiring);
+  WireExpeditionViews(wiring);
 }
 
 }  // namespace lw

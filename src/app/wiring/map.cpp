@@ -19,8 +19,10 @@
 #include "ui/panels/back_button_service.h"
 
 namespace lw {
+namespace {
 
-void WireMap(Wiring& wiring) {
+// The continents, the unlocks, prestiges and switches of mines, and the map's model.
+void WireMapModels(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) {
     BindConfig<ContinentConfig>(project, "continents");
     BindConfig<MapFeedbackConfig>(project, "map_feedback");
@@ -39,7 +41,10 @@ void WireMap(Wiring& wiring) {
   });
   wiring.Create(Phase::Map,
                 [](Container& game) { GlobalBus().Publish(MapModelCreatedEvent{&game.Resolve<MapModel>()}); });
+}
 
+// The map's panel, the pools of its mines' tiles and drawers, and the feedback of unlocks and collecting.
+void WireMapViews(Wiring& wiring) {
   wiring.Bind(Phase::Hud, [](Container& game) {
     BindViewContext<MapView, MapInstaller>(game, "map/map", true, ClosedView::Released);
     BindViewPool<MapMineEnterView>(game, MapMineEnterTemplate);
@@ -64,6 +69,13 @@ void WireMap(Wiring& wiring) {
     game.Instantiate<MineUnlockedFeedbackController>();
     game.Instantiate<MapMineCollectFeedbackController>();
   });
+}
+
+}  // namespace
+
+void WireMap(Wiring& wiring) {
+  WireMapModels(wiring);
+  WireMapViews(wiring);
 }
 
 }  // namespace lw

@@ -34,9 +34,10 @@
 
 namespace lw {
 
-// The social hub: the player's profile, the event badges, the friends and their leaderboards; invitations with their
-// channels and links, the referral rewards and the referrer that an install brings along.
-void WireSocial(Wiring& wiring) {
+namespace {
+
+// The servers of friends, leaderboards, referrals and social networks, and what the savegame keeps of them.
+void WireSocialServices(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) {
     BindSingles<StandInInviteLinks, PlayWithFriendsSanitizer, PlayWithFriendsConnection, PlayWithFriendsBackend,
                 LeaderboardConnection, LeaderboardBackend, ReferrerConnection, ReferrerBackend, AddReferrerService,
@@ -57,6 +58,10 @@ void WireSocial(Wiring& wiring) {
                 SocialConnectBonus, SocialNetworkAccountLink>(savegame);
   });
   wiring.Create(Phase::Savegame, [](Container& savegame) { savegame.Resolve<SocialNetworkAccountLink>(); });
+}
+
+// The hub's tabs and rows, the friends' markers on the map, the invitation and referral panels and the HUD's bubble.
+void WireSocialViews(Wiring& wiring) {
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
     BindViewPool<FriendProgressView>(game, "friends/face");
     BindViewPool<MapFriendsProgressView>(game, "friends/progress");
@@ -87,6 +92,15 @@ void WireSocial(Wiring& wiring) {
     game.Instantiate<FriendReferralRewardsBubbleController>(game.Resolve<HudView>().Bubble("FriendReferralRewardsHud"));
     game.Instantiate<SocialFirstSteps>();
   });
+}
+
+}  // namespace
+
+// The social hub: the player's profile, the event badges, the friends and their leaderboards; invitations with their
+// channels and links, the referral rewards and the referrer that an install brings along.
+void WireSocial(Wiring& wiring) {
+  WireSocialServices(wiring);
+  WireSocialViews(wiring);
 }
 
 }  // namespace lw

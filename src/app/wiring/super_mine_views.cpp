@@ -19,6 +19,23 @@
 
 namespace lw {
 
+namespace {
+
+// In a super mine: its objectives, the card of a reached tier and the panel of the completed objectives.
+void MakeInMinePanels(Container& game, IMainlandMineSelectModel& superMine) {
+  game.Instantiate<MainlandObjectivesInMinePanelController>(
+      LazyView<MineObjectivesInMinePanelView>(game, "mainland/objectives_in_mine", GameRoots::Shared), superMine);
+  // The card hears of a reached tier before the completed panel, which waits for it.
+  auto& notification = game.Instantiate<RewardNotificationController>(
+      LazyView<EventRewardNotificationView>(game, "mainland/reward_notification", GameRoots::Shared));
+  game.Instantiate<SuperMineRewardNotifications>(notification);
+  game.Instantiate<MainlandObjectivesCompletedPanelController>(
+      LazyView<MineObjectivesCompletedPanelView>(game, "mainland/objectives_completed", GameRoots::Shared),
+      notification);
+}
+
+}  // namespace
+
 // The mainland's views: its building and helicopter on the map, its panel with the levels, the objectives of the super
 // mines, the reached tiers' cards, the invitation back, and the objectives on the HUD of a special mine.
 void WireSuperMineViews(Wiring& wiring) {
@@ -50,17 +67,8 @@ void WireSuperMineViews(Wiring& wiring) {
         LazyView<SuperMineUnlockedFeedbackView>(game, "mainland/bought_popup", GameRoots::Shared));
     game.Instantiate<MainlandReengagementInterstitialScheduler>();
     const int mine = game.Resolve<MineSavegame>().MineNumber;
-    if (IMainlandMineSelectModel* superMine = game.Resolve<IMainlandMineSelectModels>().Find(mine)) {
-      game.Instantiate<MainlandObjectivesInMinePanelController>(
-          LazyView<MineObjectivesInMinePanelView>(game, "mainland/objectives_in_mine", GameRoots::Shared), *superMine);
-      // The card hears of a reached tier before the completed panel, which waits for it.
-      auto& notification = game.Instantiate<RewardNotificationController>(
-          LazyView<EventRewardNotificationView>(game, "mainland/reward_notification", GameRoots::Shared));
-      game.Instantiate<SuperMineRewardNotifications>(notification);
-      game.Instantiate<MainlandObjectivesCompletedPanelController>(
-          LazyView<MineObjectivesCompletedPanelView>(game, "mainland/objectives_completed", GameRoots::Shared),
-          notification);
-    }
+    if (IMainlandMineSelectModel* superMine = game.Resolve<IMainlandMineSelectModels>().Find(mine))
+      MakeInMinePanels(game, *superMine);
   });
   wiring.Create(Phase::Hud, [](Container& game) {
     HudView& hud = game.Resolve<HudView>();

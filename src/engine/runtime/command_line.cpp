@@ -37,16 +37,8 @@ int EndRunLog(const char* name, int status) {
   return status;
 }
 
-}  // namespace
-
-int RunProgram(int argc, char** argv, BuildKind build, Callback<void(const EngineOptions&)> play) {
-  const char* name = build == BuildKind::Development ? "lodeworks-dev" : "lodeworks";
-  EngineOptions options{.Build = build};
-  LogLevel terminalLevel = LogLevel::Trace;
-  CLI::App flags(
-      "Lodeworks, an idle game about mines. The mouse is your finger, the wheel scrolls the mine and zooms the map, "
-      "Escape goes back. Each run's log is kept in $XDG_STATE_HOME/lodeworks (usually ~/.local/state/lodeworks).",
-      name);
+// The options of a run: the savegame's folder, the server's address and what the terminal shows.
+void AddOptions(CLI::App& flags, EngineOptions& options, LogLevel& terminalLevel) {
   flags.add_option("--data-dir", options.DataDir, "Where the savegame is kept (default: $XDG_DATA_HOME/lodeworks)")
       ->type_name("DIR");
   flags
@@ -63,6 +55,19 @@ int RunProgram(int argc, char** argv, BuildKind build, Callback<void(const Engin
                   "critical or none (the log file keeps all that the game writes)")
       ->transform(CLI::CheckedTransformer(TerminalLevels, CLI::ignore_case).description(""))
       ->type_name("LEVEL");
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv, BuildKind build, Callback<void(const EngineOptions&)> play) {
+  const char* name = build == BuildKind::Development ? "lodeworks-dev" : "lodeworks";
+  EngineOptions options{.Build = build};
+  LogLevel terminalLevel = LogLevel::Trace;
+  CLI::App flags(
+      "Lodeworks, an idle game about mines. The mouse is your finger, the wheel scrolls the mine and zooms the map, "
+      "Escape goes back. Each run's log is kept in $XDG_STATE_HOME/lodeworks (usually ~/.local/state/lodeworks).",
+      name);
+  AddOptions(flags, options, terminalLevel);
   flags.set_version_flag("--version", std::string(name) + " " + LODEWORKS_VERSION);
   try {
     flags.parse(argc, argv);

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -49,5 +50,14 @@ class RowsById {
   std::vector<int> ids_;
   std::map<int, Row> rows_;
 };
+
+// Adds a row under its key to a reader's own map, refusing a second row of the same key with an error that names the
+// table.
+template <class Map, class Value>
+void AddUniqueRow(Map& map, std::string_view table, int key, Value value) {
+  if (!map.emplace(key, std::move(value)).second) {
+    throw ContentError("tables/" + std::string(table) + ".csv", 0, "the key " + std::to_string(key) + " stands twice");
+  }
+}
 
 }  // namespace lw

@@ -306,6 +306,65 @@ std::size_t KeptValues(const Json& data, const std::vector<std::string>& lost,
   return all > losses ? all - losses : 0;
 }
 
+// Takes out the entry that the cut has broken, notes it as lost, and says which records start anew.
+void TakeOutCut(Json& document, const std::vector<std::string>& openPath, PartialSavegame& partial, ILogger& logger) {
+  const std::optional<Cut> cut = TakeOutCutEntry(document, openPath);
+  if (cut) partial.Lost.push_back(cut->Name);
+  const std::string_view cutIn = openPath.size() > 1 ? std::string_view(openPath[1]) : "";
+  logger.Warning("The savegame is cut short in {0}{1}; the records that were not written start anew: {2}",
+                 cut ? cut->Name : "between its records",
+                 !cut           ? ""
+                 : cut->LeftOut ? ", which is left out"
+                                : ", which keeps what came before the cut",
+                 MissingRecords(document.At("Data"), cutIn));
+}
+
+// False for a version newer than this game's, or one that cannot be migrated.
+bool MigrateDamaged(const All<IMigrator>& migrators, Json& document, ILogger& logger) {
+  const int version = VersionOf(document, logger);
+  if (version > Savegame::CurrentVersion) return false;
+  try {
+    MigrateToCurrentVersion(migrators, document, version);
+  } catch (const std::exception& error) {
+    logger.Warning(error, "The damaged savegame could not be migrated from version {0}", version);
+    return false;
+  }
+  return true;
+}
+
+void ReadId(const Json& document, Savegame& savegame, ILogger& logger) {
+  if (const Json* id = document.Find("Id"); id && id->IsString() && TryParseGuid(id->AsString())) {
+    savegame.Id = id->AsString();
+  } else {
+    logger.Warning("The savegame's Id could not be read; it is {0} now", savegame.Id);
+  }
+}
+
+// Takes the mines that cannot be played out of the savegame, notes them as lost, and returns them.
+std::vector<std::shared_ptr<MineSavegame>> TakeOutUnplayableMines(Savegame& savegame, PartialSavegame& partial,
+                                                                  ILogger& logger) {
+  std::vector<std::shared_ptr<MineSavegame>> unplayable;
+  for (const std::shared_ptr<MineSavegame>& mine : std::exchange(savegame.Mines, {})) {
+    try {
+      RequirePlayableMine(*mine);
+      savegame.Mines.push_back(mine);
+    } catch (const FormatError& error) {
+      logger.Warning("The savegame's mine {0} cannot be played, and is left out: {1}", mine->MineNumber, error.what());
+      partial.Lost.push_back(fmt::format("Mine {}", mine->MineNumber));
+      unplayable.push_back(mine);
+    }
+  }
+  return unplayable;
+}
+
+void KeepANormalMine(Savegame& savegame, const RecordList<MineSavegame>& newGameMines,
+                     const IMineIdentifierData& identity, ILogger& logger) {
+  if (std::ranges::any_of(savegame.Mines, [&](const auto& mine) { return identity.IsNormalMine(mine->MineNumber); }))
+    return;
+  logger.Warning("The savegame kept no normal mine; it starts with the first mine of a new game");
+  savegame.Mines.insert(savegame.Mines.begin(), newGameMines.begin(), newGameMines.end());
+}
+
 }  // namespace
 
 std::optional<PartialSavegame> PartialSavegameReader::Read(const std::string& text) const {
@@ -320,54 +379,18 @@ std::optional<PartialSavegame> PartialSavegameReader::Read(const std::string& te
 
   PartialSavegame partial;
   const std::vector<std::string> granted = GrantedIds(document);
-  if (!prefix.Whole) {
-    const std::optional<Cut> cut = TakeOutCutEntry(document, prefix.OpenPath);
-    if (cut) partial.Lost.push_back(cut->Name);
-    const std::string_view cutIn = prefix.OpenPath.size() > 1 ? std::string_view(prefix.OpenPath[1]) : "";
-    logger.Warning("The savegame is cut short in {0}{1}; the records that were not written start anew: {2}",
-                   cut ? cut->Name : "between its records",
-                   !cut           ? ""
-                   : cut->LeftOut ? ", which is left out"
-                                  : ", which keeps what came before the cut",
-                   MissingRecords(document.At("Data"), cutIn));
-  }
-  const int version = VersionOf(document, logger);
-  if (version > Savegame::CurrentVersion) return std::nullopt;
-  try {
-    MigrateToCurrentVersion(migrators_, document, version);
-  } catch (const std::exception& error) {
-    logger.Warning(error, "The damaged savegame could not be migrated from version {0}", version);
-    return std::nullopt;
-  }
+  if (!prefix.Whole) TakeOutCut(document, prefix.OpenPath, partial, logger);
+  if (!MigrateDamaged(migrators_, document, logger)) return std::nullopt;
 
   partial.Savegame = factory_.Create();
   Savegame& savegame = *partial.Savegame;
   const RecordList<MineSavegame> newGameMines = savegame.Mines;
-  if (const Json* id = document.Find("Id"); id && id->IsString() && TryParseGuid(id->AsString())) {
-    savegame.Id = id->AsString();
-  } else {
-    logger.Warning("The savegame's Id could not be read; it is {0} now", savegame.Id);
-  }
+  ReadId(document, savegame, logger);
   FieldReader(logger, partial.Lost, identity_).ReadRecord(document.At("Data"), savegame, "");
   MendStoredValues(savegame, logger);
-
   savegame.Iaps->AddGrantedTransactions(granted);
-  std::vector<std::shared_ptr<MineSavegame>> unplayable;
-  for (const std::shared_ptr<MineSavegame>& mine : std::exchange(savegame.Mines, {})) {
-    try {
-      RequirePlayableMine(*mine);
-      savegame.Mines.push_back(mine);
-    } catch (const FormatError& error) {
-      logger.Warning("The savegame's mine {0} cannot be played, and is left out: {1}", mine->MineNumber, error.what());
-      partial.Lost.push_back(fmt::format("Mine {}", mine->MineNumber));
-      unplayable.push_back(mine);
-    }
-  }
-  if (std::ranges::none_of(savegame.Mines,
-                           [&](const auto& mine) { return identity_.IsNormalMine(mine->MineNumber); })) {
-    logger.Warning("The savegame kept no normal mine; it starts with the first mine of a new game");
-    savegame.Mines.insert(savegame.Mines.begin(), newGameMines.begin(), newGameMines.end());
-  }
+  const std::vector<std::shared_ptr<MineSavegame>> unplayable = TakeOutUnplayableMines(savegame, partial, logger);
+  KeepANormalMine(savegame, newGameMines, identity_, logger);
   try {
     RequirePlayable(savegame, identity_);
   } catch (const FormatError& error) {

@@ -50,6 +50,41 @@ std::string DeliveryRibbon(const IIapOffer& offer) {
   return superCash ? ConsumableTexts::GetTotalSuperCashDeliveryRibbonText(*daily.Consumable, daily.Amount) : "";
 }
 
+// The tags over the offer and its line of information: what a multiplier does, the ribbon of a delivery, the badge of
+// the offer without ads, or the factor of the value.
+void SetTags(OfferPanelViewPayload& payload, const IIapOffer& offer, const OfferImages& look) {
+  const std::string extraBadge =
+      look.ExtraBadgeLocaTerm.empty() ? "" : ScriptLocalization::Get(look.ExtraBadgeLocaTerm);
+  const bool valueTag = offer.Product().ValueFactor > 1 || !look.CustomBadgeLocaTerm.empty();
+  payload.SecondaryTagText = extraBadge;
+  switch (offer.IapType()) {
+    case IapType::DoubleIdleCash:
+    case IapType::DoubleCash:
+      payload.PrimaryTagText = Upper(ScriptLocalization::Get("ActiveInAllMines"));
+      payload.InfoText = ScriptLocalization::Get(
+          offer.IapType() == IapType::DoubleIdleCash ? "IdleCashMultiplierExplanation" : "IncomeMultiplierExplanation");
+      break;
+    case IapType::DailyDeliveryPackage:
+      payload.PrimaryTagText = extraBadge;
+      payload.SecondaryTagText = DeliveryRibbon(offer);
+      break;
+    case IapType::NoAdsOffer:
+      // Its badge shows once, as the first tag.
+      payload.PrimaryTagText = extraBadge;
+      payload.SecondaryTagText.clear();
+      payload.InfoText = ScriptLocalization::Get("NoAdsOfferInfo", ToTmpColorTag(VTLColor::Golden),
+                                                 RichTextStringHelper::GetColorTagClose());
+      break;
+    default:
+      if (valueTag) {
+        // The factor large over the word; the tag grows to two lines for it.
+        payload.PrimaryTagText =
+            Format("<line-height=80%><size=+10>{0}</size>\n{1}",
+                   ScriptLocalization::Get("{0}x", offer.Product().ValueFactor), ScriptLocalization::Get("Value"));
+      }
+  }
+}
+
 }  // namespace
 
 void InterstitialOfferInteractionModel::StartRecording(int offerId) {
@@ -430,36 +465,7 @@ OfferPanelViewPayload OfferPanelController::BuildPayload(const IIapOffer& offer,
       .IsPurchasable = offer.IsPurchasable().Value(),
       .SecondaryTagColor = ColorOr(look.ExtraBadgeColor, Color::FromBytes(0xff, 0x93, 0x30)),
   };
-  const std::string extraBadge =
-      look.ExtraBadgeLocaTerm.empty() ? "" : ScriptLocalization::Get(look.ExtraBadgeLocaTerm);
-  const bool valueTag = offer.Product().ValueFactor > 1 || !look.CustomBadgeLocaTerm.empty();
-  payload.SecondaryTagText = extraBadge;
-  switch (offer.IapType()) {
-    case IapType::DoubleIdleCash:
-    case IapType::DoubleCash:
-      payload.PrimaryTagText = Upper(ScriptLocalization::Get("ActiveInAllMines"));
-      payload.InfoText = ScriptLocalization::Get(
-          offer.IapType() == IapType::DoubleIdleCash ? "IdleCashMultiplierExplanation" : "IncomeMultiplierExplanation");
-      break;
-    case IapType::DailyDeliveryPackage:
-      payload.PrimaryTagText = extraBadge;
-      payload.SecondaryTagText = DeliveryRibbon(offer);
-      break;
-    case IapType::NoAdsOffer:
-      // Its badge shows once, as the first tag.
-      payload.PrimaryTagText = extraBadge;
-      payload.SecondaryTagText.clear();
-      payload.InfoText = ScriptLocalization::Get("NoAdsOfferInfo", ToTmpColorTag(VTLColor::Golden),
-                                                 RichTextStringHelper::GetColorTagClose());
-      break;
-    default:
-      if (valueTag) {
-        // The factor large over the word; the tag grows to two lines for it.
-        payload.PrimaryTagText =
-            Format("<line-height=80%><size=+10>{0}</size>\n{1}",
-                   ScriptLocalization::Get("{0}x", offer.Product().ValueFactor), ScriptLocalization::Get("Value"));
-      }
-  }
+  SetTags(payload, offer, look);
   return payload;
 }
 

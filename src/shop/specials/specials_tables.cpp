@@ -25,6 +25,12 @@ MysteryRewardImporter::MysteryRewardImporter(IItemShopData& items)
 
 MysteryRewardImporter::MysteryRewardImporter(const Table& configuration, const Table& rewards,
                                              const IItemShopData& items) {
+  ReadConfiguration(configuration, items);
+  ReadRewards(rewards, items);
+  RequireDrawable();
+}
+
+void MysteryRewardImporter::ReadConfiguration(const Table& configuration, const IItemShopData& items) {
   for (const TableRow row : configuration) {
     const int id = row.Int("ItemId");
     if (!items.Contains(id) || items.GetConsumableType(id) != ConsumableType::MysteryReward)
@@ -38,6 +44,9 @@ MysteryRewardImporter::MysteryRewardImporter(const Table& configuration, const T
     if (!config_.emplace(id, config).second) row.Fail(Format("a second row for the mystery reward {0}", id));
     ids_.push_back(id);
   }
+}
+
+void MysteryRewardImporter::ReadRewards(const Table& rewards, const IItemShopData& items) {
   for (const TableRow row : rewards) {
     const RewardRow reward{.MysteryId = row.Int("MysteryID"),
                            .Rarity = row.Int("RarityID"),
@@ -54,6 +63,10 @@ MysteryRewardImporter::MysteryRewardImporter(const Table& configuration, const T
       row.Fail(Format("the reward {0} stands twice in the mystery reward {1}", reward.ItemId, reward.MysteryId));
     list.push_back(reward);
   }
+}
+
+// Each mystery reward has rewards, and one at its highest rarity that can be drawn.
+void MysteryRewardImporter::RequireDrawable() const {
   for (const int id : ids_) {
     const auto found = rewards_.find(id);
     if (found == rewards_.end())

@@ -34,6 +34,10 @@ class MysteryRewardImporter final : public Implements<IMysteryRewardData> {
   int GetStartingRoll(int mysteryId, bool isLow) const override;
 
  private:
+  void ReadConfiguration(const Table& configuration, const IItemShopData& items);
+  void ReadRewards(const Table& rewards, const IItemShopData& items);
+  void RequireDrawable() const;
+
   struct ConfigRow {
     double SuperCashCost = 0;
     bool IsTutorial = false;

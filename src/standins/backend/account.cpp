@@ -155,7 +155,7 @@ void AddLoginHandlers(StandInBackend& standIn) {
       anybody);
 }
 
-void AddLinkHandlers(StandInBackend& standIn) {
+void AddDeviceHandlers(StandInBackend& standIn) {
   standIn.Handle("linkDevice", [&standIn](const StandInRequest& call) {
     const auto request = Argument<LinkDeviceRequest>(call);
     Require(!request.DeviceId.empty(), "No device");
@@ -170,6 +170,16 @@ void AddLinkHandlers(StandInBackend& standIn) {
     accounts.Save();
     return Answer(LinkResult{true});
   });
+  standIn.Handle("unlinkDevice", [&standIn](const StandInRequest& call) {
+    const auto request = Argument<LinkDeviceRequest>(call);
+    Accounts accounts(standIn);
+    RemoveDevice(accounts.Of(call), request.DeviceId);
+    accounts.Save();
+    return StandInReply{};
+  });
+}
+
+void AddPlatformHandlers(StandInBackend& standIn) {
   standIn.Handle("linkPlatform", [&standIn](const StandInRequest& call) {
     const auto request = Argument<LinkPlatformRequest>(call);
     Require(!request.PlatformToken.empty(), "No platform account");
@@ -181,19 +191,15 @@ void AddLinkHandlers(StandInBackend& standIn) {
     accounts.Save();
     return Answer(LinkResult{true});
   });
-  standIn.Handle("unlinkDevice", [&standIn](const StandInRequest& call) {
-    const auto request = Argument<LinkDeviceRequest>(call);
-    Accounts accounts(standIn);
-    RemoveDevice(accounts.Of(call), request.DeviceId);
-    accounts.Save();
-    return StandInReply{};
-  });
   standIn.Handle("unlinkPlatform", [&standIn](const StandInRequest& call) {
     Accounts accounts(standIn);
     accounts.Of(call).Platform.clear();
     accounts.Save();
     return StandInReply{};
   });
+}
+
+void AddTransferHandler(StandInBackend& standIn) {
   standIn.Handle("trackLinkTransfer", [&standIn](const StandInRequest& call) {
     auto request = Argument<TrackLinkTransferRequest>(call);
     static constexpr std::string_view Kinds[] = {"Android Device", "iOS Device", "Custom Device"};
@@ -208,7 +214,8 @@ void AddLinkHandlers(StandInBackend& standIn) {
   });
 }
 
-void AddCloudSaveHandlers(StandInBackend& standIn) {
+// Which device may write the account's cloud save, and whether another savegame or device holds it.
+void AddCloudAuthorityHandlers(StandInBackend& standIn) {
   standIn.Handle("conflictingSavegameExists", [&standIn](const StandInRequest& call) {
     const auto request = Argument<ConflictingSavegameExistsRequest>(call);
     Accounts accounts(standIn);
@@ -232,6 +239,9 @@ void AddCloudSaveHandlers(StandInBackend& standIn) {
     accounts.Save();
     return StandInReply{};
   });
+}
+
+void AddCloudSavegameHandlers(StandInBackend& standIn) {
   standIn.Handle("getCloudSavegame", [&standIn](const StandInRequest& call) {
     Accounts accounts(standIn);
     const std::optional<StandInCloudSave>& cloud = accounts.Of(call).CloudSave;
@@ -258,8 +268,11 @@ void AddCloudSaveHandlers(StandInBackend& standIn) {
 
 void AddAccountHandlers(StandInBackend& standIn) {
   AddLoginHandlers(standIn);
-  AddLinkHandlers(standIn);
-  AddCloudSaveHandlers(standIn);
+  AddDeviceHandlers(standIn);
+  AddPlatformHandlers(standIn);
+  AddTransferHandler(standIn);
+  AddCloudAuthorityHandlers(standIn);
+  AddCloudSavegameHandlers(standIn);
 }
 
 }  // namespace lw

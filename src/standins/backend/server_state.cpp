@@ -79,40 +79,89 @@ Json ListOf(const Json& object, std::string_view key) {
   return found && found->IsArray() ? *found : Json::Array();
 }
 
+// A time-limited offer's times, in the initial state and in its own answer alike.
+Json OffersRemaining(const Json& offers, DateTime origin) {
+  return EachRemaining(offers,
+                       {{"Start", "SecondsRemainingToStart"},
+                        {"End", "SecondsRemainingToEnd"},
+                        {"RegularSaleStart", "SecondsRemainingToRegularSaleStart"}},
+                       origin);
+}
+
+Json Scheduled(const Json& schedule, std::string_view key) {
+  const Json* found = Member(schedule, key);
+  return found ? *found : Json();
+}
+
+// The active event and the event seasons, with the seconds to each of their times.
+void SetEventTimes(Json& state, const Json& schedule, DateTime origin) {
+  if (const Json event = Scheduled(schedule, "ActiveEvent"); event.IsObject())
+    state.Set("ActiveEvent",
+              Remaining(event, {{"Start", "SecondsRemainingToStart"}, {"End", "SecondsRemainingToEnd"}}, origin));
+  if (const Json seasons = Scheduled(schedule, "EventSeasons"); seasons.IsArray())
+    state.Set("EventSeasons",
+              Json::Object({{"Seasons", EachRemaining(seasons,
+                                                      {{"Announcement", "SecondsRemainingToAnnouncement"},
+                                                       {"Start", "SecondsRemainingToStart"},
+                                                       {"End", "SecondsRemainingToEnd"},
+                                                       {"Collect", "SecondsRemainingToCollect"}},
+                                                      origin)}}));
+}
+
+// The lucky draws and wheels and the feature tests, with the seconds to each of their times.
+void SetGameTimes(Json& state, const Json& schedule, DateTime origin) {
+  const std::initializer_list<std::pair<const char*, const char*>> window = {{"Start", "RemainingSecondsToStart"},
+                                                                             {"End", "RemainingSecondsToEnd"}};
+  if (const Json draws = Scheduled(schedule, "LuckyDraws"); draws.IsArray())
+    state.Set("LuckyDraws", Json::Object({{"LuckyDraws", EachRemaining(draws, window, origin)}}));
+  if (const Json wheels = Scheduled(schedule, "LuckyWheels"); wheels.IsArray())
+    state.Set("LuckyWheels", Json::Object({{"LuckyWheels", EachRemaining(wheels, window, origin)}}));
+  state.Set("FeatureTests", EachRemaining(Scheduled(schedule, "FeatureTests"),
+                                          {{"SampleStart", "SecondsToSampleStart"},
+                                           {"SampleEnd", "SecondsToSampleEnd"},
+                                           {"Start", "SecondsToStart"},
+                                           {"End", "SecondsToEnd"}},
+                                          origin));
+}
+
+bool ExcludedFromAbTest(const Json& argument) {
+  const Json* excluded = Member(argument, "ExcludedFromAbTest");
+  return excluded && excluded->IsBool() && excluded->AsBool();
+}
+
 }  // namespace
 
 StandInServerState::StandInServerState(StandInBackend& backend) : backend_(backend) {
   backend.Handle("getInitialState", [this](const StandInRequest& call) { return StandInReply{InitialState(call)}; });
+  HandleItemTickets(backend);
+  HandleScheduleQueries(backend);
+  HandleStatistics(backend);
+}
 
+void StandInServerState::HandleItemTickets(StandInBackend& backend) {
   backend.Handle("redeemItemTickets", [this](const StandInRequest& call) {
-    Json tickets = backend_.State("ItemTickets").IsObject() ? backend_.State("ItemTickets") : Json::Object();
-    Json mine = Player(tickets, call.Player);
-    Json redeemed = ListOf(mine, "Redeemed");
     const Json open = OpenTickets(call.Player);
     const Json asked = ListOf(call.Argument, "TicketIds");
+    Json redeemed = PlayerTickets(call.Player, "Redeemed");
     for (const Json& id : asked.Elements()) {
       for (const Json& ticket : open.Elements()) {
         if (ticket.At("TicketId") == id) redeemed.Append(id);
       }
     }
-    mine.Set("Redeemed", std::move(redeemed));
-    tickets.Set(call.Player, std::move(mine));
-    backend_.SetState("ItemTickets", std::move(tickets));
+    StorePlayerTickets(call.Player, "Redeemed", std::move(redeemed));
     return StandInReply{Json::Object({{"ItemTickets", OpenTickets(call.Player)}})};
   });
 
   backend.Handle("grantItemTickets", [this](const StandInRequest& call) {
-    Json tickets = backend_.State("ItemTickets").IsObject() ? backend_.State("ItemTickets") : Json::Object();
-    Json mine = Player(tickets, call.Player);
-    Json granted = ListOf(mine, "Granted");
     const std::string id = "granted-" + std::to_string(backend_.NextNumber("ItemTicket"));
+    Json granted = PlayerTickets(call.Player, "Granted");
     granted.Append(Json::Object({{"TicketId", id}, {"Items", ListOf(call.Argument, "Items")}}));
-    mine.Set("Granted", std::move(granted));
-    tickets.Set(call.Player, std::move(mine));
-    backend_.SetState("ItemTickets", std::move(tickets));
+    StorePlayerTickets(call.Player, "Granted", std::move(granted));
     return StandInReply{Json::Object({{"ItemTickets", OpenTickets(call.Player)}}), {"Granted the item ticket " + id}};
   });
+}
 
+void StandInServerState::HandleScheduleQueries(StandInBackend& backend) {
   backend.Handle("getSegmentedData", [this](const StandInRequest&) {
     const Json& segments = backend_.Schedule("Segments");
     return StandInReply{Json::Object({{"Offers", NamedEntries(ListOf(segments, "Offers"), "ItemId")},
@@ -121,12 +170,7 @@ StandInServerState::StandInServerState(StandInBackend& backend) : backend_(backe
 
   backend.Handle("getTimeLimitedOffers", [this](const StandInRequest&) {
     const Json offers = ListOf(backend_.Schedule("ServerState"), "TimeLimitedOffers");
-    return StandInReply{
-        Json::Object({{"Offers", EachRemaining(offers,
-                                               {{"Start", "SecondsRemainingToStart"},
-                                                {"End", "SecondsRemainingToEnd"},
-                                                {"RegularSaleStart", "SecondsRemainingToRegularSaleStart"}},
-                                               Origin())}})};
+    return StandInReply{Json::Object({{"Offers", OffersRemaining(offers, Origin())}})};
   });
 
   backend.Handle("checkVersionMatchesPattern", [](const StandInRequest& call) {
@@ -136,7 +180,9 @@ StandInServerState::StandInServerState(StandInBackend& backend) : backend_(backe
     return StandInReply{
         Json::Object({{"IsMatch", versions.FitsVersionPatterns(Text(call.Argument, "Version"), pattern)}})};
   });
+}
 
+void StandInServerState::HandleStatistics(StandInBackend& backend) {
   for (const char* function : {"setPlayerLevel", "setMineStatistics", "setEventMineStatistics",
                                "setExpeditionsCompletedDaily", "updatePlayerStatistics"}) {
     backend.Handle(function, [this, function](const StandInRequest& call) {
@@ -150,6 +196,15 @@ StandInServerState::StandInServerState(StandInBackend& backend) : backend_(backe
            Json::Object({{"EventName", Text(call.Argument, "EventName")}, {"Time", Clock::UtcNow().ToIso()}}));
     return StandInReply{};
   });
+}
+
+// One of the player's ticket lists: "Granted" or "Redeemed".
+Json StandInServerState::PlayerTickets(const std::string& player, const char* list) const {
+  return ListOf(Player(backend_.State("ItemTickets"), player), list);
+}
+
+void StandInServerState::StorePlayerTickets(const std::string& player, const char* list, Json entries) {
+  SetPlayerMember("ItemTickets", player, list, std::move(entries));
 }
 
 void StandInServerState::AddInitialStateField(std::string name, Callback<Json(const StandInRequest&)> field) {
@@ -170,57 +225,26 @@ DateTime StandInServerState::Origin() const {
 Json StandInServerState::InitialState(const StandInRequest& call) const {
   const DateTime origin = Origin();
   const Json& schedule = backend_.Schedule("ServerState");
-  const auto scheduled = [&schedule](std::string_view key) {
-    const Json* found = Member(schedule, key);
-    return found ? *found : Json();
-  };
   Json state = Json::Object();
-  const Json* excluded = Member(call.Argument, "ExcludedFromAbTest");
-  if (const Json test = scheduled("AbTest"); test.IsObject() && !(excluded && excluded->IsBool() && excluded->AsBool()))
+  if (const Json test = Scheduled(schedule, "AbTest"); test.IsObject() && !ExcludedFromAbTest(call.Argument))
     state.Set("AbTestGroup", Remaining(test, {{"End", "SecondsRemaining"}}, origin));
-  state.Set("SegmentedOffers", NamedEntries(scheduled("SegmentedOffers"), "ItemId"));
-  state.Set("SegmentedFeatures", NamedEntries(scheduled("SegmentedFeatures"), "FeatureName"));
-  state.Set("TimeLimitedOffers", EachRemaining(scheduled("TimeLimitedOffers"),
-                                               {{"Start", "SecondsRemainingToStart"},
-                                                {"End", "SecondsRemainingToEnd"},
-                                                {"RegularSaleStart", "SecondsRemainingToRegularSaleStart"}},
-                                               origin));
+  state.Set("SegmentedOffers", NamedEntries(Scheduled(schedule, "SegmentedOffers"), "ItemId"));
+  state.Set("SegmentedFeatures", NamedEntries(Scheduled(schedule, "SegmentedFeatures"), "FeatureName"));
+  state.Set("TimeLimitedOffers", OffersRemaining(Scheduled(schedule, "TimeLimitedOffers"), origin));
   state.Set("ItemTickets", OpenTickets(call.Player));
-  if (const Json event = scheduled("ActiveEvent"); event.IsObject())
-    state.Set("ActiveEvent",
-              Remaining(event, {{"Start", "SecondsRemainingToStart"}, {"End", "SecondsRemainingToEnd"}}, origin));
-  if (const Json seasons = scheduled("EventSeasons"); seasons.IsArray())
-    state.Set("EventSeasons",
-              Json::Object({{"Seasons", EachRemaining(seasons,
-                                                      {{"Announcement", "SecondsRemainingToAnnouncement"},
-                                                       {"Start", "SecondsRemainingToStart"},
-                                                       {"End", "SecondsRemainingToEnd"},
-                                                       {"Collect", "SecondsRemainingToCollect"}},
-                                                      origin)}}));
-  state.Set("VersionBlocking", Json::Object({{"BlockedVersions", scheduled("BlockedVersions")}}));
-  const std::initializer_list<std::pair<const char*, const char*>> window = {{"Start", "RemainingSecondsToStart"},
-                                                                             {"End", "RemainingSecondsToEnd"}};
-  if (const Json draws = scheduled("LuckyDraws"); draws.IsArray())
-    state.Set("LuckyDraws", Json::Object({{"LuckyDraws", EachRemaining(draws, window, origin)}}));
-  if (const Json wheels = scheduled("LuckyWheels"); wheels.IsArray())
-    state.Set("LuckyWheels", Json::Object({{"LuckyWheels", EachRemaining(wheels, window, origin)}}));
-  state.Set("FeatureTests", EachRemaining(scheduled("FeatureTests"),
-                                          {{"SampleStart", "SecondsToSampleStart"},
-                                           {"SampleEnd", "SecondsToSampleEnd"},
-                                           {"Start", "SecondsToStart"},
-                                           {"End", "SecondsToEnd"}},
-                                          origin));
+  SetEventTimes(state, schedule, origin);
+  state.Set("VersionBlocking", Json::Object({{"BlockedVersions", Scheduled(schedule, "BlockedVersions")}}));
+  SetGameTimes(state, schedule, origin);
   // What the schedule stages itself stands.
   for (const auto& [name, field] : fields_) {
     if (!state.Has(name)) state.Set(name, field(call));
   }
-  return WithStagedMembers(std::move(state), scheduled("Answer"));
+  return WithStagedMembers(std::move(state), Scheduled(schedule, "Answer"));
 }
 
 // The scheduled tickets and those granted to the player, less those that the player has redeemed.
 Json StandInServerState::OpenTickets(const std::string& player) const {
-  const Json mine = Player(backend_.State("ItemTickets"), player);
-  const Json redeemed = ListOf(mine, "Redeemed");
+  const Json redeemed = PlayerTickets(player, "Redeemed");
   Json open = Json::Array();
   const auto add = [&](const Json& tickets) {
     for (const Json& ticket : tickets.Elements()) {
@@ -232,16 +256,21 @@ Json StandInServerState::OpenTickets(const std::string& player) const {
     }
   };
   add(ListOf(backend_.Schedule("ServerState"), "ItemTickets"));
-  add(ListOf(mine, "Granted"));
+  add(PlayerTickets(player, "Granted"));
   return open;
 }
 
 void StandInServerState::Record(const std::string& player, const char* what, Json value) {
-  Json statistics = backend_.State("Statistics").IsObject() ? backend_.State("Statistics") : Json::Object();
-  Json mine = Player(statistics, player);
-  mine.Set(what, std::move(value));
-  statistics.Set(player, std::move(mine));
-  backend_.SetState("Statistics", std::move(statistics));
+  SetPlayerMember("Statistics", player, what, std::move(value));
+}
+
+// Sets one member of the player's entry in a part of the state that is kept per player, and stores that part.
+void StandInServerState::SetPlayerMember(const char* part, const std::string& player, const char* member, Json value) {
+  Json perPlayer = backend_.State(part).IsObject() ? backend_.State(part) : Json::Object();
+  Json mine = Player(perPlayer, player);
+  mine.Set(member, std::move(value));
+  perPlayer.Set(player, std::move(mine));
+  backend_.SetState(part, std::move(perPlayer));
 }
 
 }  // namespace lw

@@ -43,11 +43,18 @@ class StandInServerState final {
   void AddInitialStateField(std::string name, Callback<Json(const StandInRequest&)> field);
 
  private:
+  void HandleItemTickets(StandInBackend& backend);
+  // Segments, time-limited offers and the version check, which the schedule answers.
+  void HandleScheduleQueries(StandInBackend& backend);
+  void HandleStatistics(StandInBackend& backend);
+  Json PlayerTickets(const std::string& player, const char* list) const;
+  void StorePlayerTickets(const std::string& player, const char* list, Json entries);
   Json InitialState(const StandInRequest& call) const;
   // The start of the day on which the stand-in first answered; relative times of the schedule count from it.
   DateTime Origin() const;
   Json OpenTickets(const std::string& player) const;
   void Record(const std::string& player, const char* what, Json value);
+  void SetPlayerMember(const char* part, const std::string& player, const char* member, Json value);
 
   StandInBackend& backend_;
   std::vector<std::pair<std::string, Callback<Json(const StandInRequest&)>>> fields_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "engine/core/errors.h"
@@ -42,6 +43,14 @@ TEST(RowsById, ASecondRowWithAnIdFailsWithItsLineAndAnUnknownIdNamesTheTable) {
   EXPECT_EQ(MessageOf([] { ReadLamps(Table("Lamps.csv", "id,Watts\n1,40\n1,60\n")); }), "Lamps.csv:3: duplicate id");
   const RowsById<Lamp> lamps = ReadLamps(Table("Lamps.csv", "id,Watts\n1,40\n"));
   EXPECT_EQ(MessageOf([&lamps] { lamps.At(4); }), "tables/Lamps.csv: No lamp with id 4");
+}
+
+TEST(AddUniqueRow, KeepsTheFirstRowOfAKeyAndRefusesTheSecondNamingTheTable) {
+  std::map<int, int> watts;
+  AddUniqueRow(watts, "Lamps", 1, 40);
+  AddUniqueRow(watts, "Lamps", 2, 60);
+  EXPECT_EQ(MessageOf([&watts] { AddUniqueRow(watts, "Lamps", 1, 100); }), "tables/Lamps.csv: the key 1 stands twice");
+  EXPECT_EQ(watts, (std::map<int, int>{{1, 40}, {2, 60}}));
 }
 
 }  // namespace

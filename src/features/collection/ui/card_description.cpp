@@ -33,27 +33,37 @@ void CollectibleDescriptionController::Show(ICollectible* card) {
   lifecycle_.Clear();
   shown_ = card;
   if (!card) return;
+  ShowLook(*card);
+  FollowProgress(*card);
+}
+
+// The card, its animated picture in its area, its flavour and its rarity.
+void CollectibleDescriptionController::ShowLook(ICollectible& card) {
   CollectibleDescriptionView& view = panel_.Description;
-  const CollectibleIdentifier identifier = card->Identifier();
+  const CollectibleIdentifier identifier = card.Identifier();
   view.Card.SetSprite(config_.GetSprite(identifier));
-  view.Card.SetRarityColor(config_.GetColor(card->Rarity()));
+  view.Card.SetRarityColor(config_.GetColor(card.Rarity()));
   view.Card.SetClicked(false);
   view.Card.HideSecondaryEffect();
-  view.AnimatedIcon.SetSkeletonData(config_.GetSkeletonData(card->Type(), card->SkeletonId()));
-  view.AnimatedIcon.SetAnimation(CollectionConfig::GetSkinName(card->Rarity(), card->Variant()),
-                                 CollectionConfig::GetStartingAnimationName(card->Type(), card->Rarity()));
-  view.AnimatedIcon.ShowArea(card->Type());
-  if (card->Type() == CollectibleType::Elevator) {
+  view.AnimatedIcon.SetSkeletonData(config_.GetSkeletonData(card.Type(), card.SkeletonId()));
+  view.AnimatedIcon.SetAnimation(CollectionConfig::GetSkinName(card.Rarity(), card.Variant()),
+                                 CollectionConfig::GetStartingAnimationName(card.Type(), card.Rarity()));
+  view.AnimatedIcon.ShowArea(card.Type());
+  if (card.Type() == CollectibleType::Elevator) {
     // A card without a cabin of its own rides in the open mine's, as on the elevator itself.
     view.AnimatedIcon.SetElevatorSprite(
-        config_.GetCarSpriteForCollectible(card->Rarity(), card->Variant()).value_or(continent_.ElevatorBackground),
-        config_.GetFrameSpriteForCollectible(card->Rarity(), card->Variant()).value_or(continent_.ElevatorFrame));
+        config_.GetCarSpriteForCollectible(card.Rarity(), card.Variant()).value_or(continent_.ElevatorBackground),
+        config_.GetFrameSpriteForCollectible(card.Rarity(), card.Variant()).value_or(continent_.ElevatorFrame));
   }
   view.FlavourText.SetText(config_.GetLocalizedCollectibleFlavourText(identifier));
-  view.RarityText.SetText(GetLocalizedRarityName(card->Rarity()));
+  view.RarityText.SetText(GetLocalizedRarityName(card.Rarity()));
   view.RarityText.SetColor(view.Card.RarityColor());
+}
 
-  CombineLatest(card->Level(), card->Parts(), [](int level, std::int64_t parts) {
+// The level, the parts to the next one and the boosts, as they grow.
+void CollectibleDescriptionController::FollowProgress(ICollectible& card) {
+  CollectibleDescriptionView& view = panel_.Description;
+  CombineLatest(card.Level(), card.Parts(), [](int level, std::int64_t parts) {
     return std::pair{level, parts};
   }).Subscribe(lifecycle_, [&view](std::pair<int, std::int64_t> state) {
     const auto [level, parts] = state;
@@ -63,18 +73,18 @@ void CollectibleDescriptionController::Show(ICollectible* card) {
     view.UnlockImage.SetActive(parts != 0 && level == 0);
     view.AnimatedIcon.SetActive(discovered);
   });
-  CombineLatest(card->Parts(), card->RequiredPartsForNextLevelUp(), [](std::int64_t parts, std::int64_t required) {
+  CombineLatest(card.Parts(), card.RequiredPartsForNextLevelUp(), [](std::int64_t parts, std::int64_t required) {
     return std::pair{parts, required};
   }).Subscribe(lifecycle_, [&view](std::pair<std::int64_t, std::int64_t> progress) {
     view.Card.SetProgress(progress.first, progress.second);
   });
-  const std::string name = config_.GetLocalizedCollectibleName(identifier);
-  card->Level().Subscribe(lifecycle_, [&view, name](int level) {
+  const std::string name = config_.GetLocalizedCollectibleName(card.Identifier());
+  card.Level().Subscribe(lifecycle_, [&view, name](int level) {
     const std::string levelPart = level < 1 ? "" : ScriptLocalization::Get("Level") + " " + std::to_string(level);
     view.CurrentLevelText.SetText(levelPart.empty() ? name : name + " " + levelPart);
   });
-  card->ProductionFactor().Subscribe(lifecycle_, [this, card](double) { ShowBoosts(*card); });
-  card->Level().Subscribe(lifecycle_, [this, card](int) { ShowBoosts(*card); });
+  card.ProductionFactor().Subscribe(lifecycle_, [this, &card](double) { ShowBoosts(card); });
+  card.Level().Subscribe(lifecycle_, [this, &card](int) { ShowBoosts(card); });
 }
 
 void CollectibleDescriptionController::ShowBoosts(ICollectible& card) {

@@ -70,6 +70,18 @@ void CollectibleController::Activate(CollectibleView& view) {
   }).Subscribe(lifecycle_, [&view](std::pair<std::int64_t, std::int64_t> progress) {
     view.SetProgress(progress.first, progress.second);
   });
+  FollowSecondaryEffect(view);
+  view.CollectibleButton.OnClick().Subscribe(lifecycle_, [this] { bus_.Publish(CollectibleClickedEvent{&card_}); });
+  bus_.OnEvent<CollectibleClickedEvent>().Subscribe(lifecycle_,
+                                                    [this](const CollectibleClickedEvent& e) { OnClicked(e); });
+  card_.State().Subscribe(lifecycle_, [&view](CollectibleState state) {
+    view.ActivateButton.SetInteractable(state == CollectibleState::Unlocked);
+  });
+  view.ActivateButton.OnClick().Subscribe(lifecycle_, [this] { ActivateCard(); });
+}
+
+// The secondary effect follows its factor, and the card's state when it has one.
+void CollectibleController::FollowSecondaryEffect(CollectibleView& view) {
   const auto showSecondary = [this, &view] {
     view.SetSecondaryEffect(config_, card_.State().Value(), card_.SecondaryEffect(), card_.SecondaryEffectTargetId(),
                             mines_);
@@ -78,13 +90,6 @@ void CollectibleController::Activate(CollectibleView& view) {
   if (card_.SecondaryEffect() != CollectibleSecondaryEffect::NoEffect) {
     card_.State().Subscribe(lifecycle_, [showSecondary](CollectibleState) { showSecondary(); });
   }
-  view.CollectibleButton.OnClick().Subscribe(lifecycle_, [this] { bus_.Publish(CollectibleClickedEvent{&card_}); });
-  bus_.OnEvent<CollectibleClickedEvent>().Subscribe(lifecycle_,
-                                                    [this](const CollectibleClickedEvent& e) { OnClicked(e); });
-  card_.State().Subscribe(lifecycle_, [&view](CollectibleState state) {
-    view.ActivateButton.SetInteractable(state == CollectibleState::Unlocked);
-  });
-  view.ActivateButton.OnClick().Subscribe(lifecycle_, [this] { ActivateCard(); });
 }
 
 void CollectibleController::Deactivate() {

@@ -34,6 +34,7 @@ class CollectibleController {
  private:
   void OnClicked(const CollectibleClickedEvent& clicked);
   void ActivateCard();
+  void FollowSecondaryEffect(CollectibleView& view);
   void UpdateTutorialArrows();
   bool IsDiscovered() const;
   void ScrollIntoView();
@@ -104,6 +105,8 @@ class CollectibleDescriptionController {
 
  private:
   void Show(ICollectible* card);
+  void ShowLook(ICollectible& card);
+  void FollowProgress(ICollectible& card);
   void ShowBoosts(ICollectible& card);
   void PlaySelection();
 

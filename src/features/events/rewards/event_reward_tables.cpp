@@ -36,7 +36,16 @@ EventRewardsImporter::EventRewardsImporter(IEventMineProxyService& proxy, ILogge
 }
 
 void EventRewardsImporter::Read(const TableLoader& load) {
-  for (TableRow row : load(TiersTable)) {
+  ReadTiers(load(TiersTable));
+  ReadRewards(load(RewardsTable));
+  ReadBadges(load(BadgesTable));
+  if (tierOrder_.empty()) throw ContentError(fmt::format("tables/{}.csv", TiersTable), 0, "the table has no row");
+  if (rotations_.empty()) throw ContentError(fmt::format("tables/{}.csv", RewardsTable), 0, "the table has no row");
+  if (badges_.empty()) throw ContentError(fmt::format("tables/{}.csv", BadgesTable), 0, "the table has no row");
+}
+
+void EventRewardsImporter::ReadTiers(const Table& table) {
+  for (TableRow row : table) {
     const int tier = row.Int("RewardTier");
     // The tier is also the card's position and is compared with stored counts, so the rows count 0, 1, 2, ...
     if (tier != static_cast<int>(tierOrder_.size())) row.Fail(fmt::format("tier {} stands out of order", tier));
@@ -46,8 +55,11 @@ void EventRewardsImporter::Read(const TableLoader& load) {
                            .ShaftLevelRequired = row.Int("MineLevelRequired"),
                            .ItemsAmount = row.Int("ItemsAmount")};
   }
+}
+
+void EventRewardsImporter::ReadRewards(const Table& table) {
   std::map<int, bool> rewardIds;
-  for (TableRow row : load(RewardsTable)) {
+  for (TableRow row : table) {
     if (!rewardIds.emplace(row.Int("RewardId"), true).second) row.Fail("the RewardId stands twice");
     RewardRow reward{.Rotation = row.Int("RotationId"),
                      .Tier = row.Int("RewardTier"),
@@ -64,7 +76,11 @@ void EventRewardsImporter::Read(const TableLoader& load) {
     if (std::ranges::find(rotations_, reward.Rotation) == rotations_.end()) rotations_.push_back(reward.Rotation);
     rewards_.push_back(std::move(reward));
   }
-  for (TableRow row : load(BadgesTable)) {
+}
+
+// The tier that each badge of a theme asks for.
+void EventRewardsImporter::ReadBadges(const Table& table) {
+  for (TableRow row : table) {
     const int theme = row.Int("EventMineId");
     EventBadgeTiers thresholds{
         {EventBadgeType::None, NoUnlockedEventRewardTier}, {EventBadgeType::Participation, row.Int("Participation")},
@@ -74,9 +90,6 @@ void EventRewardsImporter::Read(const TableLoader& load) {
       row.Fail("the EventMineId stands twice");
     }
   }
-  if (tierOrder_.empty()) throw ContentError(fmt::format("tables/{}.csv", TiersTable), 0, "the table has no row");
-  if (rotations_.empty()) throw ContentError(fmt::format("tables/{}.csv", RewardsTable), 0, "the table has no row");
-  if (badges_.empty()) throw ContentError(fmt::format("tables/{}.csv", BadgesTable), 0, "the table has no row");
 }
 
 void EventRewardsImporter::SetUp() {

@@ -57,6 +57,9 @@ class EventRewardsImporter final : public Implements<IEventRewardData> {
   };
 
   void Read(const TableLoader& load);
+  void ReadTiers(const Table& table);
+  void ReadRewards(const Table& table);
+  void ReadBadges(const Table& table);
   void SetUp();
   // The rotation itself when the tables have it, else the first of the table, with a line once per rotation.
   int KnownRotation(int rotationId);

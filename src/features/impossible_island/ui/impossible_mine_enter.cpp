@@ -52,6 +52,18 @@ void ImpossibleMapMineEnterController::Initialize() {
     bus_.Publish(OpenImpossibleMineObjectivesCommand{mineId_});
   });
 
+  ShowTimeAndCash(view);
+  ShowEnterOrReplay(view, mine);
+  medals_.Create(view.MedalGroup, mineId_, disposer_);
+  badges_.Notification(mineId_).Subscribe(disposer_, [&view](const MapNotification& notification) {
+    view.Notification.SetNotification(notification);
+    view.Notification.SetActive(notification.Type != MapNotificationType::None);
+  });
+  view.MineResourceIcon.SetSprite("impossible_island/site");
+}
+
+// The time to the next reward and the cash stored, while this mine is the one being played.
+void ImpossibleMapMineEnterController::ShowTimeAndCash(ImpossibleMapMineEnterView& view) {
   // What is read once: whether it is being played, and where from.
   IActiveImpossibleMineModel* running = active_.CurrentActiveMine().Value();
   if (running && running->MineId() != mineId_) running = nullptr;
@@ -82,7 +94,10 @@ void ImpossibleMapMineEnterController::Initialize() {
       view.CurrentMineCashText.SetText(NumberFormatter::MoneyMinifyFormat(cash, CashType::ImpossibleCash));
     });
   }
+}
 
+// Enter, or replay at its cost in keys, which is told anew whenever the keys change.
+void ImpossibleMapMineEnterController::ShowEnterOrReplay(ImpossibleMapMineEnterView& view, IImpossibleMineModel& mine) {
   const bool replay = mine.State().Value() == ImpossibleMineState::Unlocked;
   view.EnterMineButtonText.SetText(ScriptLocalization::Get(replay ? "ReplayButton" : "Enter Mine"));
   view.ReplayCostPill.SetActive(replay);
@@ -92,12 +107,6 @@ void ImpossibleMapMineEnterController::Initialize() {
         view.ReplayCostText.SetText(ScriptLocalization::Get("Cost:") + " " +
                                     mine.GetKeyCostString(!mine.CanPurchase().Value(), false));
       });
-  medals_.Create(view.MedalGroup, mineId_, disposer_);
-  badges_.Notification(mineId_).Subscribe(disposer_, [&view](const MapNotification& notification) {
-    view.Notification.SetNotification(notification);
-    view.Notification.SetActive(notification.Type != MapNotificationType::None);
-  });
-  view.MineResourceIcon.SetSprite("impossible_island/site");
 }
 
 void ImpossibleMapMineEnterController::SetupOpenAndCloseEvents() {

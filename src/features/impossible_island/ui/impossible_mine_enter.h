@@ -20,6 +20,7 @@ class IActiveImpossibleMineProvider;
 class IClosedMineModelsProvider;
 class IEventBus;
 class IImpossibleMineKeyWallet;
+class IImpossibleMineModel;
 class IImpossibleMinesContainer;
 class IMineIdentifierData;
 class MapImpossibleMineNotificationModel;
@@ -58,6 +59,8 @@ class ImpossibleMapMineEnterController final
 
  private:
   void SetupOpenAndCloseEvents();
+  void ShowTimeAndCash(ImpossibleMapMineEnterView& view);
+  void ShowEnterOrReplay(ImpossibleMapMineEnterView& view, IImpossibleMineModel& mine);
 
   int mineId_;
   IImpossibleMinesContainer& mines_;

@@ -94,6 +94,17 @@ void ImpossibleMineRewardsController::SetupRewardTier(Node& parent, int tier) {
   }).Subscribe(disposer_, [&package](bool unlocked) { package.SetState(unlocked); });
   package.SetRequirement(RequirementText(tier));
 
+  AddRewardLines(package, tier);
+
+  package.InfoButton.OnClick().Subscribe(disposer_, [this, tier, claimed, reached, reachable] {
+    const bool runningNow = IsRunning(active_, mine_.Id());
+    bus_.Publish(OpenTextBannerEvent{
+        ImpossibleRewardBannerText(tier, claimed.Value(), runningNow, reached.Value(), reachable.Value())});
+  });
+}
+
+// The tier's items, the next mine that the top tier opens, and the medal that every tier gives.
+void ImpossibleMineRewardsController::AddRewardLines(RewardPackageView& package, int tier) {
   std::vector<std::pair<int, int>> items = mine_.Rewards().GetRewardsForTier(tier).RewardAmountsById;
   for (const auto& [itemId, amount] : items) {
     const std::optional<std::string> sprite = rewards_.GetRewardSprite(itemId);
@@ -105,12 +116,6 @@ void ImpossibleMineRewardsController::SetupRewardTier(Node& parent, int tier) {
       AddLine(package, config_.MineUnlock(), identifiers_.GetMineName(*next));
   }
   AddLine(package, config_.Medal(), ScriptLocalization::Get("ImpossibleIslandMedalReward"));
-
-  package.InfoButton.OnClick().Subscribe(disposer_, [this, tier, claimed, reached, reachable] {
-    const bool runningNow = IsRunning(active_, mine_.Id());
-    bus_.Publish(OpenTextBannerEvent{
-        ImpossibleRewardBannerText(tier, claimed.Value(), runningNow, reached.Value(), reachable.Value())});
-  });
 }
 
 void ImpossibleMineRewardsController::AddLine(RewardPackageView& package, const Sprite& sprite, std::string text) {

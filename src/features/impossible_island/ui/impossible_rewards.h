@@ -62,6 +62,7 @@ class ImpossibleMineRewardsController {
 
  private:
   void SetupRewardTier(Node& parent, int tier);
+  void AddRewardLines(RewardPackageView& package, int tier);
   void AddLine(RewardPackageView& package, const Sprite& sprite, std::string text);
   std::optional<int> NextMineId() const;
 

@@ -4,19 +4,12 @@
 #include <algorithm>
 
 #include "engine/core/errors.h"
+#include "engine/tables/rows_by_id.h"
 #include "engine/tables/table.h"
 
 namespace lw {
 
 namespace {
-
-// Adds a row under its key, refusing a second row of the same key.
-template <class Map, class Value>
-void AddUnique(Map& map, std::string_view table, int key, Value value) {
-  if (!map.emplace(key, std::move(value)).second) {
-    throw ContentError(fmt::format("tables/{}.csv", table), 0, fmt::format("the key {} stands twice", key));
-  }
-}
 
 constexpr std::string_view kRarityNames[] = {"Common", "Rare", "Epic", "Legendary"};
 
@@ -53,17 +46,17 @@ void SuperManagerImporter::Read(const TableLoader& load) {
 void SuperManagerImporter::ReadManagers(const Table& table) {
   for (TableRow row : table) {
     const int id = row.Int("SuperManagerId");
-    AddUnique(managers_, "SuperManagers", id,
-              Manager{.NameKey = row.Text("NameKey"),
-                      .Gender = row.Enum<lw::Gender>("Gender"),
-                      .Area = row.Enum<ManagerArea>("AreaId"),
-                      .Duration = row.Double("Duration"),
-                      .Cooldown = row.Double("Cooldown"),
-                      .CanBeBoughtWithGems = row.Bool("CanBeBoughtWithGems"),
-                      .IsRentable = row.Bool("IsRentable"),
-                      .Rarity = row.Enum<SuperManagerRarity>("SuperManagerRarity"),
-                      .MaxLevel = row.Int("MaxLevel"),
-                      .MaxPromotions = row.Int("MaxPromotions")});
+    AddUniqueRow(managers_, "SuperManagers", id,
+                 Manager{.NameKey = row.Text("NameKey"),
+                         .Gender = row.Enum<lw::Gender>("Gender"),
+                         .Area = row.Enum<ManagerArea>("AreaId"),
+                         .Duration = row.Double("Duration"),
+                         .Cooldown = row.Double("Cooldown"),
+                         .CanBeBoughtWithGems = row.Bool("CanBeBoughtWithGems"),
+                         .IsRentable = row.Bool("IsRentable"),
+                         .Rarity = row.Enum<SuperManagerRarity>("SuperManagerRarity"),
+                         .MaxLevel = row.Int("MaxLevel"),
+                         .MaxPromotions = row.Int("MaxPromotions")});
     ids_.push_back(id);
   }
 }
@@ -71,7 +64,7 @@ void SuperManagerImporter::ReadManagers(const Table& table) {
 void SuperManagerImporter::ReadActiveStrengths(const Table& table) {
   std::map<int, bool> activeRows;
   for (TableRow row : table) {
-    AddUnique(activeRows, "SuperManagersActivesToLevels", row.Int("ActiveToLevelsId"), true);
+    AddUniqueRow(activeRows, "SuperManagersActivesToLevels", row.Int("ActiveToLevelsId"), true);
     const std::pair key{row.Int("SuperManagerId"), row.Int("Level")};
     if (!activeStrengths_.emplace(key, row.Double("ActiveStrength")).second) {
       throw ContentError("tables/SuperManagersActivesToLevels.csv", 0,
@@ -83,7 +76,7 @@ void SuperManagerImporter::ReadActiveStrengths(const Table& table) {
 void SuperManagerImporter::ReadPromotions(const Table& table) {
   std::map<int, bool> promotionRows;
   for (TableRow row : table) {
-    AddUnique(promotionRows, "SuperManagersLevelsToPromotions", row.Int("SuperManagerIdToPassiveId"), true);
+    AddUniqueRow(promotionRows, "SuperManagersLevelsToPromotions", row.Int("SuperManagerIdToPassiveId"), true);
     promotions_.push_back(Promotion{.SuperManagerId = row.Int("SuperManagerId"),
                                     .Level = row.Int("Level"),
                                     .Number = row.Int("Promotion"),
@@ -97,7 +90,7 @@ void SuperManagerImporter::ReadPromotions(const Table& table) {
 void SuperManagerImporter::ReadPassiveStrengths(const Table& table) {
   std::map<int, bool> strengthRows;
   for (TableRow row : table) {
-    AddUnique(strengthRows, "SuperManagerPassiveToPromotion", row.Int("PassiveStrenghToPromotionsId"), true);
+    AddUniqueRow(strengthRows, "SuperManagerPassiveToPromotion", row.Int("PassiveStrenghToPromotionsId"), true);
     PassiveStrength strength{.Passive = row.Enum<SuperManagerPassiveType>("PassiveId"),
                              .Promotion = row.Int("Promotion")};
     constexpr std::string_view strengthColumns[] = {"CommonPassiveStrenght", "RarePassiveStrenght",
@@ -113,16 +106,16 @@ void SuperManagerImporter::ReadPassiveStrengths(const Table& table) {
 // What a hire costs by the count already hired, a level by rarity, and a reroll by the rerolls so far.
 void SuperManagerImporter::ReadCosts(const TableLoader& load) {
   for (TableRow row : load("SuperManagerUnlockCosts")) {
-    AddUnique(unlockCosts_, "SuperManagerUnlockCosts", row.Int("SuperManagerCount"), row.Double("UnlockCost"));
+    AddUniqueRow(unlockCosts_, "SuperManagerUnlockCosts", row.Int("SuperManagerCount"), row.Double("UnlockCost"));
   }
   for (TableRow row : load("SuperManagerUpgradeCosts")) {
     std::vector<double> costs;
     for (std::string_view rarity : kRarityNames) costs.push_back(row.Double(fmt::format("{}UpgradeCost", rarity)));
-    AddUnique(upgradeCosts_, "SuperManagerUpgradeCosts", row.Int("SuperManagerLevel"), std::move(costs));
+    AddUniqueRow(upgradeCosts_, "SuperManagerUpgradeCosts", row.Int("SuperManagerLevel"), std::move(costs));
   }
   for (TableRow row : load("SuperManagerRerollCosts")) {
-    AddUnique(rerollCosts_, "SuperManagerRerollCosts", row.Int("RerollCount"),
-              static_cast<std::int64_t>(row.Double("SuperCashPrice")));
+    AddUniqueRow(rerollCosts_, "SuperManagerRerollCosts", row.Int("RerollCount"),
+                 static_cast<std::int64_t>(row.Double("SuperCashPrice")));
   }
 }
 
@@ -136,7 +129,7 @@ void SuperManagerImporter::ReadRolls(const Table& hireRolls, const Table& seeded
     rarities_.push_back(rarity);
   }
   for (TableRow row : seededRolls) {
-    AddUnique(
+    AddUniqueRow(
         seededRolls_, "SeededRolls", row.Int("RollNumber"),
         SeededRoll{
             .Seeded = row.Bool("Seeded"), .SuperManagerId = row.Int("SuperManagerId"), .Rarity = row.Int("Rarity")});

@@ -4,18 +4,12 @@
 #include <algorithm>
 
 #include "engine/core/errors.h"
+#include "engine/tables/rows_by_id.h"
 #include "engine/tables/table.h"
 
 namespace lw {
 
 namespace {
-
-template <class Map, class Value>
-void AddUniqueRow(Map& map, std::string_view table, int key, Value value) {
-  if (!map.emplace(key, std::move(value)).second) {
-    throw ContentError(fmt::format("tables/{}.csv", table), 0, fmt::format("the key {} stands twice", key));
-  }
-}
 
 int GemColumn(GemType gemType) {
   const int column = static_cast<int>(gemType);
@@ -48,8 +42,20 @@ void MainlandImporter::Setup() {
 }
 
 void MainlandImporter::Read(const TableLoader& load) {
+  ReadRewards(load("SuperMineRewards"));
+  for (TableRow row : load("SuperMineUnlockCosts")) {
+    AddUniqueRow(prices_, "SuperMineUnlockCosts", row.Int("SuperMineId"),
+                 UnlockPrice{row.Double("UnlockCost"), row.Enum<CashType>("CashType")});
+  }
+  ReadMines(load("SuperMineDifficulties"));
+  ReadBlocks(load("SuperMineBlockConfig"));
+  OrderMines();
+}
+
+// The reward tiers of each super mine, each knowing the mine's highest tier.
+void MainlandImporter::ReadRewards(const Table& table) {
   std::map<int, bool> rewardRows;
-  for (TableRow row : load("SuperMineRewards")) {
+  for (TableRow row : table) {
     AddUniqueRow(rewardRows, "SuperMineRewards", row.Int("MineIdToReward"), true);
     rewards_[row.Int("MineId")].push_back(SuperMineRewardEntryData{.RewardTier = row.Int("TierId"),
                                                                    .RequiredShaft = row.Int("MinShaft"),
@@ -64,11 +70,10 @@ void MainlandImporter::Read(const TableLoader& load) {
     for (const SuperMineRewardEntryData& entry : entries) maxTier = std::max(maxTier, entry.RewardTier);
     for (SuperMineRewardEntryData& entry : entries) entry.MaxRewardTier = maxTier;
   }
-  for (TableRow row : load("SuperMineUnlockCosts")) {
-    AddUniqueRow(prices_, "SuperMineUnlockCosts", row.Int("SuperMineId"),
-                 UnlockPrice{row.Double("UnlockCost"), row.Enum<CashType>("CashType")});
-  }
-  for (TableRow row : load("SuperMineDifficulties")) {
+}
+
+void MainlandImporter::ReadMines(const Table& table) {
+  for (TableRow row : table) {
     const SuperMine mine{.Id = row.Int("SuperMineId"),
                          .Difficulty = row.Double("Difficulty"),
                          .TimeDifficulty = row.Double("TimeDifficulty"),
@@ -78,7 +83,10 @@ void MainlandImporter::Read(const TableLoader& load) {
     mines_.push_back(mine);
     minesOfBlock_[mine.BlockId].push_back(mine.Id);
   }
-  for (TableRow row : load("SuperMineBlockConfig")) {
+}
+
+void MainlandImporter::ReadBlocks(const Table& table) {
+  for (TableRow row : table) {
     const int blockId = row.Int("BlockId");
     AddUniqueRow(blocks_, "SuperMineBlockConfig", blockId,
                  Block{row.Text("BlockNameId"),
@@ -87,6 +95,10 @@ void MainlandImporter::Read(const TableLoader& load) {
                                                          .Type = row.Enum<ConsumableType>("ItemType")}});
     blockIds_.push_back(blockId);
   }
+}
+
+// The super mines block by block, each block's from the easiest to the hardest.
+void MainlandImporter::OrderMines() {
   std::vector<SuperMine> sorted = mines_;
   std::ranges::stable_sort(sorted, [](const SuperMine& a, const SuperMine& b) {
     return std::tuple(a.BlockId, a.Type, a.Id) < std::tuple(b.BlockId, b.Type, b.Id);

@@ -78,6 +78,10 @@ class MainlandImporter final : public Implements<AbstractImporter, IMainlandData
 
   void Setup() override;
   void Read(const TableLoader& load);
+  void ReadRewards(const Table& table);
+  void ReadMines(const Table& table);
+  void ReadBlocks(const Table& table);
+  void OrderMines();
 
   const SuperMine& Mine(int id) const;
   const UnlockPrice& Price(int id) const;

@@ -104,11 +104,24 @@ CollectibleHudBubbleController::CollectibleHudBubbleController(
                   return held >= 1 && (openPanels == 0 || inShop || playing);
                 })
       .Subscribe(Disposer(), [&view](bool shown) { view.SetVisible(shown); });
+  FollowTheShop();
+  collection.UnopenedTutorialChestsAvailable().Subscribe(Disposer(),
+                                                         [&view](bool available) { view.ShowTutorial(available); });
+  // The collection takes the stage: the show ends, and the bubble hides behind it.
+  OnEvent<OpenCollectionPanelEvent>().Subscribe(Disposer(), [this] {
+    DisableShopContext();
+    view_.OnAnimationEnd();
+    view_.SetVisible(false);
+  });
+}
+
+// The shop that opens is where the bubble moves while chests bought in it fly in.
+void CollectibleHudBubbleController::FollowTheShop() {
   // In the shop, over the popup of what was bought while the chests fly in, with them.
   CombineLatest(isShopContextOn_, isParticleAnimationPlaying_, [](bool inShop, bool playing) {
     return inShop && playing;
-  }).Subscribe(Disposer(), [&view](bool foreground) {
-    Node& button = view.Button().GetNode();
+  }).Subscribe(Disposer(), [this](bool foreground) {
+    Node& button = view_.Button().GetNode();
     button.SetLayer(foreground ? std::optional<Layer>(Layer::Effects) : std::nullopt);
   });
   OnEvent<OpenPanelEvent>().Subscribe(Disposer(), [this](const OpenPanelEvent& event) {
@@ -118,14 +131,6 @@ CollectibleHudBubbleController::CollectibleHudBubbleController(
     if (!dynamic_cast<IapShopView*>(event.ClosingPanel)) return;
     DisableShopContext();
     shop_ = {};
-  });
-  collection.UnopenedTutorialChestsAvailable().Subscribe(Disposer(),
-                                                         [&view](bool available) { view.ShowTutorial(available); });
-  // The collection takes the stage: the show ends, and the bubble hides behind it.
-  OnEvent<OpenCollectionPanelEvent>().Subscribe(Disposer(), [this] {
-    DisableShopContext();
-    view_.OnAnimationEnd();
-    view_.SetVisible(false);
   });
 }
 

@@ -97,6 +97,7 @@ class CollectibleHudBubbleController final : public AbstractController {
 
  private:
   void UpdateView(int gained, lw::ChestType type);
+  void FollowTheShop();
   void EnableShopContext();
   void DisableShopContext();
 

@@ -43,6 +43,12 @@ bool NeedsContent(EventIslandState state) {
          state == EventIslandState::Extendable || state == EventIslandState::Reward;
 }
 
+// A countdown on the sign: at most two units, from days down to seconds.
+std::string Countdown(int64_t seconds) {
+  return NumberFormatter::ConvertTimeToString(TimeSpan::FromSeconds(static_cast<double>(seconds)), TimeSuffix::d,
+                                              TimeSuffix::s, 2);
+}
+
 }  // namespace
 
 struct EventIslandController::Parts {
@@ -103,8 +109,7 @@ void EventIslandController::Dress(MapBuildingView& view, IDisposer& owner) {
   // While the content loads, the sign says so instead.
   const auto writeTime = [this, &parts](EventIslandState when, int64_t seconds) {
     if (island_.CurrentState().Value() != when || EventMineLoading()) return;
-    parts.TimeLeft.SetText(NumberFormatter::ConvertTimeToString(TimeSpan::FromSeconds(static_cast<double>(seconds)),
-                                                                TimeSuffix::d, TimeSuffix::s, 2));
+    parts.TimeLeft.SetText(Countdown(seconds));
   };
   island_.RemainingStartSeconds().Subscribe(owner,
                                             [writeTime](int64_t left) { writeTime(EventIslandState::Locked, left); });
@@ -132,43 +137,49 @@ void EventIslandController::UpdateViewState(Parts& parts, MapBuildingView& view,
   parts.DisabledSymbol.SetActive(false);
 
   if (EventMineLoading()) {
-    // The content is on its way: the ring shows the download, the sign what it is for.
-    view.SetIsTutorialActive(false);
-    parts.TimeLeft.SetText(ScriptLocalization::EventMineLoadingShort());
-    parts.EventBuilding.GetNode().SetActive(false);
-    parts.StoredCash.GetNode().SetActive(false);
-    proxy_.DownloadProgress().Subscribe(progressLife, [&parts](float progress) {
-      const bool running = progress >= 0 && progress < 1;
-      parts.Loading.SetActive(running);
-      parts.DisabledSymbol.SetActive(!running);
-      if (!running) return;
-      const float shown = GetNormalizedProgress(progress);
-      parts.LoadingRing.SetFill(shown);
-      parts.LoadingText.SetText(ScriptLocalization::EventMineLoaded(static_cast<int>(std::nearbyint(shown * 100))));
-    });
+    ShowDownload(parts, view, progressLife);
     return;
   }
-
   view.SetIsTutorialActive(GetTutorialArrowVisibility(state));
   auto* closed = dynamic_cast<ClosedMineModel*>(EventMineModel(mines_));
   const bool unlocked = state == EventIslandState::Unlocked || state == EventIslandState::Extendable;
   parts.StoredCash.GetNode().SetActive(closed && unlocked && island_.EventMineSavegame() && island_.EventMineEntered());
+  ShowStateText(parts, state);
+  ShowIsland(parts, state);
+}
 
+// The content is on its way: the ring shows the download, the sign what it is for.
+void EventIslandController::ShowDownload(Parts& parts, MapBuildingView& view, IDisposer& progressLife) {
+  view.SetIsTutorialActive(false);
+  parts.TimeLeft.SetText(ScriptLocalization::EventMineLoadingShort());
+  parts.EventBuilding.GetNode().SetActive(false);
+  parts.StoredCash.GetNode().SetActive(false);
+  proxy_.DownloadProgress().Subscribe(progressLife, [&parts](float progress) {
+    const bool running = progress >= 0 && progress < 1;
+    parts.Loading.SetActive(running);
+    parts.DisabledSymbol.SetActive(!running);
+    if (!running) return;
+    const float shown = GetNormalizedProgress(progress);
+    parts.LoadingRing.SetFill(shown);
+    parts.LoadingText.SetText(ScriptLocalization::EventMineLoaded(static_cast<int>(std::nearbyint(shown * 100))));
+  });
+}
+
+void EventIslandController::ShowStateText(Parts& parts, EventIslandState state) {
   switch (state) {
     case EventIslandState::Disabled: parts.TimeLeft.SetText(ScriptLocalization::NoActiveEvents()); break;
     case EventIslandState::Extendable: parts.TimeLeft.SetText(ScriptLocalization::EventIslandExtendable()); break;
     case EventIslandState::Reward: parts.TimeLeft.SetText(ScriptLocalization::EventIslandEnded()); break;
-    default: break;  // the countdowns write it
+    case EventIslandState::Locked: parts.TimeLeft.SetText(Countdown(island_.RemainingStartSeconds().Value())); break;
+    case EventIslandState::Unlocked:
+      parts.TimeLeft.SetText(Countdown(island_.RemainingFinishedSeconds().Value()));
+      break;
+    default: break;
   }
-  if (state == EventIslandState::Locked)
-    parts.TimeLeft.SetText(NumberFormatter::ConvertTimeToString(
-        TimeSpan::FromSeconds(static_cast<double>(island_.RemainingStartSeconds().Value())), TimeSuffix::d,
-        TimeSuffix::s, 2));
-  if (state == EventIslandState::Unlocked)
-    parts.TimeLeft.SetText(NumberFormatter::ConvertTimeToString(
-        TimeSpan::FromSeconds(static_cast<double>(island_.RemainingFinishedSeconds().Value())), TimeSuffix::d,
-        TimeSuffix::s, 2));
+}
 
+// The event's own island and building once its content is there; the plain island otherwise.
+void EventIslandController::ShowIsland(Parts& parts, EventIslandState state) {
   if (state != EventIslandState::Disabled && EventMineLoaded()) {
     const Sprite island = proxy_.GetEventIslandSprite();
     parts.Picture.SetSprite(island ? island : parts.DefaultIsland);

@@ -37,6 +37,10 @@ class EventIslandController final : public Implements<IMapBuilding> {
   bool EventMineLoaded() const;
   bool GetTutorialArrowVisibility(EventIslandState state) const;
   void UpdateViewState(Parts& parts, MapBuildingView& view, IDisposer& progressLife);
+  void ShowDownload(Parts& parts, MapBuildingView& view, IDisposer& progressLife);
+  // What the sign says in each state: a countdown, the event's end, or that there is none.
+  void ShowStateText(Parts& parts, EventIslandState state);
+  void ShowIsland(Parts& parts, EventIslandState state);
   void OnTap();
 
   IEventIslandModel& island_;

@@ -50,7 +50,22 @@ EventRewardCollectFeedbackController::EventRewardCollectFeedbackController(
 std::vector<IFeedbackStrategy*> EventRewardCollectFeedbackController::Strategies(
     const std::vector<EventReward>& collected) {
   strategies_.clear();
-  // Chests, by item: the claim put them on the chest stacks.
+  AddChests(collected);
+  AddSuperCash(collected);
+  AddSkillPoints(collected);
+  for (ConsumableType oneEach : {ConsumableType::MysteryReward, ConsumableType::Boost}) {
+    for (const EventReward& reward : OfType(collected, oneEach)) AddConsumable(*reward.Consumable, 1);
+  }
+
+  if (IEventRewardModelContainer* tiers = island_.EventRewards().Value();
+      tiers && tiers->CurrentBadge() != EventBadgeType::None) {
+    strategies_.push_back(&badges_.Create(EventBadgeFeedback{.Theme = tiers->Theme(), .Badge = tiers->CurrentBadge()}));
+  }
+  return strategies_;
+}
+
+// Chests, by item: the claim put them on the chest stacks.
+void EventRewardCollectFeedbackController::AddChests(const std::vector<EventReward>& collected) {
   std::vector<int> chestItems;
   for (const EventReward& chest : OfType(collected, ConsumableType::Chest)) {
     if (std::ranges::count(chestItems, chest.Consumable->Id()) == 0) chestItems.push_back(chest.Consumable->Id());
@@ -65,7 +80,10 @@ std::vector<IFeedbackStrategy*> EventRewardCollectFeedbackController::Strategies
     }
     if (total >= 1) AddConsumable(*first, total);
   }
+}
 
+// All the super cash in one popup.
+void EventRewardCollectFeedbackController::AddSuperCash(const std::vector<EventReward>& collected) {
   const std::vector<EventReward> superCash = OfType(collected, ConsumableType::SuperCash);
   if (!superCash.empty()) {
     double total = 0;
@@ -74,8 +92,10 @@ std::vector<IFeedbackStrategy*> EventRewardCollectFeedbackController::Strategies
     }
     AddConsumable(*superCash.front().Consumable, Saturated(total));
   }
+}
 
-  // Skill points, one popup for each tree's counter.
+// Skill points, one popup for each tree's counter.
+void EventRewardCollectFeedbackController::AddSkillPoints(const std::vector<EventReward>& collected) {
   const std::vector<EventReward> skillPoints = OfType(collected, ConsumableType::SkillPoint);
   for (SkillType type : EnumValues<SkillType>()) {
     std::int64_t total = 0;
@@ -87,16 +107,6 @@ std::vector<IFeedbackStrategy*> EventRewardCollectFeedbackController::Strategies
     }
     if (first && total >= 1) AddConsumable(*first, Saturated(static_cast<double>(total)));
   }
-
-  for (ConsumableType oneEach : {ConsumableType::MysteryReward, ConsumableType::Boost}) {
-    for (const EventReward& reward : OfType(collected, oneEach)) AddConsumable(*reward.Consumable, 1);
-  }
-
-  if (IEventRewardModelContainer* tiers = island_.EventRewards().Value();
-      tiers && tiers->CurrentBadge() != EventBadgeType::None) {
-    strategies_.push_back(&badges_.Create(EventBadgeFeedback{.Theme = tiers->Theme(), .Badge = tiers->CurrentBadge()}));
-  }
-  return strategies_;
 }
 
 void EventRewardCollectFeedbackController::AddConsumable(IConsumable& item, int amount) {

@@ -47,6 +47,9 @@ class EventRewardCollectFeedbackController {
   std::vector<IFeedbackStrategy*> Strategies(const std::vector<EventReward>& collected);
 
  private:
+  void AddChests(const std::vector<EventReward>& collected);
+  void AddSuperCash(const std::vector<EventReward>& collected);
+  void AddSkillPoints(const std::vector<EventReward>& collected);
   void AddConsumable(IConsumable& item, int amount);
 
   GenericFeedbackFactory& popups_;

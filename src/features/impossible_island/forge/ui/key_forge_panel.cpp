@@ -393,20 +393,8 @@ void KeyForgeMeltingList::Show(KeyForgePanelView& view, const std::shared_ptr<Ke
   view.SortIcon.SetSprite(config_.GetSortSprite(progress.Descending));
   view.MeltingInfoButton.OnClickAsObservable().Subscribe(owner, [this] { bus_.Publish(KeyForgeInfo()); });
 
-  const auto rebuild = [this, &view, &progress] {
-    progress.ClearSlots();
-    std::vector<const MeltableItemModel*> order;
-    for (const auto& entry : progress.Melting.Items()) order.push_back(entry.get());
-    std::ranges::stable_sort(order, &Stronger);
-    if (!progress.Descending) std::ranges::reverse(order);
-    for (const MeltableItemModel* entry : order) ShowSlot(view, progress, *entry);
-  };
-  const auto describe = [&view, &progress] {
-    view.Selected.SetText(
-        (progress.Descending ? ScriptLocalization::SortedHighest() : ScriptLocalization::SortedLowest()) + "\n" +
-        ScriptLocalization::Get("Selected") + " " + std::to_string(progress.Melting.SelectedCount()) + "/" +
-        std::to_string(progress.Melting.Items().size()));
-  };
+  const auto rebuild = [this, &view, &progress] { ShowSlots(view, progress); };
+  const auto describe = [&view, &progress] { DescribeSelection(view, progress); };
   rebuild();
   describe();
   melting.ItemsChanged().Subscribe(owner, [rebuild, describe] {
@@ -423,6 +411,24 @@ void KeyForgeMeltingList::Show(KeyForgePanelView& view, const std::shared_ptr<Ke
   });
   view.ShopButton.OnClickAsObservable().Subscribe(owner, [&melting] { melting.OpenShop(); });
   SetUpMeltButton(view, shown);
+}
+
+// The boosts to melt, strongest first or last as the sort button says.
+void KeyForgeMeltingList::ShowSlots(KeyForgePanelView& view, KeyForgeProgress& progress) {
+  progress.ClearSlots();
+  std::vector<const MeltableItemModel*> order;
+  for (const auto& entry : progress.Melting.Items()) order.push_back(entry.get());
+  std::ranges::stable_sort(order, &Stronger);
+  if (!progress.Descending) std::ranges::reverse(order);
+  for (const MeltableItemModel* entry : order) ShowSlot(view, progress, *entry);
+}
+
+// The order of the list and how many of its boosts are selected.
+void KeyForgeMeltingList::DescribeSelection(KeyForgePanelView& view, const KeyForgeProgress& progress) {
+  view.Selected.SetText(
+      (progress.Descending ? ScriptLocalization::SortedHighest() : ScriptLocalization::SortedLowest()) + "\n" +
+      ScriptLocalization::Get("Selected") + " " + std::to_string(progress.Melting.SelectedCount()) + "/" +
+      std::to_string(progress.Melting.Items().size()));
 }
 
 // The drawer opens collapsed. Its arrow, or a drag on the row of boosts it shows, expands it; a melt confirmed lets it

@@ -261,6 +261,8 @@ class KeyForgeMeltingList {
   void Show(KeyForgePanelView& view, const std::shared_ptr<KeyForgeProgress>& shown);
 
  private:
+  void ShowSlots(KeyForgePanelView& view, KeyForgeProgress& progress);
+  static void DescribeSelection(KeyForgePanelView& view, const KeyForgeProgress& progress);
   void ShowSlot(KeyForgePanelView& view, KeyForgeProgress& progress, const MeltableItemModel& entry);
   void SetUpDrawer(KeyForgePanelView& view, KeyForgeProgress& progress);
   void SetExpanded(KeyForgePanelView& view, KeyForgeProgress& progress, bool expanded, bool animated) const;

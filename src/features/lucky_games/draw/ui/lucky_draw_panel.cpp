@@ -188,9 +188,7 @@ LuckyDrawPanelController::LuckyDrawPanelController(LuckyDrawPanelView& view, con
   view.SetCongratulationsText(config.GetCongratulationsText(draw_.Id()));
   view.SetTimesUpText(config.GetTimesUpText(draw_.Id()));
 
-  IUiClock& clock = clocks.GetClock(view.ClockParent, false, Ease::OutBounce, 0.36f);
-  draw_.SecondsRemainingToEnd().SkipLatestValueOnSubscribe().Subscribe(disposer,
-                                                                       [&clock](std::int64_t) { clock.Tick(); });
+  ShowTimeLeft(clocks);
   GlobalBus().OnEvent<ResourceHudRequestCloseCommand>().Subscribe(disposer, [&view](const auto& command) {
     if (command.Is(ResourceBarType::LuckyDraw) && view.Visible()) view.ClosePanelWithAnimation();
   });
@@ -200,17 +198,6 @@ LuckyDrawPanelController::LuckyDrawPanelController(LuckyDrawPanelView& view, con
   });
   draw_.NextDrawCost().Subscribe(disposer, [&view](double cost) { view.SetBuyButtonText(CostText(cost)); });
   view.InfoButton.OnClick().Subscribe(disposer, [&info, arguments] { info.Create(arguments); });
-  draw_.SecondsRemainingToEnd().Subscribe(disposer, [&view](std::int64_t seconds) {
-    view.SetTimerText(ScriptLocalization::Get("Event ends in") + " " +
-                      NumberFormatter::ConvertTimeToString(static_cast<double>(seconds)));
-  });
-  CombineLatest(draw_.SecondsRemainingToEnd().Select([](std::int64_t seconds) { return seconds > 0; }),
-                draw_.AllRewardsCollected(),
-                [](bool active, bool completed) {
-                  return std::pair{active, completed};
-                })
-      .DistinctUntilChanged()
-      .Subscribe(disposer, [&view](std::pair<bool, bool> state) { view.ShowState(state.first, state.second); });
   view.ProbabilitiesButton.OnClick().Subscribe(disposer, [this] { OpenOdds(); });
   view.BackButtonCallback.Subscribe(disposer, [this] {
     if (!draw_.IsAnimating().Value()) view_.ClosePanelWithAnimation();
@@ -222,6 +209,25 @@ LuckyDrawPanelController::LuckyDrawPanelController(LuckyDrawPanelView& view, con
     info.Create(arguments);
     draw_.MarkTutorialCompleted();
   }
+}
+
+// The clock ticks with each second that passes, the timer counts down to the end, and the panel shows whether the draw
+// still runs and whether all its rewards are taken.
+void LuckyDrawPanelController::ShowTimeLeft(IUiClockPool& clocks) {
+  IUiClock& clock = clocks.GetClock(view_.ClockParent, false, Ease::OutBounce, 0.36f);
+  draw_.SecondsRemainingToEnd().SkipLatestValueOnSubscribe().Subscribe(disposer_,
+                                                                       [&clock](std::int64_t) { clock.Tick(); });
+  draw_.SecondsRemainingToEnd().Subscribe(disposer_, [this](std::int64_t seconds) {
+    view_.SetTimerText(ScriptLocalization::Get("Event ends in") + " " +
+                       NumberFormatter::ConvertTimeToString(static_cast<double>(seconds)));
+  });
+  CombineLatest(draw_.SecondsRemainingToEnd().Select([](std::int64_t seconds) { return seconds > 0; }),
+                draw_.AllRewardsCollected(),
+                [](bool active, bool completed) {
+                  return std::pair{active, completed};
+                })
+      .DistinctUntilChanged()
+      .Subscribe(disposer_, [this](std::pair<bool, bool> state) { view_.ShowState(state.first, state.second); });
 }
 
 LuckyDrawBoard::LuckyDrawBoard(LuckyDrawPanelView& view, const LuckyDrawPanelArguments& arguments,

@@ -205,6 +205,7 @@ class LuckyDrawPanelController final {
                                      IViewContextFactory<LuckyDrawRewardPopupInstaller>& popups, IDisposer& disposer));
 
  private:
+  void ShowTimeLeft(IUiClockPool& clocks);
   void OnBuyConfirmed();
   void BuyAgain(ILuckyDrawRewardModel& previous);
   void ShowPopup(ILuckyDrawRewardModel& prize);

@@ -122,21 +122,8 @@ bool SuperManagerPopupConfig::WaitsForPanelQueue(int superManagerId) const {
 void SuperManagerUnlockPopupController::Show(ISuperManagerModel& model) {
   SuperManagerUnlockPopupView& view = Panel();
   shown_.Reset();
-  const int id = model.Id();
-  const SuperManagerRarity rarity = model.SuperManagerRarity();
-  const bool rentable = data_.IsRentable(id);
   const bool allowReroll = model.UnlockedWithGems() && hiring_.IsRerollAllowed();
-
-  view.Header.SetText(model.Name());
-  const bool percentage = SuperManagerTexts::IsPercentageEffect(id);
-  const std::string strength =
-      SuperManagerTexts::ToStrengthFormatFloored(model.SuperManagerActiveStrength().Value(), percentage, false);
-  view.Description.SetText(SuperManagerTexts::EffectDescription(id, SuperManagerDescriptionType::Short, {strength}));
-  view.Rarity.ShowHired(rarity, rarities_);
-  view.Portrait.SetStats(Sprite::Named(SuperManagerPortrait(data_, id)),
-                         Sprite::Named(rarities_.GetFrameSprite(rarity)));
-  view.Level.SetText(rentable ? ScriptLocalization::Get("MAX")
-                              : ScriptLocalization::Get("Level {0}", model.Level().Value()));
+  ShowCard(model);
   view.SetRerollPrice(hiring_.GetRerollCost());
   view.SetRerollVisible(allowReroll);
 
@@ -149,18 +136,34 @@ void SuperManagerUnlockPopupController::Show(ISuperManagerModel& model) {
   }
 
   std::vector<int> candidates = hiring_.LockedSuperManagerIds();
-  candidates.push_back(id);
+  candidates.push_back(model.Id());
   view.ShowPopup(false);
   view.ShowShuffle(false);
   OpenPanel();
-  const auto reveal = [this, &view] {
-    view.ShowShuffle(false);
-    view.ShowPopup(true);
-    view.ShareButton.GetNode().SetActive(sharing_ != nullptr);
-    SoundService::PlaySfxPopupGeneral();
-  };
-  if (!model.UnlockedWithGems() || candidates.size() < 2) return reveal();
+  if (!model.UnlockedWithGems() || candidates.size() < 2) return Reveal();
+  Shuffle(candidates);
+}
 
+// The hired super manager's card: name, effect, rarity, portrait and level, the maximum for one that is rented.
+void SuperManagerUnlockPopupController::ShowCard(ISuperManagerModel& model) {
+  SuperManagerUnlockPopupView& view = Panel();
+  const int id = model.Id();
+  const SuperManagerRarity rarity = model.SuperManagerRarity();
+  view.Header.SetText(model.Name());
+  const bool percentage = SuperManagerTexts::IsPercentageEffect(id);
+  const std::string strength =
+      SuperManagerTexts::ToStrengthFormatFloored(model.SuperManagerActiveStrength().Value(), percentage, false);
+  view.Description.SetText(SuperManagerTexts::EffectDescription(id, SuperManagerDescriptionType::Short, {strength}));
+  view.Rarity.ShowHired(rarity, rarities_);
+  view.Portrait.SetStats(Sprite::Named(SuperManagerPortrait(data_, id)),
+                         Sprite::Named(rarities_.GetFrameSprite(rarity)));
+  view.Level.SetText(data_.IsRentable(id) ? ScriptLocalization::Get("MAX")
+                                          : ScriptLocalization::Get("Level {0}", model.Level().Value()));
+}
+
+// The portraits of the candidates flash by in turn before the hired one is revealed.
+void SuperManagerUnlockPopupController::Shuffle(const std::vector<int>& candidates) {
+  SuperManagerUnlockPopupView& view = Panel();
   view.ShowShuffle(true);
   Sequence shuffle = TweenSequence(shown_);
   for (const int shown : ShuffleOrder(candidates)) {
@@ -171,7 +174,15 @@ void SuperManagerUnlockPopupController::Show(ISuperManagerModel& model) {
     });
     shuffle.AppendInterval(ShuffleSeconds / ShuffleSteps);
   }
-  shuffle.AppendCallback(reveal);
+  shuffle.AppendCallback([this] { Reveal(); });
+}
+
+void SuperManagerUnlockPopupController::Reveal() {
+  SuperManagerUnlockPopupView& view = Panel();
+  view.ShowShuffle(false);
+  view.ShowPopup(true);
+  view.ShareButton.GetNode().SetActive(sharing_ != nullptr);
+  SoundService::PlaySfxPopupGeneral();
 }
 
 void SuperManagerUnlockPopupController::Keep(ISuperManagerModel& model) {

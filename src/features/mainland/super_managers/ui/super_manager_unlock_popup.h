@@ -119,6 +119,9 @@ class SuperManagerUnlockPopupController final : public LegacyLazyPanelController
   void InitializeView() override;
 
   void Show(ISuperManagerModel& model);
+  void ShowCard(ISuperManagerModel& model);
+  void Shuffle(const std::vector<int>& candidates);
+  void Reveal();
   void Keep(ISuperManagerModel& model);
   void Reroll(ISuperManagerModel& model);
 

@@ -46,6 +46,17 @@ std::string StrengthText(double strength, int superManagerId) {
                                                     true);
 }
 
+// The strength now and, in green, what the next level adds; nothing is added at a promotion or the last level.
+std::string StrengthWithNextLevel(ISuperManagerModel& model) {
+  std::string strength = StrengthText(model.SuperManagerActiveStrength().Value(), model.Id());
+  if (model.AtPromotion().Value() || model.AtMaxLevel().Value()) return strength;
+  const bool percentage = SuperManagerTexts::IsPercentageEffect(model.Id());
+  const double step = model.GetActiveStrengthIncrementAtLevel(model.Level().Value(), percentage);
+  return strength +
+         Format("\n<color=#00FF00>{0}{1}</color>", IsReduction(model.Id()) ? "-" : "+",
+                SuperManagerTexts::ToStrengthFormatRounded(step / (percentage ? 100 : 1), percentage, percentage));
+}
+
 }  // namespace
 
 std::vector<std::type_index> SuperManagerUpgradePanelView::ParentViewTypes() const {
@@ -207,43 +218,46 @@ void SuperManagerUpgradePanelController::ShowOwned(ISuperManagerModel& model) {
     view.EffectDescription.SetText(
         SuperManagerTexts::EffectDescription(id, SuperManagerDescriptionType::Long, {value}));
   });
-  const auto refresh = [this, &view, &model, percentage, maxPromotions] {
-    const int level = model.Level().Value();
-    view.SetStars(model.Promotion().Value(), maxPromotions);
-    view.Level.SetText(ScriptLocalization::Get("Level {0}", level));
-    view.UpgradeCost.SetText(NumberFormatter::GemsMinifyFormat(model.NextUpgradeCost().Value(), GemType::IceGem));
-    view.PromoteCost.SetText(NumberFormatter::GemsMinifyFormat(model.NextPromotionCost().Value(), GemType::FireGem));
-    view.NextBoost.Bar.SetProgress(model.GetProgressToNextPromotionAtLevel(level));
-    std::string strength = StrengthText(model.SuperManagerActiveStrength().Value(), model.Id());
-    if (!model.AtPromotion().Value() && !model.AtMaxLevel().Value()) {
-      const double step = model.GetActiveStrengthIncrementAtLevel(level, percentage);
-      strength +=
-          Format("\n<color=#00FF00>{0}{1}</color>", IsReduction(model.Id()) ? "-" : "+",
-                 SuperManagerTexts::ToStrengthFormatRounded(step / (percentage ? 100 : 1), percentage, percentage));
-    }
-    view.EffectStrength.SetText(strength);
-    const bool atPromotion = model.AtPromotion().Value();
-    view.SetAtPromotion(atPromotion);
-    const std::optional<int> next = model.NextPromotionLevel();
-    view.NextBoost.Text.SetText(atPromotion ? ScriptLocalization::Get("PromotionAvailable")
-                                : next      ? ScriptLocalization::Get("Promotion at Level {0}", *next)
-                                            : "");
-    if (model.AtMaxLevel().Value() && model.AtMaxPromotion().Value()) {
-      view.SetAtMaxLevel();
-      view.SetStars(maxPromotions, maxPromotions);
-    }
-    ShowPassives(model);
-  };
   MergeAsUnit(model.Level().AsUnit(), model.Promotion().AsUnit(), model.AtPromotion().AsUnit())
-      .Subscribe(shown_, [refresh] { refresh(); });
-  refresh();
+      .Subscribe(shown_, [this, &model, maxPromotions] { ShowLevelAndPromotion(model, maxPromotions); });
+  ShowLevelAndPromotion(model, maxPromotions);
 
   BindStep(view.UpgradeButton, view.UpgradeCost, model.UpgradeSuperManager(), GemType::IceGem, id);
   BindStep(view.PromoteButton, view.PromoteCost, model.PromoteSuperManager(), GemType::FireGem, id);
   model.UpgradeSuperManager().Subscribe(shown_, [] { SoundService::PlaySfxLevelUpWorkers(); });
   model.PromoteSuperManager().Subscribe(shown_, [] { SoundService::PlaySfxTreasureItemsAppear(); });
 
-  const bool rentable = data_.IsRentable(id);
+  ShowRentalTime(model);
+  OpenPanel();
+}
+
+// The level, stars and costs, the strength with what the next level adds, and how far the next promotion is.
+void SuperManagerUpgradePanelController::ShowLevelAndPromotion(ISuperManagerModel& model, int maxPromotions) {
+  SuperManagerUpgradePanelView& view = Panel();
+  const int level = model.Level().Value();
+  view.SetStars(model.Promotion().Value(), maxPromotions);
+  view.Level.SetText(ScriptLocalization::Get("Level {0}", level));
+  view.UpgradeCost.SetText(NumberFormatter::GemsMinifyFormat(model.NextUpgradeCost().Value(), GemType::IceGem));
+  view.PromoteCost.SetText(NumberFormatter::GemsMinifyFormat(model.NextPromotionCost().Value(), GemType::FireGem));
+  view.NextBoost.Bar.SetProgress(model.GetProgressToNextPromotionAtLevel(level));
+  view.EffectStrength.SetText(StrengthWithNextLevel(model));
+  const bool atPromotion = model.AtPromotion().Value();
+  view.SetAtPromotion(atPromotion);
+  const std::optional<int> next = model.NextPromotionLevel();
+  view.NextBoost.Text.SetText(atPromotion ? ScriptLocalization::Get("PromotionAvailable")
+                              : next      ? ScriptLocalization::Get("Promotion at Level {0}", *next)
+                                          : "");
+  if (model.AtMaxLevel().Value() && model.AtMaxPromotion().Value()) {
+    view.SetAtMaxLevel();
+    view.SetStars(maxPromotions, maxPromotions);
+  }
+  ShowPassives(model);
+}
+
+// A super manager for rent tells the time until it leaves.
+void SuperManagerUpgradePanelController::ShowRentalTime(ISuperManagerModel& model) {
+  SuperManagerUpgradePanelView& view = Panel();
+  const bool rentable = data_.IsRentable(model.Id());
   view.RentalTime.GetNode().SetActive(rentable);
   if (rentable) {
     model.SecondsUntilRentalExpires().Subscribe(shown_, [&view](std::int64_t seconds) {
@@ -251,7 +265,6 @@ void SuperManagerUpgradePanelController::ShowOwned(ISuperManagerModel& model) {
           ScriptLocalization::Get("LeavesIn", NumberFormatter::ConvertTimeToString(static_cast<double>(seconds))));
     });
   }
-  OpenPanel();
 }
 
 void SuperManagerUpgradePanelController::InitializeView() {

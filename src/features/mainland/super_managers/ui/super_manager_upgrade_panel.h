@@ -136,6 +136,8 @@ class SuperManagerUpgradePanelController final : public LegacyLazyPanelControlle
  private:
   void InitializeView() override;
   void ShowOwned(ISuperManagerModel& model);
+  void ShowLevelAndPromotion(ISuperManagerModel& model, int maxPromotions);
+  void ShowRentalTime(ISuperManagerModel& model);
   void ShowPreview(const ISuperManagerPreviewModel& preview, int level, const ISuperManagerPreSaleOffer* offer);
   // The preview of a super manager that a gate of the island pays: hired once the medals reach its cost.
   void UpdatePreviewWithMedalsInfo(int managerId, int medalsUnlockCost, int medalsEarned);

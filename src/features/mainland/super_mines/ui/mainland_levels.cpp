@@ -206,46 +206,62 @@ MainlandMineLevelController::MainlandMineLevelController(MainlandMineLevelView& 
       bus_(bus),
       disposer_(disposer),
       animations_(Make<CompositeDisposable>(disposer)) {
-  const int id = model.MainlandMineId();
-  const MainlandDifficulty difficulty = data.GetDifficultyType(id);
-  view.SetMineLevelText(Format("<size=80%>{0}</size> {1}",
-                               InLineStringSpriteService::GetCashSymbolIcon(DifficultyCash(difficulty)),
-                               model.LevelName()));
-  const BlockLevelVisualsMapping* visuals = look.GetVisualsForBlockType(data.GetBlockNameByMineId(id));
-  view.SetBackgroundLayer(visuals ? Sprite::Named(visuals->Background) : Sprite());
-  view.SetGemsLayer(look.GetGemLayerForMineDifficulty(difficulty));
-  view.GetNode().SetName("Level" + std::to_string(model.Level()));
-  const bool flipped = model.Level() % 2 == 0;
-  view.SetMineAndRewardOrientation(flipped);
-  view.SetGemsLayerOrientation(flipped);
-
+  const MainlandDifficulty difficulty = data.GetDifficultyType(model.MainlandMineId());
+  ShowLook(difficulty);
   CombineLatest(model.State(), model.IsUnlockAffordable(), [](MainlandMineState state, bool affordable) {
     return std::pair{state, affordable};
   }).Subscribe(disposer, [this](std::pair<MainlandMineState, bool> shown) {
     ShowContextButton(shown.first, shown.second);
   });
-  view.ContextButton.OnClickInteractable().Subscribe(
-      disposer, [this](bool interactable) { OnTap(model_.State().Value(), interactable, false); });
-  view.WholeLevelButton.OnClickInteractable().Subscribe(
-      disposer, [this](bool interactable) { OnTap(model_.State().Value(), interactable, true); });
+  BindTaps(guide);
+  FollowState(difficulty);
+  guide.PointAtNextStep(disposer, model, view.ContextButton.GetNode());
+}
+
+// What the level looks like whatever its state: its name with the cash of its difficulty, its block's background and
+// its side.
+void MainlandMineLevelController::ShowLook(MainlandDifficulty difficulty) {
+  view_.SetMineLevelText(Format("<size=80%>{0}</size> {1}",
+                                InLineStringSpriteService::GetCashSymbolIcon(DifficultyCash(difficulty)),
+                                model_.LevelName()));
+  const BlockLevelVisualsMapping* visuals =
+      look_.GetVisualsForBlockType(data_.GetBlockNameByMineId(model_.MainlandMineId()));
+  view_.SetBackgroundLayer(visuals ? Sprite::Named(visuals->Background) : Sprite());
+  view_.SetGemsLayer(look_.GetGemLayerForMineDifficulty(difficulty));
+  view_.GetNode().SetName("Level" + std::to_string(model_.Level()));
+  const bool flipped = model_.Level() % 2 == 0;
+  view_.SetMineAndRewardOrientation(flipped);
+  view_.SetGemsLayerOrientation(flipped);
+}
+
+// The context button, the whole entry and the replay button, tappable as the guide allows.
+void MainlandMineLevelController::BindTaps(const MainlandLevelGuide& guide) {
+  view_.ContextButton.OnClickInteractable().Subscribe(
+      disposer_, [this](bool interactable) { OnTap(model_.State().Value(), interactable, false); });
+  view_.WholeLevelButton.OnClickInteractable().Subscribe(
+      disposer_, [this](bool interactable) { OnTap(model_.State().Value(), interactable, true); });
   // The replay button of the running mine opens its objectives; elsewhere it does what the context button does.
-  view.ReplayButton.OnClickInteractable().Subscribe(disposer, [this](bool interactable) {
+  view_.ReplayButton.OnClickInteractable().Subscribe(disposer_, [this](bool interactable) {
     const MainlandMineState state = model_.State().Value();
     OnTap(state, interactable, state == MainlandMineState::Active);
   });
-  model.State().Subscribe(disposer, [this](MainlandMineState state) {
+  guide.Tappable(model_).Subscribe(disposer_, [this](bool interactable) {
+    for (VtlButton* button : {&view_.ContextButton, &view_.ReplayButton, &view_.WholeLevelButton})
+      button->SetInteractable(interactable);
+  });
+}
+
+// The replay button, the price, the mine's picture, the gems and the padlock as the level's state changes.
+void MainlandMineLevelController::FollowState(MainlandDifficulty difficulty) {
+  model_.State().Subscribe(disposer_, [this](MainlandMineState state) {
     view_.SetRewardsCollected(state == MainlandMineState::Finished);
     view_.SetReplayButtonIcon(state == MainlandMineState::Active);
     view_.ShowReplayButton(state == MainlandMineState::Active || state == MainlandMineState::Finished);
   });
-  guide.Tappable(model).Subscribe(disposer, [this](bool interactable) {
-    for (VtlButton* button : {&view_.ContextButton, &view_.ReplayButton, &view_.WholeLevelButton})
-      button->SetInteractable(interactable);
-  });
-  model.IsUnlockAffordable().Subscribe(disposer, [this](bool affordable) {
+  model_.IsUnlockAffordable().Subscribe(disposer_, [this](bool affordable) {
     view_.SetUnlockCost(Format("{0} {1}", ScriptLocalization::Get("Cost:"), UnlockCostText(affordable)));
   });
-  model.State().Subscribe(disposer, [this, difficulty](MainlandMineState state) {
+  model_.State().Subscribe(disposer_, [this, difficulty](MainlandMineState state) {
     if (state == MainlandMineState::Unlocked || state == MainlandMineState::Finished) {
       view_.SetMineSprite(look_.MineOpen(difficulty));
     } else {
@@ -253,12 +269,11 @@ MainlandMineLevelController::MainlandMineLevelController(MainlandMineLevelView& 
                                                              : look_.MineClosed(difficulty));
     }
   });
-  const IMainlandMineRewards& gems = model.Rewards();
-  gems.GreenGems().Subscribe(disposer, [this](double amount) { view_.SetGreenGems(amount); });
-  gems.BlueGems().Subscribe(disposer, [this](double amount) { view_.SetBlueGems(amount); });
-  gems.RedGems().Subscribe(disposer, [this](double amount) { view_.SetRedGems(amount); });
-  model.State().Subscribe(disposer, [this](MainlandMineState state) { ShowLockedLook(state); });
-  guide.PointAtNextStep(disposer, model, view.ContextButton.GetNode());
+  const IMainlandMineRewards& gems = model_.Rewards();
+  gems.GreenGems().Subscribe(disposer_, [this](double amount) { view_.SetGreenGems(amount); });
+  gems.BlueGems().Subscribe(disposer_, [this](double amount) { view_.SetBlueGems(amount); });
+  gems.RedGems().Subscribe(disposer_, [this](double amount) { view_.SetRedGems(amount); });
+  model_.State().Subscribe(disposer_, [this](MainlandMineState state) { ShowLockedLook(state); });
 }
 
 std::string MainlandMineLevelController::UnlockCostText(bool affordable) const {

@@ -148,6 +148,9 @@ class MainlandMineLevelController {
                                         IEventBus& bus, IDisposer& disposer));
 
  private:
+  void ShowLook(MainlandDifficulty difficulty);
+  void BindTaps(const MainlandLevelGuide& guide);
+  void FollowState(MainlandDifficulty difficulty);
   void ShowContextButton(MainlandMineState state, bool affordable);
   void ShowLockedLook(MainlandMineState state);
   void Celebrate();
