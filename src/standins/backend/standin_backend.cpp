@@ -258,13 +258,14 @@ void StandInBackend::Load() {
   file_.Read([this](const std::string& text) {
     Json stored = Json::Parse(text);
     if (!stored.IsObject()) stored.ThrowExpected("an object");
-    const Json* state = stored.Find("State");
-    const Json* schedule = stored.Find("Schedule");
+    Json* state = stored.Find("State");
+    Json* schedule = stored.Find("Schedule");
     if ((state && !state->IsObject() && !state->IsNull()) || (schedule && !schedule->IsObject() && !schedule->IsNull()))
       stored.ThrowExpected("objects for State and Schedule");
     if (state && state->IsObject()) CheckCounters(*state);
-    if (state && state->IsObject()) state_ = *state;
-    if (schedule && schedule->IsObject()) scheduleOverrides_ = *schedule;
+    // Moved, not copied: a staged crowd of friends makes the schedule megabytes long.
+    if (state && state->IsObject()) state_ = std::move(*state);
+    if (schedule && schedule->IsObject()) scheduleOverrides_ = std::move(*schedule);
   });
 }
 
