@@ -20,6 +20,6 @@ if(NOT LODEWORKS_BUILD_TESTS)
 endif()
 
 # Each is then available as the target PkgConfig::<name>.
-foreach(package sdl2 libpng freetype2 harfbuzz fontconfig libunibreak openal pugixml zlib libcurl fmt imgui)
+foreach(package sdl2 libpng freetype2 harfbuzz fontconfig libunibreak openal vorbisfile pugixml zlib libcurl fmt imgui)
   pkg_check_modules(${package} REQUIRED QUIET IMPORTED_TARGET ${package})
 endforeach()

@@ -8,7 +8,11 @@ take_jobs() {
   arguments=()
   while (($#)); do
     case $1 in
-      --jobs) jobs=${2:?--jobs needs a number}; shift ;;
+      --jobs)
+        (($# > 1)) || { echo "--jobs needs a number: --jobs N" >&2; exit 2; }
+        jobs=$2
+        shift
+        ;;
       --jobs=*) jobs=${1#--jobs=} ;;
       *) arguments+=("$1") ;;
     esac

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "savegame/model/player_records.h"
+#include "savegame/model/stored_value_repair.h"
 #include "utility/logging/logger.h"
 
 namespace lw {
@@ -62,13 +63,17 @@ ConsumableInventorySanitizer::ConsumableInventorySanitizer(InventorySavegame& in
                                                            ILogger& logger) {
   std::set<int> seen;
   auto& entries = inventory.ConsumableInventory.Consumables;
+  LinesOfMany unknown(logger, "stored items of no item were dropped");
+  LinesOfMany repeated(logger, "second stored counts of an item were dropped");
+  LinesOfMany negative(logger, "stored counts below none were dropped");
   std::erase_if(entries, [&](const std::shared_ptr<ConsumableSavegame>& entry) {
     if (!items.Contains(entry->Id)) {
-      logger.Warning("Dropped {0} stored items of {1}, which is no item", entry->Amount, entry->Id);
+      if (unknown.First())
+        logger.Warning("Dropped {0} stored items of {1}, which is no item", entry->Amount, entry->Id);
     } else if (!seen.insert(entry->Id).second) {
-      logger.Warning("Dropped a second stored count of item {0}", entry->Id);
+      if (repeated.First()) logger.Warning("Dropped a second stored count of item {0}", entry->Id);
     } else if (entry->Amount < 0) {
-      logger.Warning("Dropped a stored count of {0} of item {1}", entry->Amount, entry->Id);
+      if (negative.First()) logger.Warning("Dropped a stored count of {0} of item {1}", entry->Amount, entry->Id);
     } else {
       return false;
     }

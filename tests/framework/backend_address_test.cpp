@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/core/engine_log.h"
 #include "engine/files/files.h"
 #include "support/test_support.h"
 
@@ -34,14 +35,38 @@ class BackendAddress : public testing::Test {
   std::vector<std::pair<std::string, std::string>> saved_;
 };
 
+// The log says which address the game uses and where it came from.
 TEST_F(BackendAddress, TheFlagThenTheEnvironmentThenThePlayersFileThenTheContent) {
-  EXPECT_EQ(UserNetworkSettingsPath(), folder_.Path() + "/lodeworks/network_settings.json");
+  CompositeDisposable owner;
+  std::vector<std::string> lines;
+  EngineLog::Listen(owner, [&lines](EngineLogType, const std::string& line) { lines.push_back(line); });
+  const std::string file = folder_.Path() + "/lodeworks/network_settings.json";
+  EXPECT_EQ(UserNetworkSettingsPath(), file);
   EXPECT_EQ(ChosenBackendEndpoint("", "https://shipped"), "https://shipped");
   WriteUserFile(R"({"BackendEndpoint": "https://mine"})");
   EXPECT_EQ(ChosenBackendEndpoint("", "https://shipped"), "https://mine");
   setenv("LODEWORKS_BACKEND", "http://127.0.0.1:8080", 1);
   EXPECT_EQ(ChosenBackendEndpoint("", "https://shipped"), "http://127.0.0.1:8080");
   EXPECT_EQ(ChosenBackendEndpoint("https://flag", "https://shipped"), "https://flag");
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "The game's server is https://shipped, from the content's network settings",
+                       "The game's server is https://mine, from " + file,
+                       "The game's server is http://127.0.0.1:8080, from LODEWORKS_BACKEND",
+                       "The game's server is https://flag, from --backend",
+                   }));
+}
+
+// A user and password in the address stay out of the log; the address itself keeps them.
+TEST_F(BackendAddress, TheLogLeavesOutAUserAndPassword) {
+  CompositeDisposable owner;
+  std::vector<std::string> lines;
+  EngineLog::Listen(owner, [&lines](EngineLogType, const std::string& line) { lines.push_back(line); });
+  EXPECT_EQ(ChosenBackendEndpoint("https://ann:secret@host:8443/a@b", ""), "https://ann:secret@host:8443/a@b");
+  EXPECT_EQ(ChosenBackendEndpoint("", ""), "");
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "The game's server is https://host:8443/a@b, from --backend",
+                       "No address names the game's server; the stand-in inside the game answers",
+                   }));
 }
 
 // What does not give an http or https address is passed over for the next source, and empty stays the stand-in.

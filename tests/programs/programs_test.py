@@ -127,6 +127,8 @@ class RealWindow(ProgramTest):
     def assert_saved_and_ended(self, game):
         self.assertEqual(game.wait(PATIENCE), 0)
         self.assertIn("Data", json.loads((self.data / "savegame.json").read_text()))
+        # A quit, unlike a kill, ends the log with a line that says so.
+        self.assertRegex((self.logs / "lodeworks.log").read_text().splitlines()[-1], Logs.STAMP + "lodeworks ended$")
 
     def test_a_second_game_is_refused(self):
         self.start_game()
@@ -184,11 +186,21 @@ class Logs(ProgramTest):
                          ["lodeworks.1.log", "lodeworks.2.log", "lodeworks.3.log", "lodeworks.4.log", "lodeworks.log"])
         lines = (self.logs / "lodeworks.log").read_text().splitlines()
         self.assertRegex(lines[0], self.STAMP + "lodeworks [0-9.]+ started$")
-        self.assertRegex(lines[-1], self.STAMP.replace("(TRACE|DEBUG|INFO |WARN |ERROR|FATAL)", "FATAL") +
+        self.assertRegex(lines[-2], self.STAMP.replace("(TRACE|DEBUG|INFO |WARN |ERROR|FATAL)", "FATAL") +
                          "lodeworks: Cannot write to the data folder")
+        self.assertRegex(lines[-1], self.STAMP + "lodeworks ended with status 1$")
         # The terminal had the one line, and a quieter terminal shows none of it while the file still does.
         self.assertEqual(self.run_program(BUILD / "lodeworks", "--log-level", "none", "--data-dir", "/dev/null/data").stderr, "")
         self.assertIn("data folder", (self.logs / "lodeworks.log").read_text())
+
+    def test_without_fonts_the_game_says_so_once_and_stops(self):
+        self.env["SDL_VIDEODRIVER"] = "dummy"
+        config = self.folder / "fonts.conf"
+        config.write_text(f"<fontconfig><cachedir>{self.folder / 'font-cache'}</cachedir></fontconfig>\n")
+        self.env["FONTCONFIG_FILE"] = str(config)
+        error = self.assert_refused("No font is installed", BUILD / "lodeworks", "--data-dir", self.data)
+        self.assertIn("fonts-league-spartan", error.splitlines()[-1])
+        self.assertEqual((self.logs / "lodeworks.log").read_text().count("font is installed"), 1)
 
     def test_a_crash_leaves_its_signal_and_backtrace_in_the_log(self):
         self.env["SDL_VIDEODRIVER"] = "dummy"
@@ -207,6 +219,7 @@ class Logs(ProgramTest):
         self.assertIn(f"what led there is in {log}", game.stderr.read())
         text = log.read_text()
         self.assertRegex(text, self.STAMP + r"The game stopped on SIGSEGV \(a bad memory access\)")
+        self.assertNotIn(" ended", text)
         backtrace = text.split("The calls that led there:\n", 1)[1].splitlines()
         self.assertGreater(len(backtrace), 3)
         self.assertTrue(all("[0x" in line for line in backtrace), backtrace)
@@ -252,6 +265,7 @@ class Backend(ProgramTest):
             time.sleep(0.1)
         self.assertIn("loginWithDevice", flagged_calls)
         self.assertEqual(passed_over_calls, [])
+        self.assertIn(f"The game's server is {flagged}, from --backend\n", (self.logs / "lodeworks.log").read_text())
 
 
 class Kills(ProgramTest):

@@ -11,6 +11,7 @@
 #include "engine/json/json.h"
 #include "engine/runtime/app_events.h"
 #include "engine/ui/screen_listing.h"
+#include "playtest/sweep.h"
 #include "playtest/target.h"
 
 namespace lw {
@@ -46,6 +47,15 @@ std::optional<Vec2> ConsentButton() {
     if (button.Path.ends_with("/AcceptConsent")) return button.TapPoint;
   }
   return std::nullopt;
+}
+
+std::string DescribeCrowding(const std::vector<CrowdedText>& texts) {
+  std::string lines;
+  for (const CrowdedText& text : texts) {
+    lines += fmt::format("crowded {} {:.0f} {} {} {}\n", NameOf(text.Problem), text.Excess, text.Path, text.OtherPath,
+                         Quoted(text.Text));
+  }
+  return lines;
 }
 
 }  // namespace
@@ -109,6 +119,8 @@ bool Playtest::RunLooking(const std::string& command, ScriptLine& line) {
     Await(target, line.Number("SECONDS"));
   } else if (command == "screen") {
     output_ << DescribeScreen() << std::flush;
+  } else if (command == "crowding") {
+    output_ << DescribeCrowding(ListCrowdedTexts()) << std::flush;
   } else if (command == "heap") {
     const struct mallinfo2 heap = mallinfo2();
     output_ << fmt::format("heap {:.1f}\n", static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6) << std::flush;
@@ -171,6 +183,10 @@ bool Playtest::RunPlaying(const std::string& command, ScriptLine& line) {
     game_->SetOnline(command == "online");
   } else if (command == "option") {
     UseOption(line);
+  } else if (command == "home") {
+    GoHome();
+  } else if (command == "sweep") {
+    RunSweep(line);
   } else if (command == "monkey") {
     monkey_->Play(FloorToInt(line.Number("STEPS")));
   } else {
@@ -190,6 +206,30 @@ void Playtest::AwaitReady() {
     }
   }
   throw PlaytestFailure("the mine did not become playable within 60 seconds");
+}
+
+// The panels that open by themselves come one after the other, so the main screen has to stay for a moment.
+void Playtest::GoHome() {
+  constexpr int MostBacks = 12;
+  for (int backs = 0;; ++backs) {
+    if (game_->IsBackInPlay()) {
+      player_->Wait(1);
+      if (game_->IsBackInPlay()) return;
+    }
+    if (backs == MostBacks) throw PlaytestFailure("the back key does not lead to the main screen");
+    player_->GoBack();
+    player_->Wait(0.6);
+  }
+}
+
+void Playtest::RunSweep(ScriptLine& line) {
+  const int depth = FloorToInt(line.Number("DEPTH"));
+  std::vector<std::string> avoided;
+  while (!line.AtEnd()) avoided.push_back(line.Word("a name not to tap").Text);
+  Sweep sweep(*game_, *player_);
+  sweep.Run(depth, std::move(avoided));
+  for (const std::vector<std::string>& trail : sweep.Trails()) output_ << "opened " << Join(trail, " > ") << '\n';
+  output_ << DescribeCrowding(sweep.Findings()) << fmt::format("swept {} screens\n", sweep.ScreensSeen()) << std::flush;
 }
 
 void Playtest::CheckState(ScriptLine& line) {

@@ -50,6 +50,9 @@ class Playtest {
   std::string ShotPath(const std::string& name) const;
   bool RunPlaying(const std::string& command, ScriptLine& line);
   void AwaitReady();
+  void GoHome();
+  // Opens every screen within reach and prints the texts that run out of their room there.
+  void RunSweep(ScriptLine& line);
   void CheckState(ScriptLine& line);
   void UseOption(ScriptLine& line);
   void CheckLog();

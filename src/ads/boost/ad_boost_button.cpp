@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ads/boost/ad_boost.h"
+#include "engine/reactive/timers.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/label.h"
 #include "framework/lifetime/disposer.h"
@@ -23,6 +24,10 @@ float BounceOffset(const std::vector<double>& curve, double delta, double progre
   const auto key = static_cast<std::size_t>(place);
   return static_cast<float>(delta * std::lerp(curve[key], curve[key + 1], place - static_cast<double>(key)));
 }
+
+// The arrow at the button points this long each time it is asked for, at a start or a new shaft, and then steps aside
+// for the other features' arrows, until the player has tapped the button once.
+constexpr double ArrowPointingSeconds = 20;
 
 }  // namespace
 
@@ -57,6 +62,7 @@ AdBoostButtonController::AdBoostButtonController(AdBoostButtonView& view, IAdBoo
     if (!tutorial.ShouldShowAdBoostTutorial()) return;
     arrowLifecycle.Reset();
     arrows.Point(arrowLifecycle, view.TutorialArrowParent, ArrowPriority::Feature);
+    After(arrowLifecycle, ArrowPointingSeconds, [&arrowLifecycle] { arrowLifecycle.Reset(); });
   };
   pointOutIfNew();
   view.SetActive(tutorial.AdBoostUnlocked());

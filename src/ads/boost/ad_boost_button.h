@@ -45,7 +45,7 @@ class AdBoostButtonView final : public View {
 };
 
 // The HUD's boost button, which shows the time left and opens the panel. In the first mine it appears, with an arrow,
-// once there are enough shafts.
+// once there are enough shafts; the arrow points for a while at each start and new shaft, until the first tap.
 class AdBoostButtonController {
  public:
   LW_INJECT(AdBoostButtonController(AdBoostButtonView& view, IAdBoostModel& model, ITutorialModel& tutorial,

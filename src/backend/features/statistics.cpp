@@ -44,18 +44,21 @@ Promise<Unit> StatisticsConnection::UpdatePlayerStatistics(const PlayerStatistic
 
 namespace {
 
-// Fails with a TimeoutError unless the stream has ended within the time.
+// Fails with a TimeoutError unless the stream has ended within the time, and says so in the log: once, since a late
+// answer is dropped.
 template <class T>
-Observable<T> EndWithin(const Observable<T>& source, double seconds) {
-  return Observable<T>::Create([source, seconds](const Observer<T>& observer) {
+Observable<T> EndWithin(const Observable<T>& source, ILogger& logger, std::string call) {
+  constexpr double Seconds = BackendConfig::BackendTimeout;
+  return Observable<T>::Create([source, &logger, call](const Observer<T>& observer) {
     const auto over = std::make_shared<bool>(false);
     const auto end = [observer, over](const Failure* failure) {
       if (std::exchange(*over, true)) return;
       failure ? observer.OnError(*failure) : observer.OnCompleted();
     };
     After(
-        observer.Owner(), seconds,
-        [end] {
+        observer.Owner(), Seconds,
+        [end, &logger, call] {
+          logger.Warning("{0} had no answer within {1} seconds, and is given up", call, static_cast<int>(Seconds));
           const Failure timeout = TimeoutError("The call timed out");
           end(&timeout);
         },
@@ -72,27 +75,28 @@ Observable<T> EndWithin(const Observable<T>& source, double seconds) {
 }  // namespace
 
 Observable<Unit> LogAndTimeoutStatisticsConnection::SetPlayerLevel(int level) {
-  return EndWithin(connection_.SetPlayerLevel(level), BackendConfig::BackendTimeout);
+  return EndWithin(connection_.SetPlayerLevel(level), logger_, "The call setPlayerLevel");
 }
 
 Observable<Unit> LogAndTimeoutStatisticsConnection::SendHeartbeat() {
-  return EndWithin(connection_.SendHeartbeat(), BackendConfig::BackendTimeout);
+  return EndWithin(connection_.SendHeartbeat(), logger_, "The heartbeat");
 }
 
 Observable<Unit> LogAndTimeoutStatisticsConnection::SetMineStatistics(int highestUnlockedMineNumber,
                                                                       int highestUnlockedMineShaft) {
-  return EndWithin(connection_.SetMineStatistics(highestUnlockedMineNumber, highestUnlockedMineShaft),
-                   BackendConfig::BackendTimeout);
+  return EndWithin(connection_.SetMineStatistics(highestUnlockedMineNumber, highestUnlockedMineShaft), logger_,
+                   "The call setMineStatistics");
 }
 
 Observable<Unit> LogAndTimeoutStatisticsConnection::SetEventMineStatistics(int currentEventMine,
                                                                            int highestEventMineShaft) {
-  return EndWithin(connection_.SetEventMineStatistics(currentEventMine, highestEventMineShaft),
-                   BackendConfig::BackendTimeout);
+  return EndWithin(connection_.SetEventMineStatistics(currentEventMine, highestEventMineShaft), logger_,
+                   "The call setEventMineStatistics");
 }
 
 Observable<Unit> LogAndTimeoutStatisticsConnection::SetDailyExpeditionsCompleted(int dailyExpeditionsCompleted) {
-  return EndWithin(connection_.SetDailyExpeditionsCompleted(dailyExpeditionsCompleted), BackendConfig::BackendTimeout);
+  return EndWithin(connection_.SetDailyExpeditionsCompleted(dailyExpeditionsCompleted), logger_,
+                   "The call setExpeditionsCompletedDaily");
 }
 
 Promise<Unit> LogAndTimeoutStatisticsConnection::UpdatePlayerStatistics(const PlayerStatisticsData& statistics) {

@@ -115,12 +115,12 @@ class StatisticsConnection final : public Implements<AbstractBackendConnection, 
   IDisposer& disposer_;
 };
 
-// The same calls, each failing with a time-out after 10 seconds without an answer.
+// The same calls, each failing with a time-out, and a line in the log, after 10 seconds without an answer.
 class LogAndTimeoutStatisticsConnection final : public Implements<IStatisticsConnection> {
  public:
   LW_INJECT(LogAndTimeoutStatisticsConnection(IBackendClient& client, IAnalyticsBus& analytics, ILogger& logger,
                                               IDisposer& disposer))
-      : connection_(client, analytics, logger, disposer), disposer_(disposer) {}
+      : connection_(client, analytics, logger, disposer), logger_(logger), disposer_(disposer) {}
 
   Observable<Unit> SetPlayerLevel(int level) override;
   Observable<Unit> SendHeartbeat() override;
@@ -131,6 +131,7 @@ class LogAndTimeoutStatisticsConnection final : public Implements<IStatisticsCon
 
  private:
   StatisticsConnection connection_;
+  ILogger& logger_;
   IDisposer& disposer_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -28,9 +29,16 @@ Bitmap Halved(const Bitmap& bitmap) {
   return half;
 }
 
-void MakeGreyscale(Bitmap& bitmap) {
+void MakeGreyscale(Bitmap& bitmap, float amount) {
+  const int grey = static_cast<int>(std::lround(std::clamp(amount, 0.f, 1.f) * 256));
+  const auto towards = [grey](int channel, int target) {
+    return static_cast<std::uint8_t>(channel + ((target - channel) * grey) / 256);
+  };
   for (Pixel& pixel : bitmap.Pixels) {
-    pixel.R = pixel.G = pixel.B = static_cast<std::uint8_t>((77 * pixel.R + 150 * pixel.G + 29 * pixel.B) / 256);
+    const int target = (77 * pixel.R + 150 * pixel.G + 29 * pixel.B) / 256;
+    pixel.R = towards(pixel.R, target);
+    pixel.G = towards(pixel.G, target);
+    pixel.B = towards(pixel.B, target);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/bitmap_filters.h"
@@ -35,7 +37,7 @@ Rendition RenditionFor(float scale, Vec2 size) {
 
 class SpritePicture final : public Picture {
  public:
-  SpritePicture(std::string name, Vec2 size, Rendition rendition, bool greyscale, const bool& keepsPixels,
+  SpritePicture(std::string name, Vec2 size, Rendition rendition, float greyscale, const bool& keepsPixels,
                 std::shared_ptr<const SpriteSource> source)
       : name_(std::move(name)),
         size_(size),
@@ -76,7 +78,7 @@ class SpritePicture final : public Picture {
   Bitmap Read() const {
     Bitmap bitmap = source_ ? source_->HighDefinition() : ReadFile();
     for (int step = source_ ? HighDefinition : StandardDefinition; step < rendition_; ++step) bitmap = Halved(bitmap);
-    if (greyscale_) MakeGreyscale(bitmap);
+    if (greyscale_ > 0) MakeGreyscale(bitmap, greyscale_);
     BleedColours(bitmap);
     return bitmap;
   }
@@ -99,7 +101,7 @@ class SpritePicture final : public Picture {
   std::string name_;
   Vec2 size_;
   Rendition rendition_;
-  bool greyscale_;
+  float greyscale_;
   // The sprite's own flag, which may be set after its renditions were made.
   const bool& keepsPixels_;
   std::shared_ptr<const SpriteSource> source_;
@@ -132,6 +134,8 @@ struct alignas(64) Sprite::Entry {
   std::string Name;
   bool KeepsPixels = false;
   std::shared_ptr<const SpriteSource> Source;
+  // The renditions between colour and grey, by their step, made as rarely as they are asked for.
+  std::vector<std::pair<int, std::array<const Picture*, RenditionCount>>> PartlyGrey;
 };
 
 class SpriteCatalogue {
@@ -260,14 +264,24 @@ SpriteSlice Sprite::Slice() const {
   return entry_ ? entry_->Slice : SpriteSlice{};
 }
 
-std::shared_ptr<const Picture> Sprite::PictureFor(float scale, bool greyscale) const {
+std::shared_ptr<const Picture> Sprite::PictureFor(float scale, float greyscale) const {
   if (!entry_) return nullptr;
   Rendition rendition = RenditionFor(scale, entry_->Size);
   if (rendition == HighDefinition && !SpriteCatalogue::Get().HighDefinitionAllowed) rendition = StandardDefinition;
-  const Picture*& picture = (greyscale ? entry_->Grey : entry_->Coloured)[rendition];
+  const int step = static_cast<int>(std::lround(std::clamp(greyscale, 0.f, 1.f) * GreyscaleSteps));
+  const auto renditions = [this, step]() -> std::array<const Picture*, RenditionCount>& {
+    if (step == 0) return entry_->Coloured;
+    if (step == GreyscaleSteps) return entry_->Grey;
+    for (auto& [partly, pictures] : entry_->PartlyGrey) {
+      if (partly == step) return pictures;
+    }
+    return entry_->PartlyGrey.emplace_back(step, std::array<const Picture*, RenditionCount>{}).second;
+  };
+  const Picture*& picture = renditions()[rendition];
   if (!picture) {
-    picture = SpriteCatalogue::Get().Keep(std::make_unique<SpritePicture>(
-        entry_->Name, entry_->Size, rendition, greyscale, entry_->KeepsPixels, entry_->Source));
+    picture = SpriteCatalogue::Get().Keep(std::make_unique<SpritePicture>(entry_->Name, entry_->Size, rendition,
+                                                                          static_cast<float>(step) / GreyscaleSteps,
+                                                                          entry_->KeepsPixels, entry_->Source));
   }
   // Shares in the ownership of nothing.
   return {std::shared_ptr<const Picture>(), picture};

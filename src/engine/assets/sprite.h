@@ -59,7 +59,9 @@ class Sprite {
 
   // The rendition that looks best where one of its design pixels covers `scale` pixels of the window. The catalogue of
   // sprites keeps it as long as the sprite is valid, so the pointer owns nothing, and copying it touches no count.
-  std::shared_ptr<const Picture> PictureFor(float scale, bool greyscale) const;
+  // `greyscale` is how far its colours give way to grey, from 0 to 1, in steps of 1 / GreyscaleSteps.
+  std::shared_ptr<const Picture> PictureFor(float scale, float greyscale) const;
+  static constexpr int GreyscaleSteps = 20;
 
   // Keeps the pixels of each rendition once read, for as long as the sprite is valid, so that a picture shown time and
   // again, as the loading screen's backdrop, is decoded once. The atlas lets go of it between showings all the same.

@@ -57,13 +57,26 @@ void AudioSource::Play() {
   started_ = true;
   secondsPlayed_ = 0;
   measuredAt_ = FrameLoop::UnscaledTime();
-  if (!voice_ && clip_->Buffer) {
+  StartVoice();
+  mixer_->Listeners.Call({clip_->Name, group_, pitch_, Gain()});
+}
+
+void AudioSource::StartVoice() {
+  MeasureProgress();
+  if (!started_ || !clip_->Buffer) return;
+  if (!voice_) {
     alGenSources(1, &voice_);
     alSourcei(voice_, AL_BUFFER, static_cast<ALint>(clip_->Buffer));
   }
   UpdateVoice();
-  if (voice_) alSourcePlay(voice_);
-  mixer_->Listeners.Call({clip_->Name, group_, pitch_, Gain()});
+  alSourcef(voice_, AL_SEC_OFFSET, static_cast<float>(secondsPlayed_));
+  alSourcePlay(voice_);
+}
+
+bool AudioSource::IsHeard() const {
+  ALint state = AL_STOPPED;
+  if (voice_) alGetSourcei(voice_, AL_SOURCE_STATE, &state);
+  return state == AL_PLAYING;
 }
 
 void AudioSource::Stop() {

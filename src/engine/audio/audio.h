@@ -49,8 +49,8 @@ class AudioSource {
   AudioSource& operator=(const AudioSource&) = delete;
   ~AudioSource();
 
-  // Stops, and takes the content's audio/NAME.wav. One that is missing or broken logs an error, once, and leaves the
-  // source without a clip; so does "", silently.
+  // Stops, and takes the content's audio/NAME.ogg or audio/NAME.wav. One that is missing or broken logs an error,
+  // once, and leaves the source without a clip; so does "", silently.
   void SetClip(const std::string& name);
   bool HasClip() const { return clip_ != nullptr; }
 
@@ -58,6 +58,8 @@ class AudioSource {
   void Play();
   void Stop();
   bool IsPlaying() const;
+  // Whether the device is playing it: never without a device, nor while the clip is still being decoded.
+  bool IsHeard() const;
 
   // Pitch 2 is an octave up and twice as fast. Volume runs from 0 to 1.
   void SetPitch(float pitch);
@@ -66,7 +68,10 @@ class AudioSource {
 
  private:
   friend class Audio;
+  friend class AudioMixer;
 
+  // Plays the clip on the device from where the source has got to, if it is still playing.
+  void StartVoice();
   float Gain() const;
   void UpdateVoice() const;
   void MeasureProgress();

@@ -6,8 +6,10 @@
 #include <AL/alext.h>
 #include <SDL.h>
 
+#include "engine/audio/ogg_vorbis.h"
 #include "engine/core/content_files.h"
 #include "engine/core/errors.h"
+#include "engine/core/frame_loop.h"
 #include "engine/core/process_wide.h"
 #include "engine/core/quiet_terminal.h"
 
@@ -104,9 +106,47 @@ void AudioMixer::Provide(const std::string& name, std::string_view wav) {
   clips_[name].Kept = Decode(name, name, SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())));
 }
 
-std::shared_ptr<const AudioClip> AudioMixer::Load(const std::string& name) const {
+std::shared_ptr<const AudioClip> AudioMixer::Load(const std::string& name) {
+  if (const std::string ogg = "audio/" + name + ".ogg"; ContentExists(ogg)) {
+    return StartDecoding(name, std::make_unique<OggVorbisFile>(ogg, ReadContent(ogg)));
+  }
   const std::string file = "audio/" + name + ".wav";
   return Decode(name, file, SDL_RWFromFile(ContentPath(file).c_str(), "rb"));
+}
+
+std::shared_ptr<const AudioClip> AudioMixer::StartDecoding(const std::string& name,
+                                                           std::unique_ptr<OggVorbisFile> ogg) {
+  auto clip = std::make_shared<AudioClip>();
+  clip->Name = name;
+  clip->Seconds = ogg->Seconds();
+  // Without a device there is nothing to hand the sound to.
+  if (!HasDevice()) return clip;
+  decoding_.push_back({clip, BackgroundThreads::Get().Run([ogg = std::move(ogg)] { return ogg->Decode(); })});
+  if (!frameHook_.IsRunning()) FrameLoop::Add(frameHook_, FramePhase::Begin, [this] { TakeDecoded(); });
+  return clip;
+}
+
+void AudioMixer::TakeDecoded() {
+  std::erase_if(decoding_, [this](Decoding& decoding) {
+    if (!decoding.Sound.IsReady()) return false;
+    std::shared_ptr<AudioClip> clip = decoding.Clip.lock();
+    try {
+      const DecodedSound sound = decoding.Sound.Take();
+      if (!clip) return true;
+      alGenBuffers(1, &clip->Buffer);
+      alBufferData(clip->Buffer, sound.Channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, sound.Samples.data(),
+                   static_cast<ALsizei>(sound.Samples.size() * sizeof(std::int16_t)), sound.Rate);
+    } catch (const ContentError& error) {
+      // The clip stays silent, as one without a device does.
+      EngineLog::Error(error.what());
+      return true;
+    }
+    for (AudioSource* source : Sources) {
+      if (source->clip_ == clip) source->StartVoice();
+    }
+    return true;
+  });
+  if (decoding_.empty()) frameHook_.Clear();
 }
 
 std::shared_ptr<const AudioClip> AudioMixer::Decode(const std::string& name, const std::string& file,

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "engine/audio/audio.h"
+#include "engine/audio/ogg_vorbis.h"
 #include "engine/core/background.h"
 #include "engine/core/callback_list.h"
+#include "engine/core/disposable.h"
 
 struct ALCcontext_struct;
 struct ALCdevice_struct;
@@ -24,7 +26,7 @@ struct AudioClip {
 
   std::string Name;
   double Seconds = 0;
-  // 0 without a device.
+  // 0 without a device, and while the clip is still being decoded.
   unsigned Buffer = 0;
 };
 
@@ -43,6 +45,10 @@ class AudioMixer {
 
   // Null when the clip is missing or broken. Short clips stay loaded once they are; a long one, as music, only while
   // something holds it, since each takes megabytes and only one or two play at a time.
+  //
+  // A clip is audio/NAME.ogg, or else audio/NAME.wav. An Ogg Vorbis one is decoded beside the game, so that the first
+  // frames do not wait for the music: its length is known at once, and its sources are heard from the first frame
+  // after it is ready, at the point that they have reached by then.
   std::shared_ptr<const AudioClip> Clip(const std::string& name);
   void Provide(const std::string& name, std::string_view wav);
 
@@ -51,9 +57,12 @@ class AudioMixer {
   CallbackList<const PlayedSound&> Listeners;
 
  private:
-  std::shared_ptr<const AudioClip> Load(const std::string& name) const;
+  std::shared_ptr<const AudioClip> Load(const std::string& name);
   // Takes the stream, and closes it.
   std::shared_ptr<const AudioClip> Decode(const std::string& name, const std::string& file, SDL_RWops* wav) const;
+  std::shared_ptr<const AudioClip> StartDecoding(const std::string& name, std::unique_ptr<OggVorbisFile> ogg);
+  // In every frame while a clip is being decoded: hands those that are ready to the device and their sources.
+  void TakeDecoded();
 
   // Done with the device's opening, if one is under way.
   void AwaitDevice() const;
@@ -72,6 +81,13 @@ class AudioMixer {
   std::shared_ptr<const AudioClip> Remember(Known& known, std::shared_ptr<const AudioClip> clip) const;
 
   std::map<std::string, Known> clips_;
+  struct Decoding {
+    // A clip that nothing holds any longer is not handed over.
+    std::weak_ptr<AudioClip> Clip;
+    BackgroundResult<DecodedSound> Sound;
+  };
+  std::vector<Decoding> decoding_;
+  SerialDisposable frameHook_;
 };
 
 }  // namespace lw

@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string>
+#include <utility>
 
 #include "engine/core/quiet_terminal.h"
 
@@ -29,6 +31,10 @@ struct ConsoleState {
   int RunLogLock = -1;
   std::array<char, 1024> RunLogPath{};
   std::atomic<int> TerminalLevel = static_cast<int>(LogLevel::Trace);
+  // What this run has written into its log, and how much it may.
+  std::size_t RunLogBytes = 0;
+  std::size_t LargestRunLog = Console::LargestRunLog;
+  bool RunLogIsFull = false;
 };
 
 ConsoleState& State() {
@@ -190,13 +196,31 @@ void CatchFatalSignalsOnce() {
   }
 }
 
-void WriteStamped(ConsoleState& state, LogLevel level, std::string_view text) {
-  const int log = state.RunLog.load();
-  if (log < 0) return;
+std::string StampedLine(LogLevel level, std::string_view text) {
   char stamp[StampLength];
   FormatStamp(NowMilliseconds(), stamp);
   std::string line(stamp, StampLength);
   line.append(" ").append(LevelWord(level)).append(" ").append(text).append("\n");
+  return line;
+}
+
+// `always` for the run's own lines, which a full log still takes. Critical ones have a sixteenth more room.
+void WriteStamped(ConsoleState& state, LogLevel level, std::string_view text, bool always = false) {
+  const int log = state.RunLog.load();
+  if (log < 0) return;
+  const std::string line = StampedLine(level, text);
+  const std::size_t largest = state.LargestRunLog;
+  const std::size_t room = level >= LogLevel::Critical ? largest + largest / 16 : largest;
+  if (!always && state.RunLogBytes + line.size() > room) {
+    if (std::exchange(state.RunLogIsFull, true)) return;
+    const std::string full =
+        StampedLine(LogLevel::Warning, "The log has reached " + std::to_string(largest >> 10) +
+                                           " KB, and takes only critical lines and the end of the run from here on");
+    state.RunLogBytes += full.size();
+    WriteAll(log, full);
+    return;
+  }
+  state.RunLogBytes += line.size();
   WriteAll(log, line);
 }
 
@@ -217,7 +241,7 @@ void Console::WriteToRunLog(LogLevel level, std::string_view text) {
   if (level == LogLevel::None) return;
   ConsoleState& state = State();
   const std::lock_guard lock(state.Writing);
-  WriteStamped(state, level, text);
+  WriteStamped(state, level, text, true);
 }
 
 void WithoutTerminal(const std::function<void()>& noisy) {
@@ -236,7 +260,7 @@ void Console::SetTerminalLevel(LogLevel level) {
   State().TerminalLevel = static_cast<int>(level);
 }
 
-std::string Console::OpenRunLog(const std::filesystem::path& folder, int runs) {
+std::string Console::OpenRunLog(const std::filesystem::path& folder, int runs, std::size_t largest) {
   CloseRunLog();
   std::error_code error;
   std::filesystem::create_directories(folder, error);
@@ -254,6 +278,9 @@ std::string Console::OpenRunLog(const std::filesystem::path& folder, int runs) {
   ConsoleState& state = State();
   const std::lock_guard guard(state.Writing);
   state.RunLogLock = lock;
+  state.RunLogBytes = 0;
+  state.LargestRunLog = largest;
+  state.RunLogIsFull = false;
   std::snprintf(state.RunLogPath.data(), state.RunLogPath.size(), "%s", path.c_str());
   state.RunLog = log;
   return {};

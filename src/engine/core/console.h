@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -27,7 +28,12 @@ class Console {
   // Starts this run's log, `folder`/lodeworks.log, after moving the earlier runs' logs one number up
   // (lodeworks.1.log is the run before), so that `runs` logs are kept in all. Answers why not, or empty when it is
   // open.
-  static std::string OpenRunLog(const std::filesystem::path& folder, int runs = 5);
+  //
+  // A run that logs in every frame would fill the disk, so a log takes `largest` bytes of this run's lines; then it
+  // says so, once, and takes only critical lines, for a sixteenth more, and those of WriteToRunLog (the run's start
+  // and end).
+  static constexpr std::size_t LargestRunLog = 16 << 20;
+  static std::string OpenRunLog(const std::filesystem::path& folder, int runs = 5, std::size_t largest = LargestRunLog);
   static void CloseRunLog();
   // Empty while none is open.
   static std::string RunLogPath();

@@ -14,8 +14,10 @@ struct HttpRequest {
   OrderedMap<std::string, std::string> Headers;
   std::string Body;
   double TimeoutSeconds = 30;
-  // A longer answer is given up as it arrives, and fails with IsTooLong; 0 takes any length.
-  std::size_t MaxBodyBytes = 0;
+  // A longer answer is given up as it arrives, and fails with IsTooLong. Every answer has a bound, so that no server
+  // can make the game hold what it sends; a request that needs more (a content bundle) says so.
+  static constexpr std::size_t DefaultMaxBodyBytes = 4 << 20;
+  std::size_t MaxBodyBytes = DefaultMaxBodyBytes;
 };
 
 struct HttpResponse {

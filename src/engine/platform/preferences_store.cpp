@@ -12,6 +12,48 @@
 #include "engine/json/json.h"
 
 namespace lw {
+namespace {
+
+// Says of the preferences that did not read the first few, one line each, and how many more there were.
+class EntryMisses {
+ public:
+  ~EntryMisses() {
+    if (count_ > Shown) EngineLog::Warning(std::to_string(count_ - Shown) + " more preferences could not be read");
+  }
+
+  void Add(const std::string& name, const std::string& reason) {
+    if (++count_ <= Shown)
+      EngineLog::Warning("The preference " + name + " could not be read, and is left out: " + reason);
+  }
+  size_t Count() const { return count_; }
+
+ private:
+  static constexpr size_t Shown = 5;
+  size_t count_ = 0;
+};
+
+Json* InnermostOpen(JsonPrefix& read) {
+  Json* container = &read.Value;
+  for (const std::string& key : read.OpenPath) {
+    Json* child = container->IsObject() ? container->Find(key) : nullptr;
+    if (!child) return nullptr;
+    container = child;
+  }
+  return container;
+}
+
+// Leaves out the object's last member when it is a number.
+void RemoveLastNumber(Json& object) {
+  std::string last;
+  bool isNumber = false;
+  for (const auto& [key, value] : object.Members()) {
+    last = key;
+    isNumber = value.IsNumber();
+  }
+  if (isNumber) object.Remove(last);
+}
+
+}  // namespace
 
 // Has a file reach the disk on a thread of its own, as often as it is asked, each time after the file was last
 // replaced.
@@ -87,20 +129,50 @@ void PreferencesStore::Open(const std::string& path) {
   values_.clear();
   changed_ = false;
   ++revision_;
-  try {
-    if (const std::optional<std::string> text = files::ReadIfExists(path)) Parse(*text);
-  } catch (const Error& error) {
-    values_.clear();
+  const std::optional<std::string> text = ReadText(path);
+  if (!text) return;
+  JsonPrefix read = Json::ParsePrefix(*text);
+  if (!read.Whole || !read.Value.IsObject()) {
     const std::string kept = files::SetAside(path, std::filesystem::path(path).parent_path(), "damaged");
-    EngineLog::Warning("The preferences were damaged (" + std::string(error.what()) + ") and are kept as " + kept);
+    EngineLog::Warning("The preferences were damaged, and are kept as " + kept +
+                       "; what came before the damage is kept");
+    // A number that the damage ends may have lost its last digits.
+    if (Json* cut = InnermostOpen(read); cut && cut->IsObject()) RemoveLastNumber(*cut);
+    changed_ = true;  // written again as read, since the file is gone
+  }
+  Parse(read.Value);
+}
+
+std::optional<std::string> PreferencesStore::ReadText(const std::string& path) {
+  try {
+    return files::ReadIfExists(path);
+  } catch (const Error& error) {
+    const std::string kept = files::SetAside(path, std::filesystem::path(path).parent_path(), "damaged");
+    EngineLog::Warning("The preferences could not be read (" + std::string(error.what()) + ") and are kept as " + kept);
+    return std::nullopt;
   }
 }
 
-void PreferencesStore::Parse(const std::string& text) {
-  const Json file = Json::Parse(text);
-  for (const auto& [key, value] : file.At("Ints").Members()) values_[key] = value.AsInt();
-  for (const auto& [key, value] : file.At("Floats").Members()) values_[key] = static_cast<float>(value.AsDouble());
-  for (const auto& [key, value] : file.At("Strings").Members()) values_[key] = value.AsString();
+// Each preference reads by itself: one that does not read, or a section that is not one, costs only itself.
+void PreferencesStore::Parse(const Json& file) {
+  EntryMisses misses;
+  if (!file.IsObject()) return misses.Add("the file", "is not an object");
+  const auto section = [&](const char* name, auto read) {
+    const Json* members = file.Find(name);
+    if (!members) return;
+    if (!members->IsObject()) return misses.Add(name, "is not an object");
+    for (const auto& [key, value] : members->Members()) {
+      try {
+        values_[key] = read(value);
+      } catch (const Error& error) {
+        misses.Add(std::string(name) + "/" + key, error.what());
+      }
+    }
+  };
+  section("Ints", [](const Json& value) -> Value { return value.AsInt(); });
+  section("Floats", [](const Json& value) -> Value { return static_cast<float>(value.AsDouble()); });
+  section("Strings", [](const Json& value) -> Value { return value.AsString(); });
+  if (misses.Count() > 0) changed_ = true;  // written again without them
 }
 
 void PreferencesStore::Save() {

@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 namespace lw {
+
+class Json;
 
 // The device's preferences: one integer, float or text under each key. Changes reach the file on Save, which the engine
 // also calls on pause and on quit. Until a file is opened, the store lives in memory only.
@@ -19,7 +22,9 @@ class PreferencesStore {
   PreferencesStore& operator=(const PreferencesStore&) = delete;
   ~PreferencesStore();
 
-  // Replaces the content with that of the file, if there is one. A damaged file is set aside, and the store is empty.
+  // Replaces the content with that of the file, if there is one. Each preference reads by itself: one of the wrong
+  // kind, or a section that is none, is left out with a line, and the rest is kept. A file that does not parse is set
+  // aside, and what came before its damage is kept.
   void Open(const std::string& path);
   // Writes the file if anything has changed, whole, so that it outlasts the game's being killed as Save returns; it
   // reaches the disk beside this thread, and so outlasts the power failing a moment later. A first start sets some
@@ -50,7 +55,8 @@ class PreferencesStore {
   T ValueOr(std::string_view key, T fallback) const;
   void Set(std::string_view key, Value value);
   void NoteChange(bool changed);
-  void Parse(const std::string& text);
+  static std::optional<std::string> ReadText(const std::string& path);
+  void Parse(const Json& file);
 
   class DiskFlush;
 

@@ -18,7 +18,8 @@ namespace lw {
 // How a sprite's pixels reach the screen.
 struct Paint {
   Color Tint;
-  bool Greyscale = false;
+  // How far the sprite's colours give way to grey, from 0 to 1.
+  float Greyscale = 0;
   // Adds light instead of covering what is behind.
   bool Additive = false;
 };

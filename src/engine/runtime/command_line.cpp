@@ -28,6 +28,15 @@ void StartRunLog(const char* name) {
   Console::WriteToRunLog(LogLevel::Information, std::string(name) + " " + LODEWORKS_VERSION + " started");
 }
 
+// The last line of a run that ended by itself, which a killed run lacks; the line before says why it failed.
+int EndRunLog(const char* name, int status) {
+  Console::WriteToRunLog(
+      LogLevel::Information,
+      status == 0 ? std::string(name) + " ended" : std::string(name) + " ended with status " + std::to_string(status));
+  Console::CloseRunLog();
+  return status;
+}
+
 }  // namespace
 
 int RunProgram(int argc, char** argv, BuildKind build, Callback<void(const EngineOptions&)> play) {
@@ -45,12 +54,9 @@ int RunProgram(int argc, char** argv, BuildKind build, Callback<void(const Engin
                   "The game's server, an http or https address (default: $LODEWORKS_BACKEND, then BackendEndpoint in "
                   "$XDG_CONFIG_HOME/lodeworks/network_settings.json, then the one the game ships with)")
       ->type_name("URL")
-      ->check(
-          [](const std::string& address) {
-            return address.starts_with("http://") || address.starts_with("https://") ? ""
-                                                                                     : "not an http or https address";
-          },
-          "URL");
+      ->check([](const std::string& address) {
+        return address.starts_with("http://") || address.starts_with("https://") ? "" : "not an http or https address";
+      });
   flags
       .add_option("--log-level", terminalLevel,
                   "What the terminal shows: trace, debug, info, warning, error, "
@@ -64,7 +70,7 @@ int RunProgram(int argc, char** argv, BuildKind build, Callback<void(const Engin
     StartRunLog(name);
     CatchQuitSignals();
     play(options);
-    return 0;
+    return EndRunLog(name, 0);
   } catch (const CLI::Success& help) {
     return flags.exit(help);
   } catch (const CLI::ParseError& error) {
@@ -72,7 +78,7 @@ int RunProgram(int argc, char** argv, BuildKind build, Callback<void(const Engin
     return 2;
   } catch (const std::exception& error) {
     Console::Write(LogLevel::Critical, std::string(name) + ": " + error.what());
-    return 1;
+    return EndRunLog(name, 1);
   }
 }
 

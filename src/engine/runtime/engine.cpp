@@ -82,6 +82,10 @@ Engine::ProcessGuard::~ProcessGuard() {
 void Engine::Run() {
   constexpr double PollWhileMinimised = 0.25;
   const AppEvents& events = AppEvents::Get();
+  // Without a font every text fails, in every frame, and the window stays black: better one line that says why.
+  if (window_) {
+    if (const std::string missing = FontLibrary::Get().MissingFonts(); !missing.empty()) throw Error(missing);
+  }
   FramePacer pacer(FramePacer::Uptime());
   DateTime lastSeen = Clock::UtcNow();
 

@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/errors.h"
@@ -75,13 +76,27 @@ void FontLibrary::SetLanguage(std::string_view code, std::string_view scriptFami
   for (Choices& choices : choicesByWeight_) choices.Fallbacks.clear();
 }
 
-Font& FontLibrary::FontFor(char32_t character, FontWeight weight) {
+Font* FontLibrary::Main(FontWeight weight) {
   Choices& choices = choicesByWeight_[static_cast<std::size_t>(weight)];
   if (!choices.Main) {
-    const auto main = Installed().Find({MainFamily, "Noto Sans"}, weight, 'A');
-    if (!main) throw ContentError(MainFamily, 0, "neither this font nor any other is installed");
-    choices.Main = &Open(*main);
+    if (const auto main = Installed().Find({MainFamily, "Noto Sans"}, weight, 'A')) choices.Main = &Open(*main);
   }
+  return choices.Main;
+}
+
+std::string FontLibrary::MissingFonts() {
+  for (const FontWeight weight : {FontWeight::Regular, FontWeight::Bold}) {
+    if (!Main(weight)) {
+      return "No font is installed that the game can draw with: install League Spartan (the package "
+             "fonts-league-spartan) or Noto Sans (fonts-noto-core)";
+    }
+  }
+  return {};
+}
+
+Font& FontLibrary::FontFor(char32_t character, FontWeight weight) {
+  Choices& choices = choicesByWeight_[static_cast<std::size_t>(weight)];
+  if (!Main(weight)) throw ContentError(MainFamily, 0, "neither this font nor any other is installed");
   if (choices.Main->Has(character)) return *choices.Main;
 
   Font*& fallback = choices.Fallbacks[character];

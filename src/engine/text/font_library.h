@@ -28,8 +28,11 @@ class FontLibrary {
   void SetLanguage(std::string_view code, std::string_view scriptFamily = {});
 
   // The main font if it has the character, else the best one that does, the language's script family first. The main
-  // font again if none does.
+  // font again if none does. Throws ContentError when no font at all is installed.
   Font& FontFor(char32_t character, FontWeight weight);
+
+  // What a player has to install when the game has no font to draw with; empty when it has one.
+  std::string MissingFonts();
 
  private:
   class Finder;
@@ -39,6 +42,8 @@ class FontLibrary {
   };
 
   Font& Open(const std::pair<std::string, int>& fileAndFace);
+  // The main font of the weight, or null when none is installed.
+  Font* Main(FontWeight weight);
   // Waits for the lookup of the installed fonts that the constructor began.
   const Finder& Installed();
 

@@ -114,7 +114,10 @@ class RichTextParser {
     } else if (name == "space" && width) {
       Add(RichCharacter::Gap).GapWidth = *width;
     } else if ((name == "sprite" || name == "sprite name") && !value.empty()) {
-      Add(RichCharacter::InlineSprite).SpriteKey = value;
+      const std::size_t space = value.find(' ');
+      RichCharacter& sprite = Add(RichCharacter::InlineSprite);
+      sprite.SpriteKey = value.substr(0, space);
+      sprite.TintedSprite = space != value.npos && Trim(value.substr(space + 1)) == "tint=1";
     } else {
       return false;
     }

@@ -29,6 +29,8 @@ struct RichCharacter {
   char32_t Code = 0;
   CharacterFormat Format;
   std::string SpriteKey;
+  // An inline sprite that takes the colour of the text around it, as <sprite=24 tint=1>; others keep their own.
+  bool TintedSprite = false;
   float GapWidth = 0;
 };
 
@@ -40,6 +42,7 @@ struct RichCharacter {
 //   <b> <u> <nobr>
 //   <br> <space=-7>
 //   <sprite=39> <sprite="icons/cash"> <sprite name="icons/cash">
+//   <sprite=39 tint=1>               the sprite tinted by the colour of the text
 // Each kind nests by itself, so tags may overlap, stay open or be closed too often. Anything else in angle brackets is
 // ordinary text. A private-use character from U+F0000 on is the inline sprite with a key such as "U+FFFFF".
 std::vector<RichCharacter> ParseRichText(std::string_view text, float size, bool readTags = true);

@@ -116,6 +116,7 @@ class TextShaper {
     ShapedText::Cluster& cluster = AddCluster(index);
     cluster.Advance = character.GapWidth;
     if (!character.SpriteKey.empty()) cluster.Icon = Sprite::Inline(character.SpriteKey);
+    cluster.TintedIcon = character.TintedSprite;
     if (cluster.Icon) {
       const float size = character.Format.Size;
       const Vec2 extent = cluster.Icon.Size() * (IconHeight * size / cluster.Icon.Size().Y);

@@ -29,6 +29,7 @@ struct ShapedText {
     std::size_t FirstGlyph = 0;
     std::size_t EndGlyph = 0;
     Sprite Icon;
+    bool TintedIcon = false;
     // Around the start of the cluster.
     Rect IconBounds;
     // Blanks at the end of a line take no room.

@@ -160,8 +160,9 @@ struct TextLayout::Lines {
       painter.Draw(*glyph.Face, glyph.Id, pen + glyph.Offset * Scale, size, widening, color, gradient);
     }
     if (cluster.Icon && !outline) {
+      const Color iconTint = cluster.TintedIcon ? color : Color{}.WithAlpha(color.A);
       list.DrawSprite(cluster.Icon, {pen + cluster.IconBounds.Min * Scale, pen + cluster.IconBounds.Max * Scale},
-                      {Color{}.WithAlpha(color.A)});
+                      {iconTint});
     }
     if (cluster.Format.Underline) {
       const float top = -0.1f * size;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -37,7 +38,10 @@ class Image final : public Graphic {
   // The scale of the tiles, or of the borders.
   void SetPatternScale(float scale) { Change(patternScale_, scale); }
 
-  void SetGreyscale(bool greyscale) { Change(greyscale_, greyscale); }
+  void SetGreyscale(bool greyscale) { SetGreyscaleAmount(greyscale ? 1.f : 0.f); }
+  // How far the sprite's colours give way to grey, from 0 to 1.
+  void SetGreyscaleAmount(float amount) { Change(greyscale_, std::clamp(amount, 0.f, 1.f)); }
+  float GreyscaleAmount() const { return greyscale_; }
   void SetAdditive(bool additive) { Change(additive_, additive); }
 
  private:
@@ -63,7 +67,7 @@ class Image final : public Graphic {
   bool keepAspect_ = false;
   bool flipX_ = false;
   bool flipY_ = false;
-  bool greyscale_ = false;
+  float greyscale_ = 0;
   bool additive_ = false;
 };
 

@@ -1,11 +1,14 @@
 #include "engine/ui/screen_listing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
+#include <unordered_map>
 
 #include "engine/core/strings.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
 namespace lw {
@@ -44,7 +47,175 @@ bool PathEndsWith(const Node& node, std::string_view end) {
   return !node.Name().empty() && end.ends_with(node.Name()) && ("/" + node.Path()).ends_with("/" + std::string(end));
 }
 
+// How far `inner` reaches beyond `outer` on its furthest side.
+float Overshoot(const Rect& inner, const Rect& outer) {
+  return std::max({outer.Min.X - inner.Min.X, inner.Max.X - outer.Max.X, outer.Min.Y - inner.Min.Y,
+                   inner.Max.Y - outer.Max.Y, 0.0f});
+}
+
+float Overlap(const Rect& one, const Rect& other) {
+  if (!one.Overlaps(other)) return 0;
+  const Rect common = one.Intersection(other);
+  return std::min(common.Width(), common.Height());
+}
+
+// What the crowding check weighs a text against, each with where it is seen on screen.
+struct Surroundings {
+  struct Seen {
+    const Node* Source;
+    // What of it a mask leaves, and all of it.
+    Rect Area;
+    Rect Whole;
+    // Its place in the order of drawing.
+    std::size_t Order = 0;
+    Layer SortingLayer = Layer::World;
+  };
+  std::vector<Seen> Buttons;
+  std::vector<Seen> Badges;
+  std::vector<Seen> Icons;
+  // Where each node that shows a picture draws it.
+  std::unordered_map<const Node*, Seen> Pictures;
+
+  // The picture behind the text that holds the middle of its node: the frontmost of a node around it and that node's
+  // own children drawn before the text, as a badge's star beside its lines or a tile's face, from the nearest out.
+  std::optional<Seen> PlateOf(const Node& text, std::size_t textOrder) const {
+    const Vec2 middle = text.ScreenRect().Center();
+    const auto holds = [&](const Node& node) -> const Seen* {
+      const auto picture = Pictures.find(&node);
+      const bool isBehind = picture != Pictures.end() && picture->second.Order < textOrder;
+      return isBehind && picture->second.Whole.Contains(middle) ? &picture->second : nullptr;
+    };
+    for (const Node* around = text.Parent(); around; around = around->Parent()) {
+      const Seen* plate = nullptr;
+      for (int child = 0; child < around->ChildCount(); ++child) {
+        if (const Seen* behind = holds(around->ChildAt(child)); behind && (!plate || behind->Order > plate->Order))
+          plate = behind;
+      }
+      if (!plate) plate = holds(*around);
+      if (plate) return *plate;
+    }
+    return std::nullopt;
+  }
+};
+
+Surroundings Survey(const std::vector<Placement>& placements) {
+  Surroundings around;
+  for (std::size_t i = 0; i < placements.size(); ++i) {
+    const Placement& placement = placements[i];
+    if (placement.Alpha <= 0) continue;
+    const Node& node = placement.Item->GetNode();
+    const Rect whole = placement.ToScreen.Apply(node.LocalRect());
+    const Rect area = whole.Intersection(placement.Clip);
+    if (const auto* button = dynamic_cast<const Button*>(placement.Item)) {
+      if (!area.IsEmpty() && ReachablePoint(*button, area))
+        around.Buttons.push_back({&node, area, whole, i, placement.SortingLayer});
+    } else if (const auto* image = dynamic_cast<const Image*>(placement.Item); image && image->GetSprite()) {
+      // A plate is where its picture is drawn, whether or not a mask cuts that.
+      around.Pictures.emplace(&node, Surroundings::Seen{&node, whole, whole, i, placement.SortingLayer});
+      if (area.IsEmpty()) continue;
+      const bool isBadge = image->GetSprite().Name().find("badge") != std::string::npos;
+      (isBadge ? around.Badges : around.Icons).push_back({&node, area, whole, i, placement.SortingLayer});
+    }
+  }
+  // A button that shows nothing, as a tap area over the map, hides no text.
+  std::erase_if(around.Buttons, [&around](const Surroundings::Seen& button) {
+    return std::ranges::none_of(around.Pictures,
+                                [&button](const auto& picture) { return picture.first->IsWithin(*button.Source); });
+  });
+  return around;
+}
+
+// A button or badge is the text's own when the text is written on it, or within it.
+bool IsOwnedBy(const Node& text, const Surroundings::Seen& other) {
+  return text.IsWithin(*other.Source) || other.Source->IsWithin(text) ||
+         other.Whole.Contains(text.ScreenRect().Center());
+}
+
+// A button behind the panel that holds the text is hidden where they meet.
+bool IsSeenAt(const Node& button, const Rect& text) {
+  const Rect common = text.Intersection(button.ScreenRect());
+  if (common.IsEmpty()) return false;
+  const PointerTarget* hit = Pointer::HitTest(common.Center());
+  return hit && hit->GetNode().IsWithin(button);
+}
+
+// Adds what crowds the text of the label at `index`.
+void WeighText(const Label& label, const std::vector<Placement>& placements, std::size_t index,
+               const Surroundings& around, std::vector<CrowdedText>& crowded) {
+  // Less than this is the air around the letters.
+  constexpr float Air = 3;
+  const Placement& placement = placements[index];
+  // A turned text, as on a wheel, is drawn elsewhere than the rectangle around it says.
+  constexpr float Square = 1e-3f;
+  if (std::abs(placement.ToScreen.XAxis.Y) > Square || std::abs(placement.ToScreen.YAxis.X) > Square) return;
+  const std::string text = label.Style().RichText ? PlainText(label.Text()) : label.Text();
+  const Rect drawn = placement.ToScreen.Apply(label.TextRect());
+  const Rect seen = drawn.Intersection(placement.Clip);
+  const Node& node = label.GetNode();
+  // Whether it is covered is asked where its node is: the text itself may run under what crowds it.
+  const Rect whole = placement.ToScreen.Apply(node.LocalRect());
+  if (seen.IsEmpty() || Trim(text).empty() || IsCovered(placements, index, whole.Intersection(placement.Clip).Center()))
+    return;
+  const float scale = Stage::Get().GetScreen().ToWindow().Apply(Rect{{0, 0}, {1, 1}}).Width();
+  const auto add = [&](CrowdedText::Kind kind, const Node& other, float excess) {
+    if (excess > Air) crowded.push_back({kind, node.Path(), text, other.Path(), excess * scale});
+  };
+  // What the text's plate covers, as a banner over a panel, the text does not meet; nor what the screen's layers hold
+  // over the world, which scrolls under them.
+  const std::optional<Surroundings::Seen> plate = around.PlateOf(node, index);
+  const bool isOfTheWorld = placement.SortingLayer <= Layer::WorldUi;
+  const auto meets = [&](const Surroundings::Seen& other) {
+    return !IsOwnedBy(node, other) && !(plate && plate->Order > other.Order) &&
+           !(isOfTheWorld && other.SortingLayer > Layer::WorldUi);
+  };
+  for (const auto& button : around.Buttons) {
+    if (meets(button) && IsSeenAt(*button.Source, seen))
+      add(CrowdedText::Kind::OverButton, *button.Source, Overlap(seen, button.Area));
+  }
+  const auto isInSight = [&placements](const Surroundings::Seen& picture) {
+    return !IsCovered(placements, picture.Order, picture.Area.Center());
+  };
+  for (const auto& badge : around.Badges) {
+    if (meets(badge) && Overlap(seen, badge.Area) > 0 && isInSight(badge))
+      add(CrowdedText::Kind::OverBadge, *badge.Source, Overlap(seen, badge.Area));
+  }
+  // An icon beside the text, as on a button or a counter: a picture of the same parent.
+  for (const auto& icon : around.Icons) {
+    if (icon.Source->Parent() == node.Parent() && meets(icon) && Overlap(seen, icon.Area) > 0 && isInSight(icon))
+      add(CrowdedText::Kind::OverIcon, *icon.Source, Overlap(seen, icon.Area));
+  }
+  // A mask cuts a text as a plate's edge does. A mask that cuts the text's node, or its plate, shows a list or a
+  // tree scrolled along, whose edge cuts whatever passes it.
+  const auto isWithinMask = [&placement](const Rect& area) { return area.Intersection(placement.Clip) == area; };
+  if (!isWithinMask(whole)) return;
+  const Rect room = !plate                      ? placement.Clip
+                    : isWithinMask(plate->Area) ? plate->Area.Intersection(placement.Clip)
+                                                : plate->Area;
+  add(CrowdedText::Kind::PastPlate, plate ? *plate->Source : node, Overshoot(drawn, room));
+}
+
 }  // namespace
+
+std::string_view NameOf(CrowdedText::Kind kind) {
+  switch (kind) {
+    case CrowdedText::Kind::OverButton: return "over-button";
+    case CrowdedText::Kind::OverBadge: return "over-badge";
+    case CrowdedText::Kind::OverIcon: return "over-icon";
+    case CrowdedText::Kind::PastPlate: return "past-plate";
+  }
+  return "?";
+}
+
+std::vector<CrowdedText> ListCrowdedTexts() {
+  const std::vector<Placement>& placements = Stage::Get().Placements();
+  const Surroundings around = Survey(placements);
+  std::vector<CrowdedText> crowded;
+  for (std::size_t i = 0; i < placements.size(); ++i) {
+    if (const auto* label = dynamic_cast<const Label*>(placements[i].Item); label && placements[i].Alpha > 0)
+      WeighText(*label, placements, i, around, crowded);
+  }
+  return crowded;
+}
 
 std::vector<ListedText> ListVisibleTexts() {
   std::vector<ListedText> texts;

@@ -39,6 +39,24 @@ struct ListedButton {
 std::vector<ListedText> ListVisibleTexts();
 std::vector<ListedButton> ListReachableButtons();
 
+// A visible text that runs out of its room: over a button or a badge that is not its own, over an icon beside it (a
+// picture of the same parent), or past the edge of the picture that it is written on (its plate: the nearest picture
+// around it that holds the middle of its node).
+struct CrowdedText {
+  enum class Kind { OverButton, OverBadge, OverIcon, PastPlate };
+  Kind Problem = Kind::OverButton;
+  std::string Path;
+  std::string Text;
+  // The button, the badge, the icon or the plate.
+  std::string OtherPath;
+  // How far, in window pixels, the text reaches into the button, badge or icon, or beyond its plate.
+  float Excess = 0;
+};
+
+// A badge is a picture whose sprite's name says so. Less than a few pixels is the air around the letters.
+std::vector<CrowdedText> ListCrowdedTexts();
+std::string_view NameOf(CrowdedText::Kind kind);
+
 // Whether the player cannot see the node: its centre lies outside the masks around it or off screen, or something that
 // shows lies over it in front of its pictures, such as a panel or its backdrop. Nothing when the node shows nothing but
 // what lies within `besides`.

@@ -169,11 +169,19 @@ CollectiblePool& CollectionFactory::CreateCollection(RecordList<CollectibleSaveg
 // Unknown cards are dropped, levels outside the table clamped into it; of two active cards of an area the first stays
 // active.
 void CollectionFactory::RepairCardRecords(RecordList<CollectibleSavegame>& records) {
-  std::erase_if(records, [this](const std::shared_ptr<CollectibleSavegame>& record) {
+  std::vector<int> unknown;
+  std::erase_if(records, [&](const std::shared_ptr<CollectibleSavegame>& record) {
     if (tables_.Cards.IsKnown(record->CollectibleId)) return false;
-    logger_.Warning("The stored card {0} is not in the card table; it is dropped", record->CollectibleId);
+    unknown.push_back(record->CollectibleId);
     return true;
   });
+  // One line for all of them, however many a damaged file holds.
+  if (unknown.size() == 1) {
+    logger_.Warning("The stored card {0} is not in the card table; it is dropped", unknown.front());
+  } else if (!unknown.empty()) {
+    logger_.Warning("{0} stored cards are not in the card table, the first {1}; they are dropped", unknown.size(),
+                    unknown.front());
+  }
   // A content update may lower a card's top level, and every bonus of the card is read from its level's row.
   for (const auto& record : records) {
     const int top = tables_.Cards.MaxLevel(record->CollectibleId);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "backend/features/server_state_interfaces.h"
 #include "engine/clock/clock.h"
@@ -110,10 +112,10 @@ class WindowRecords {
     Wrap(AddRecord(records_, Record{.Id = id, .StartTimestamp = {start}, .EndTimestamp = {end}}));
   }
 
-  void Forget(int id) {
-    if (!byId_.Find(id)) return;
-    std::erase_if(records_, [id](const std::shared_ptr<Record>& record) { return record->Id == id; });
-    byId_.Remove(id);
+  void Forget(const std::vector<int>& ids) {
+    const std::unordered_set<int> forgotten(ids.begin(), ids.end());
+    std::erase_if(records_, [&](const std::shared_ptr<Record>& record) { return forgotten.contains(record->Id); });
+    for (const int id : ids) byId_.Remove(id);
   }
 
  private:
@@ -138,7 +140,7 @@ class LuckyWheelsPersistence final : public Implements<ILuckyWheelsPersistence> 
     return wheels_.ById();
   }
   void UpdatePersistence(int id, DateTime start, DateTime end) override { wheels_.Update(id, start, end); }
-  void Forget(int id) override { wheels_.Forget(id); }
+  void Forget(const std::vector<int>& ids) override { wheels_.Forget(ids); }
 
  private:
   WindowRecords<LuckyWheelSavegame, LuckyWheelPersistence, ILuckyWheelPersistence> wheels_;
@@ -179,7 +181,7 @@ class LuckyDrawsPersistence final : public Implements<ILuckyDrawsPersistence> {
 
   ReadOnlyDictionary<int, std::shared_ptr<ILuckyDrawPersistence>> LuckyDraws() const override { return draws_.ById(); }
   void UpdatePersistence(int id, DateTime start, DateTime end) override { draws_.Update(id, start, end); }
-  void Forget(int id) override { draws_.Forget(id); }
+  void Forget(const std::vector<int>& ids) override { draws_.Forget(ids); }
 
  private:
   WindowRecords<LuckyDrawSavegame, LuckyDrawPersistence, ILuckyDrawPersistence> draws_;

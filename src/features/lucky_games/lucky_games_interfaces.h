@@ -88,8 +88,8 @@ class ILuckyWheelsPersistence {
   virtual ReadOnlyDictionary<int, std::shared_ptr<ILuckyWheelPersistence>> LuckyWheels() const = 0;
   // Moves the window of a stored id, or stores a new record for it.
   virtual void UpdatePersistence(int id, DateTime start, DateTime end) = 0;
-  // Drops the record of an id, if one is stored.
-  virtual void Forget(int id) = 0;
+  // Drops the records of these ids, those that are stored, in one pass over the records.
+  virtual void Forget(const std::vector<int>& ids) = 0;
 };
 
 // One draw's stored record: its window as two countdowns, the prizes drawn and what it showed.
@@ -124,7 +124,8 @@ class ILuckyDrawsPersistence {
   virtual ~ILuckyDrawsPersistence() = default;
   virtual ReadOnlyDictionary<int, std::shared_ptr<ILuckyDrawPersistence>> LuckyDraws() const = 0;
   virtual void UpdatePersistence(int id, DateTime start, DateTime end) = 0;
-  virtual void Forget(int id) = 0;
+  // Drops the records of these ids, those that are stored, in one pass over the records.
+  virtual void Forget(const std::vector<int>& ids) = 0;
 };
 
 }  // namespace lw

@@ -37,6 +37,22 @@ std::string UserFileAddress() {
   }
 }
 
+// The address without a user or password that it may carry, which a log must not keep.
+std::string Shown(const std::string& address) {
+  const std::size_t scheme = address.find("://");
+  if (scheme == std::string::npos) return address;
+  const std::size_t hostStart = scheme + 3;
+  const std::size_t hostEnd = address.find_first_of("/?#", hostStart);
+  const std::size_t user = address.rfind('@', hostEnd == std::string::npos ? address.size() : hostEnd);
+  if (user == std::string::npos || user < hostStart) return address;
+  return address.substr(0, hostStart) + address.substr(user + 1);
+}
+
+std::string Announced(const std::string& address, const std::string& source) {
+  EngineLog::Info("The game's server is " + Shown(address) + ", from " + source);
+  return address;
+}
+
 }  // namespace
 
 std::string UserNetworkSettingsPath() {
@@ -53,9 +69,13 @@ std::string ChosenBackendEndpoint(const std::string& commandLine, const std::str
        {std::pair{commandLine, std::string("--backend")},
         std::pair{std::string(environment ? environment : ""), std::string(EnvironmentVariable)},
         std::pair{UserFileAddress(), UserNetworkSettingsPath()}}) {
-    if (const std::optional<std::string> usable = Usable(address, source)) return *usable;
+    if (const std::optional<std::string> usable = Usable(address, source)) return Announced(*usable, source);
   }
-  return configured;
+  if (configured.empty()) {
+    EngineLog::Info("No address names the game's server; the stand-in inside the game answers");
+    return configured;
+  }
+  return Announced(configured, "the content's network settings");
 }
 
 }  // namespace lw

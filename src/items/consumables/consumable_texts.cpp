@@ -8,6 +8,7 @@
 #include "items/consumables/consumables.h"
 #include "localization/script_localization.h"
 #include "mine/economy/cash_model.h"
+#include "utility/formatting/factor_text.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/logging/logger.h"
 #include "utility/text/format.h"
@@ -282,7 +283,8 @@ std::string GetCalendarText(const IConsumable& item) {
     case ConsumableType::SkillPoint: return Format("{0} {1}", GetInlineSprite(item), amount);
     // A mystery reward's ticket reads with its count close behind it.
     case ConsumableType::MysteryReward: return Format(" {0}{1}", GetInlineSprite(item), amount);
-    case ConsumableType::Boost: return GetBoostFactor(item);
+    // A boost's factor and for how long: "2x 30 min".
+    case ConsumableType::Boost: return FactorText(FactorOf(item)) + " " + DurationOf(item);
     case ConsumableType::InstantCash: return GetConsumableDuration(item);
     default: return {};
   }
@@ -320,7 +322,9 @@ std::string GetRewardLine(const IConsumable& item, int count, const std::string&
   if (const auto* own = item.KindTexts()) return own->RewardLine(count, icon);
   const auto counted = [count](const std::string& text) { return count > 1 ? Format("{0}x {1}", count, text) : text; };
   switch (item.Type()) {
-    case ConsumableType::Boost: return Format("{0} {1}", icon, counted(GetSimpleDescription(item)));
+    // The factor as well as the time, and the count behind them, where it cannot read as the factor.
+    case ConsumableType::Boost:
+      return Format("{0} {1}", icon, count > 1 ? Format("{0} x{1}", GetKind(item), count) : GetKind(item));
     case ConsumableType::SuperCash: return Format("{0} {1}", icon, GetShortSuperCashText(item, count));
     case ConsumableType::InstantCash:
       return Format("{0} {1} {2}", icon, counted(GetSimpleDescription(item)),

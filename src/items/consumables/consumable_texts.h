@@ -63,7 +63,7 @@ std::string GetKind(const IConsumable& item);
 std::string GetBoostIncomeFactorDescription(const IConsumable& item);
 std::string GetGenericRewardPopupDescription(const IConsumable& item, double amount);
 // What a day of the daily reward's calendar shows of its item beside its picture: the icon and what it pays, a
-// boost's factor, instant cash's hours; nothing for a kind that its picture says.
+// boost's factor and duration, instant cash's hours; nothing for a kind that its picture says.
 std::string GetCalendarText(const IConsumable& item);
 // What an offer's slot shows under the picture of `count` items: the super cash that they pay, "2x" and infinity for
 // a doubler, a decoration's word, and the count for the others.
@@ -73,8 +73,8 @@ std::string GetPermanentDoubleText();
 // A popup's line for what a purchase pays of one kind in all: `amount` is the summed super cash or skill points, and
 // a boost or instant cash says what one does. Throws ArgumentOutOfRangeError for the kinds that it does not show.
 std::string GetPaidInAllDescription(const IConsumable& item, double amount);
-// The line of a reward that grants `count` of the item, after its icon (`icon`): "<icon> 3x 30 min", "<icon> 300
-// Super Cash", "<icon> 20 Skill Points". Throws ArgumentOutOfRangeError for the kinds that no such reward grants.
+// The line of a reward that grants `count` of the item, after its icon (`icon`): "<icon> 2x Boost 30 min x3", "<icon>
+// 300 Super Cash", "<icon> 20 Skill Points". Throws ArgumentOutOfRangeError for the kinds that no such reward grants.
 std::string GetRewardLine(const IConsumable& item, int count, const std::string& icon);
 // What `count` items come to where a reward's text counts them, as the reward popup and the season's tiles do: the
 // super cash or skill points that they pay, and the count for every other kind.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_set>
 
 #include "analytics/transactions.h"
 #include "backend/connections/login.h"
@@ -193,25 +194,39 @@ void ItemTicketServerStateModel::DropStoredOutOfRange() {
   });
 }
 
+// One pass over the stored redemptions, however many there are: the open tickets and the paid ones are looked up, not
+// searched for.
 void ItemTicketServerStateModel::Settle() {
-  const std::vector<ItemTicketDto>& open = backend_.ItemTickets().Value();
-  bool paid = false;
-  for (const RedeemingItemTicketSavegame& ticket : std::vector(record_.Redeeming)) {
-    if (ListsTicket(open, ticket.TicketId)) continue;
+  std::unordered_set<std::string> open;
+  for (const ItemTicketDto& ticket : backend_.ItemTickets().Value()) open.insert(ticket.TicketId);
+  std::vector<RedeemingItemTicketSavegame> settled;
+  std::erase_if(record_.Redeeming, [&](const RedeemingItemTicketSavegame& ticket) {
+    if (open.contains(ticket.TicketId)) return false;
+    settled.push_back(ticket);
+    return true;
+  });
+  std::unordered_set<std::string> granted(record_.GrantedTicketIds.begin(), record_.GrantedTicketIds.end());
+  for (const RedeemingItemTicketSavegame& ticket : settled) {
+    if (!granted.insert(ticket.TicketId).second) continue;
     std::vector<ItemTicketModel> stored;
     for (const ItemTicketLineSavegame& item : ticket.Items) {
       if (IConsumableItem* entry = items_.GetConsumableItem(item.ItemId))
         stored.push_back({.TicketId = ticket.TicketId, .Item = &entry->Consumable(), .Amount = item.Amount});
     }
-    Collect(ticket.TicketId, stored);
-    paid = true;
+    Pay(ticket.TicketId, stored);
   }
-  if (paid) bus_.Publish<SaveSavegameNowCommand>();
+  KeepNewestGrantedTickets(record_);
+  if (!settled.empty()) bus_.Publish<SaveSavegameNowCommand>();
 }
 
 void ItemTicketServerStateModel::Collect(const std::string& ticketId, const std::vector<ItemTicketModel>& lines) {
   std::erase_if(record_.Redeeming, [&ticketId](const auto& ticket) { return ticket.TicketId == ticketId; });
   if (Holds(record_.GrantedTicketIds, ticketId)) return;
+  Pay(ticketId, lines);
+  KeepNewestGrantedTickets(record_);
+}
+
+void ItemTicketServerStateModel::Pay(const std::string& ticketId, const std::vector<ItemTicketModel>& lines) {
   record_.GrantedTicketIds.push_back(ticketId);
   for (const ItemTicketModel& line : lines) Grant(line);
   reports_.OnTransactionBatch(TransactionSource::CollectItemTicket, {}, Received(transactionLines_, lines),

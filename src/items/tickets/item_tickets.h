@@ -79,6 +79,8 @@ class ItemTicketServerStateModel {
   void DropStoredOutOfRange();
   // Pays what one ticket grants and stores it as paid; a ticket paid before is skipped.
   void Collect(const std::string& ticketId, const std::vector<ItemTicketModel>& lines);
+  // Notes the ticket as paid, and grants its lines; the caller then holds the paid ids to their bound.
+  void Pay(const std::string& ticketId, const std::vector<ItemTicketModel>& lines);
   void Grant(const ItemTicketModel& line);
   // After the server's answer to a redemption: the tickets asked for that it no longer lists are paid from the record.
   void Settle();

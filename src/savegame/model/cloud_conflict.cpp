@@ -1,6 +1,7 @@
 #include "savegame/model/cloud_conflict.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "savegame/model/offer_records.h"
 #include "savegame/model/player_records.h"
@@ -25,9 +26,9 @@ bool HoldsPurchasesMissingFrom(const Savegame& own, const Savegame& other) {
   if (!own.Iaps) return false;
   const std::vector<std::string> none;
   const std::vector<std::string>& others = other.Iaps ? other.Iaps->GrantedTransactionIds : none;
-  return std::ranges::any_of(own.Iaps->GrantedTransactionIds, [&others](const std::string& id) {
-    return std::ranges::find(others, id) == others.end();
-  });
+  const std::unordered_set<std::string> known(others.begin(), others.end());
+  return std::ranges::any_of(own.Iaps->GrantedTransactionIds,
+                             [&known](const std::string& id) { return !known.contains(id); });
 }
 
 }  // namespace lw

@@ -12,6 +12,7 @@ struct CollectibleSavegame {
   int64_t Parts = 0;
   CollectibleState State = CollectibleState::Locked;
   LW_FIELDS(CollectibleId, Level, Parts, State)
+  static constexpr const char* EntryId = "CollectibleId";
 };
 
 // The counters of the free chest sources.
@@ -28,6 +29,7 @@ struct ChestSavegame {
   ChestType Type = ChestType::Tutorial;
   int Amount = 0;
   LW_FIELDS(Type, Amount)
+  static constexpr const char* EntryId = "Type";
 };
 
 }  // namespace lw

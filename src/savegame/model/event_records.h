@@ -47,6 +47,7 @@ struct EventSavegame {
             TutorialCompletedAfterEventStarted, PurchasedSpecialOfferIds, OffersVisualized, ExtraSecondsPurchased,
             NumberOfContinuesPurchased, ExtraEventTimeOfferDismissed, Difficulty, RewardRotation, EliteBadgeTime,
             InterstitialOfferType, SmallOfferId, BigOfferId, HugeOfferId, DecorationOfferId)
+  static constexpr const char* EntryId = "EventID";
 };
 
 // What the event mines keep beside their events.
@@ -76,6 +77,7 @@ struct EventSeasonSavegame {
   LW_FIELDS(SeasonId, ExperiencePoints, SeenExperiencePoints, CollectedRewards, ShowedInterstitial,
             ShowedSeasonAnnouncementInterstitial, AnnouncementTimestamp, StartTimestamp, EndTimestamp,
             AutoCollectTimestamp, IsPremiumOfferBought)
+  static constexpr const char* EntryId = "SeasonId";
 };
 
 struct EventSeasonSystemStateSavegame {
@@ -95,6 +97,7 @@ struct LuckyWheelSavegame {
   std::vector<int> CollectedMilestones;
   LW_FIELDS(Id, StartTimestamp, EndTimestamp, InterstitialShownTimeStamp, NotificationShownTimeStamp,
             DiscountUsedTimeStamp, SpinCount, CollectedMilestones)
+  static constexpr const char* EntryId = "Id";
 };
 
 // One window of the lucky draw.
@@ -108,6 +111,7 @@ struct LuckyDrawSavegame {
   SerializableTimestamp EndTimestamp;
   LW_FIELDS(Id, CollectedRewards, TutorialCompleted, InterstitialShownTimeStamp, NotificationShownTimeStamp,
             StartTimestamp, EndTimestamp)
+  static constexpr const char* EntryId = "Id";
 };
 
 }  // namespace lw

@@ -24,12 +24,14 @@ struct ImpossibleMineSavegame {
   ImpossibleMineState State = ImpossibleMineState::Hidden;
   int64_t BestTime = -1;  // -1: no finished run
   LW_FIELDS(MineId, MedalsEarned, State, BestTime)
+  static constexpr const char* EntryId = "MineId";
 };
 
 struct ImpossibleGateSavegame {
   int GateId = 0;
   ImpossibleRewardState State = ImpossibleRewardState::Locked;
   LW_FIELDS(GateId, State)
+  static constexpr const char* EntryId = "GateId";
 };
 
 // The run that is being played.

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/process_wide.h"
+#include "engine/core/strings.h"
 #include "engine/core/type_name.h"
 #include "engine/json/json.h"
 #include "utility/logging/crash_reporter.h"
@@ -16,11 +17,22 @@ std::string Because(const std::exception& cause) {
   return "\r\n" + DescribeException(cause);
 }
 
+std::string ExcerptOfDocument(const Json& document) {
+  return ExcerptOf(document.ToString());
+}
+
 struct ForeignReads {
   int Depth = 0;
 };
 
 }  // namespace
+
+std::string ExcerptOf(std::string_view text) {
+  constexpr int ShownCharacters = 160;
+  const std::string_view shown = FirstCharacters(text, ShownCharacters);
+  if (shown.size() == text.size()) return std::string(text);
+  return fmt::format("{}... ({} bytes in all)", shown, text.size());
+}
 
 ForeignSavegameRead::ForeignSavegameRead() {
   ++ProcessWide<ForeignReads>().Depth;
@@ -53,17 +65,17 @@ SavegameLoadingFetchingError SavegameLoadingFetchingError::EmptyJson() {
 
 SavegameLoadingFetchingError SavegameLoadingFetchingError::JsonParsingError(const std::exception& cause,
                                                                             const std::string& json) {
-  return {LoadErrorReason::JsonParsing, "Error when parsing JSON string: " + json + Because(cause)};
+  return {LoadErrorReason::JsonParsing, "Error when parsing JSON string: " + ExcerptOf(json) + Because(cause)};
 }
 
 SavegameLoadingFetchingError SavegameLoadingFetchingError::ParsedJsonIsEmpty(const std::string& json) {
-  return {LoadErrorReason::JsonParsing, "This JSON resulted in a JObject being null: " + json};
+  return {LoadErrorReason::JsonParsing, "This JSON resulted in a JObject being null: " + ExcerptOf(json)};
 }
 
 SavegameLoadingFetchingError SavegameLoadingFetchingError::JsonWithoutAVersion(const Json& document,
                                                                                const std::exception* cause) {
   return {LoadErrorReason::NoVersion, "The JObject did not contain any version information: " +
-                                          document.ToIndentedString() + (cause ? Because(*cause) : "")};
+                                          ExcerptOfDocument(document) + (cause ? Because(*cause) : "")};
 }
 
 SavegameLoadingFetchingError SavegameLoadingFetchingError::EmptyStringToDecompress() {
@@ -73,7 +85,7 @@ SavegameLoadingFetchingError SavegameLoadingFetchingError::EmptyStringToDecompre
 SavegameLoadingFetchingError SavegameLoadingFetchingError::DecompressionError(const std::exception& cause,
                                                                               const std::string& compressed) {
   return {LoadErrorReason::DecompressionError,
-          "Error when decompressing the savegame string: " + compressed + Because(cause)};
+          "Error when decompressing the savegame string: " + ExcerptOf(compressed) + Because(cause)};
 }
 
 SavegameLoadingFetchingError SavegameLoadingFetchingError::EmptyDecompressedString() {
@@ -82,7 +94,8 @@ SavegameLoadingFetchingError SavegameLoadingFetchingError::EmptyDecompressedStri
 
 SavegameLoadingError SavegameLoadingError::VersionTooHigh(int version, int maxVersion, const std::string& json) {
   return {LoadErrorReason::SavegameVersionTooHigh,
-          fmt::format("Savegame version {} is too high to migrate. Max version: {}.\r\n{}", version, maxVersion, json)};
+          fmt::format("Savegame version {} is too high to migrate. Max version: {}.\r\n{}", version, maxVersion,
+                      ExcerptOf(json))};
 }
 
 SavegameLoadingError SavegameLoadingError::UnknownError(const std::exception& cause) {
@@ -94,18 +107,18 @@ SavegameLoadingMigrationError SavegameLoadingMigrationError::ErrorWhileMigrating
                                                                                  const Json* document) {
   return {LoadErrorReason::Unknown,
           fmt::format("Migration failed while migrating from version {} to {}.{}{}\r\n", from, to, Because(cause),
-                      document ? "\r\n" + document->ToIndentedString() : "")};
+                      document ? "\r\n" + ExcerptOfDocument(*document) : "")};
 }
 
 SavegameLoadingMigrationError SavegameLoadingMigrationError::SavegameVersionTooHigh(int from, int to,
                                                                                     const Json& document) {
   return {LoadErrorReason::SavegameVersionTooHigh,
           fmt::format("Tried to migrate a savegame of version {}, but max client version is {}.\r\n{}\r\n", from, to,
-                      document.ToIndentedString())};
+                      ExcerptOfDocument(document))};
 }
 
 SavegameLoadingDtoCreationError::SavegameLoadingDtoCreationError(const Json& document, const std::exception& cause)
     : LoadError(LoadErrorReason::Unknown,
-                "Dto Creation failed when processing data: " + document.ToString() + Because(cause)) {}
+                "Dto Creation failed when processing data: " + ExcerptOfDocument(document) + Because(cause)) {}
 
 }  // namespace lw

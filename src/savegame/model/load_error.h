@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/enum.h"
 #include "engine/core/errors.h"
@@ -8,6 +9,10 @@
 namespace lw {
 
 class Json;
+
+// A piece of a savegame's text for a line of the log: its first characters and its whole length, so that a line about a
+// file of any size stays a line.
+std::string ExcerptOf(std::string_view text);
 
 // The source that a savegame was read from.
 LW_ENUM(LoadingContext, Local = 0, Backup = 1, CloudSave = 2, Compressed = 3);

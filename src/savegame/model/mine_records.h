@@ -171,6 +171,8 @@ struct MineSavegame {
   LW_FIELDS(Elevator, Ground, Tier, ManagerPool, MineRegion, IdleSavegame, Tutorial, BuffCollection, MineNumber,
             PrestigeCount, Selected, DollarPerSecondWhenClosed, DollarStored, LastDollarCollectTimestamp,
             AfterPrestigeBeforeMineOpened, IsNewMineUnlocked, NotificationDismissedForMineShaftNumber)
+  static constexpr const char* EntryId = "MineNumber";
+  static constexpr bool EntryIdIsMineNumber = true;
 };
 
 // The highest levels ever reached in a normal mine; they survive prestige.
@@ -180,6 +182,8 @@ struct MineProgressionSavegame {
   int WarehouseLevel = 0;
   std::vector<int> CorridorLevels;
   LW_FIELDS(MineId, ElevatorLevel, WarehouseLevel, CorridorLevels)
+  static constexpr const char* EntryId = "MineId";
+  static constexpr bool EntryIdIsMineNumber = true;
   static constexpr const char* PositionalLists = "CorridorLevels";  // a shaft's by its place
 };
 

@@ -124,6 +124,9 @@ struct IapSavegame {
             VisualizedOffers, DailyDeals, LastTimeDailyDealsRefreshed, MysteryRewardSavegameList, TriggerOffers,
             RemoteOffers, ImpossibleMinesOffersBought, GameStartInterstitialOfferRotation,
             GameStartInterstitialLastDisplay, GrantedTransactionIds)
+
+  // Adds those of the transaction ids that the list lacks, in their order, in one pass however long both are.
+  void AddGrantedTransactions(const std::vector<std::string>& ids);
 };
 
 }  // namespace lw

@@ -11,18 +11,21 @@ struct MineCashSavegame {
   CashType CashId = CashType::Regular;
   double Cash = 0;
   LW_FIELDS(CashId, Cash)
+  static constexpr const char* EntryId = "CashId";
 };
 
 struct GemSavegame {
   int GemId = 0;
   double GemAmount = 0;
   LW_FIELDS(GemId, GemAmount)
+  static constexpr const char* EntryId = "GemId";
 };
 
 struct KeySavegame {
   KeyResourceType KeyType = KeyResourceType::Bronze;
   int64_t KeyAmount = 0;
   LW_FIELDS(KeyType, KeyAmount)
+  static constexpr const char* EntryId = "KeyType";
 };
 
 // Every balance. The skill point lists have one entry per continent.
@@ -78,6 +81,7 @@ struct SkillSavegame {
   int SkillId = 0;
   int Level = 0;
   LW_FIELDS(SkillId, Level)
+  static constexpr const char* EntryId = "SkillId";
 };
 
 // The skill building and the trees that the tree panel has revealed (SkillType values, in the order revealed).
@@ -91,6 +95,7 @@ struct ConsumableSavegame {
   int Id = 0;
   int Amount = 0;
   LW_FIELDS(Id, Amount)
+  static constexpr const char* EntryId = "Id";
 };
 
 struct ConsumableInventorySavegame {
@@ -138,6 +143,7 @@ struct RedeemingItemTicketSavegame {
   std::string TicketId;
   std::vector<ItemTicketLineSavegame> Items;
   LW_FIELDS(TicketId, Items)
+  static constexpr const char* EntryId = "TicketId";
 };
 
 // The item tickets on their way from the server: those asked to be redeemed, written before the server is asked, and
@@ -146,7 +152,15 @@ struct ItemTicketSavegame {
   std::vector<RedeemingItemTicketSavegame> Redeeming;
   std::vector<std::string> GrantedTicketIds;
   LW_FIELDS(Redeeming, GrantedTicketIds)
+
+  // The paid ids that are kept, the newest. A ticket is a grant that the server makes to one player, a gift or an
+  // amends, a few in a month: 10,000 is more than a player is given in a lifetime. The server lists a ticket only until
+  // it is paid, so the oldest ids, which go first, name tickets that no answer lists again.
+  static constexpr size_t MostGrantedTicketIds = 10'000;
 };
+
+// Leaves out the oldest paid ticket ids past the most that are kept, and says how many went.
+size_t KeepNewestGrantedTickets(ItemTicketSavegame& tickets);
 
 struct SessionSavegame {
   int64_t SessionStartTimestampTicks = 0;

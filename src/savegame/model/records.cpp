@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_set>
 
 namespace lw {
 namespace {
@@ -67,6 +68,21 @@ ResourcesSavegame::ResourcesSavegame() {
   for (const int gemId : {0, 1, 2}) AddRecord(Gems, gemId);
   for (const KeyResourceType key : EnumValues<KeyResourceType>()) AddRecord(Keys, key);
   for (const CashType cash : EnumValues<CashType>()) AddRecord(MineCashSavegames, cash, StartingCash);
+}
+
+void IapSavegame::AddGrantedTransactions(const std::vector<std::string>& ids) {
+  std::unordered_set<std::string> known(GrantedTransactionIds.begin(), GrantedTransactionIds.end());
+  for (const std::string& id : ids) {
+    if (known.insert(id).second) GrantedTransactionIds.push_back(id);
+  }
+}
+
+size_t KeepNewestGrantedTickets(ItemTicketSavegame& tickets) {
+  std::vector<std::string>& ids = tickets.GrantedTicketIds;
+  if (ids.size() <= ItemTicketSavegame::MostGrantedTicketIds) return 0;
+  const size_t past = ids.size() - ItemTicketSavegame::MostGrantedTicketIds;
+  ids.erase(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(past));
+  return past;
 }
 
 OrderedMap<int, int> RemoteOfferSavegame::GetConsumables() const {

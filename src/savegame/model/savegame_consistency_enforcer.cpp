@@ -8,8 +8,11 @@
 #include "domain/mine_identifier.h"
 #include "domain/mine_progression.h"
 #include "domain/skill_type.h"
+#include "savegame/model/entry_ids.h"
+#include "savegame/model/mine_limits.h"
 #include "savegame/model/mine_savegame_factory.h"
 #include "savegame/model/player_records.h"
+#include "savegame/model/records.h"
 #include "savegame/model/savegame.h"
 #include "savegame/model/stored_value_repair.h"
 #include "utility/logging/crash_reporter.h"
@@ -101,6 +104,25 @@ void RepairBalances(Savegame& savegame, ILogger& logger) {
         savegame.SkillTree->SkillBranchesUnlocked, [](int type) { return IsDefined(static_cast<SkillType>(type)); },
         "revealed skill trees");
   }
+}
+
+// The windows of lucky games that the server gave and that have not ended: a handful at a time, since each start drops
+// those that ended. A list far longer is damage, and each start would wrap every entry of it.
+constexpr size_t MostLuckyGameWindows = 1000;
+// The server's A/B tests, each kept by its name until the server names it again: a few dozen in a game's life.
+constexpr size_t MostAbTests = 1000;
+
+void MendStoredValues(Savegame& savegame, ILogger& logger) {
+  KeepOneEntryPerIdIn(savegame, logger);
+  StoredValueRepair repair(logger);
+  repair.AtMostNewestEntries(savegame.LuckyWheelSavegames, MostLuckyGameWindows, "lucky wheels");
+  repair.AtMostNewestEntries(savegame.LuckyDrawSavegames, MostLuckyGameWindows, "lucky draws");
+  repair.AtMostNewestEntries(savegame.AbTests, MostAbTests, "A/B tests");
+  if (const size_t past = KeepNewestGrantedTickets(*savegame.ItemTickets)) {
+    logger.Warning("The savegame's paid item tickets were {0} more than the {1} kept; the oldest are left out", past,
+                   ItemTicketSavegame::MostGrantedTicketIds);
+  }
+  for (const auto& mine : savegame.Mines) MendMineNumbers(*mine, repair);
 }
 
 SavegameConsistencyEnforcer::SavegameConsistencyEnforcer(Savegame& savegame, IMineIdentifierData& identity,

@@ -66,6 +66,7 @@ struct AbTestDataSavegame {
   LW_FIELDS(Name, Group, SampleStartDate, SampleEndDate, StartDate, StartImmediately, EndDate, DisableFeatureOnEnd,
             ContainsFeatureData, Feature, FeatureEnabled, FeaturePayload, MainResponse, TargetResponseValue,
             TargetSampleSize, SignificanceCriteria, UpdateNumber, TimeOfArrival)
+  static constexpr const char* EntryId = "Name";
 };
 
 // A call that changes what the server keeps, from before it is asked until the save that holds its answer. The note is

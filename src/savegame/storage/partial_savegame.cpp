@@ -8,7 +8,9 @@
 #include "domain/mine_identifier.h"
 #include "engine/json/mapping.h"
 #include "savegame/migrations/migrators.h"
+#include "savegame/model/entry_ids.h"
 #include "savegame/model/records.h"
+#include "savegame/model/savegame_consistency_enforcer.h"
 #include "savegame/model/savegame_factory.h"
 #include "savegame/storage/playability.h"
 #include "savegame/storage/unreadable_values.h"
@@ -65,7 +67,8 @@ bool IsPositional(std::string_view key) {
 // of a list of records that does not read is left out. One line names each.
 class FieldReader {
  public:
-  FieldReader(ILogger& logger, std::vector<std::string>& lost) : logger_(logger), lost_(lost) {}
+  FieldReader(ILogger& logger, std::vector<std::string>& lost, const IMineIdentifierData& identity)
+      : logger_(logger), lost_(lost), identity_(identity) {}
 
   template <class Record>
   void ReadRecord(const Json& json, Record& record, const std::string& path) {
@@ -103,6 +106,9 @@ class FieldReader {
     if (!json.IsArray()) return LoseType(path, json, "a list", "takes its default");
     std::vector<Element> read;
     read.reserve(json.Size());
+    std::vector<size_t> unnamed;
+    std::vector<std::string> unnamedPaths;
+    const ListLines lines(*this, path);
     for (std::size_t index = 0; const Json& element : json.Elements()) {
       const std::string at = fmt::format("{}/{}", path, index++);
       if constexpr (IsRecordEntry<Element>) {
@@ -114,6 +120,10 @@ class FieldReader {
         } else {
           Element entry = Fresh<Element>();
           Read(element, entry, at, false);
+          if (!HasReadableId<Element>(element)) {
+            unnamed.push_back(read.size());
+            unnamedPaths.push_back(at);
+          }
           read.push_back(std::move(entry));
         }
       } else {
@@ -122,6 +132,11 @@ class FieldReader {
           read.push_back(std::move(entry));
         }
       }
+    }
+    if constexpr (IsRecordEntry<Element> && NamedEntry<typename detail::EntryOf<Element>::Type>) {
+      const size_t before = read.size();
+      NameUnnamedEntries(read, unnamed, ExpectedEntryIds(read, list, identity_), path, logger_);
+      if (read.size() < before) lost_.insert(lost_.end(), unnamedPaths.begin(), unnamedPaths.end());
     }
     list = std::move(read);
   }
@@ -152,12 +167,54 @@ class FieldReader {
   }
 
   void Lose(const std::string& path, const char* outcome, std::string_view reason) {
-    logger_.Warning("The savegame's {0} could not be read, and {1}: {2}", path, outcome, reason);
     lost_.push_back(path);
+    if (!lists_.empty() && ++lists_.back().Losses > ShownPerList) return;
+    logger_.Warning("The savegame's {0} could not be read, and {1}: {2}", path, outcome, reason);
+  }
+
+  // The losses within one list, of which the first few have a line each and the rest one line: a list of any length
+  // logs a few lines.
+  static constexpr size_t ShownPerList = 5;
+  struct ListLosses {
+    std::string Path;
+    size_t Losses = 0;
+  };
+  class ListLines {
+   public:
+    ListLines(FieldReader& reader, const std::string& path) : reader_(reader) { reader_.lists_.push_back({path}); }
+    ListLines(const ListLines&) = delete;
+    ListLines& operator=(const ListLines&) = delete;
+    ~ListLines() {
+      const ListLosses list = std::move(reader_.lists_.back());
+      reader_.lists_.pop_back();
+      if (list.Losses <= ShownPerList) return;
+      reader_.logger_.Warning(
+          "The savegame's {0} lost {1} more of its fields or entries, which take their defaults or "
+          "are left out",
+          list.Path, list.Losses - ShownPerList);
+    }
+
+   private:
+    FieldReader& reader_;
+  };
+
+  // Whether the entry's id reads; one that does not is told from the rest of its list once the list is read.
+  template <class Element>
+  static bool HasReadableId(const Json& element) {
+    using Record = typename detail::EntryOf<Element>::Type;
+    if constexpr (NamedEntry<Record>) {
+      const Json* id = element.Find(Record::EntryId);
+      Record probe{};
+      return id && !id->IsNull() && !UnreadableReason(*id) && SetEntryId(probe, id->ToString());
+    } else {
+      return true;
+    }
   }
 
   ILogger& logger_;
   std::vector<std::string>& lost_;
+  const IMineIdentifierData& identity_;
+  std::vector<ListLosses> lists_;
 };
 
 std::vector<std::string> GrantedIds(const Json& document) {
@@ -291,12 +348,10 @@ std::optional<PartialSavegame> PartialSavegameReader::Read(const std::string& te
   } else {
     logger.Warning("The savegame's Id could not be read; it is {0} now", savegame.Id);
   }
-  FieldReader(logger, partial.Lost).ReadRecord(document.At("Data"), savegame, "");
+  FieldReader(logger, partial.Lost, identity_).ReadRecord(document.At("Data"), savegame, "");
+  MendStoredValues(savegame, logger);
 
-  for (const std::string& id : granted) {
-    std::vector<std::string>& known = savegame.Iaps->GrantedTransactionIds;
-    if (std::ranges::find(known, id) == known.end()) known.push_back(id);
-  }
+  savegame.Iaps->AddGrantedTransactions(granted);
   std::vector<std::shared_ptr<MineSavegame>> unplayable;
   for (const std::shared_ptr<MineSavegame>& mine : std::exchange(savegame.Mines, {})) {
     try {

@@ -6,21 +6,21 @@
 
 #include "domain/mine_identifier.h"
 #include "engine/core/errors.h"
-#include "framework/tables/abstract_importer.h"
+#include "savegame/model/mine_limits.h"
 #include "savegame/model/mine_records.h"
 #include "savegame/model/savegame.h"
 
 namespace lw {
 namespace {
 
-constexpr int MostMines = 1000;
-constexpr int MostWorkers = 100;
-constexpr int MostManagers = 10'000;
-constexpr int MostBoosts = 10'000;
-constexpr int HighestLevel = 1'000'000;
+constexpr int MostMines = MineLimits::MostMines;
+constexpr int MostWorkers = MineLimits::MostWorkers;
+constexpr int MostManagers = MineLimits::MostManagers;
+constexpr int MostBoosts = MineLimits::MostBoosts;
+constexpr int HighestLevel = MineLimits::HighestLevel;
 
 int MostShafts() {
-  return AbstractImporter::MiscParam("MaxCountTiers");
+  return MineLimits::MostShafts();
 }
 
 void RequireWithin(const char* what, int64_t value, int lowest, int highest) {

@@ -5,8 +5,10 @@
 #include "engine/json/mapping.h"
 #include "savegame/model/load_error.h"
 #include "savegame/model/records.h"
+#include "savegame/model/savegame_consistency_enforcer.h"
 #include "savegame/storage/playability.h"
 #include "savegame/storage/savegame_logger.h"
+#include "utility/logging/logger.h"
 #include "utility/text/text_helpers.h"
 
 namespace lw {
@@ -36,6 +38,8 @@ std::shared_ptr<Savegame> DtoCreatorFromVersion035::Create(const Json& document)
     // The id goes to the preferences and names the savegame to the cloud; any other text there would name a savegame
     // that nothing finds again. Such a file is refused like any other damage, and the next source is tried.
     if (!TryParseGuid(savegame->Id)) throw FormatError("The savegame's Id is no GUID: " + savegame->Id);
+    Logger logger("SavegameLoader");
+    MendStoredValues(*savegame, logger);
     RequirePlayable(*savegame, identity_);
     return savegame;
   } catch (const ContentError&) {

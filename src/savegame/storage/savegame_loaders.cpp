@@ -237,10 +237,7 @@ std::shared_ptr<Savegame> LocalSavegameLoader::LoadWhatReads(const std::string& 
 
 std::shared_ptr<Savegame> LocalSavegameLoader::Play(PartialSavegame partial, const std::string& otherText) {
   // Both files list purchases that were granted; a purchase that either lists must not be granted again.
-  std::vector<std::string>& granted = partial.Savegame->Iaps->GrantedTransactionIds;
-  for (const std::string& id : GrantedTransactionIdsIn(otherText)) {
-    if (std::ranges::find(granted, id) == granted.end()) granted.push_back(id);
-  }
+  partial.Savegame->Iaps->AddGrantedTransactions(GrantedTransactionIdsIn(otherText));
   report_.What = SavegameLoadReport::Kind::Partial;
   report_.Lost = std::move(partial.Lost);
   return service_.Adopt(std::move(partial.Savegame));

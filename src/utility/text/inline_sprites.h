@@ -14,8 +14,11 @@ namespace lw {
 class InLineStringSpriteService {
  public:
   static std::string Sprite(int spriteId);
+  // The same icon, tinted by the colour of the text around it instead of keeping its own.
+  static std::string Tinted(int spriteId) { return "<sprite=" + std::to_string(spriteId) + " tint=1>"; }
 
   static std::string GetStarIcon() { return Sprite(24); }
+  static std::string GetTintedStarIcon() { return Tinted(24); }
   static std::string GetEmptyStarIcon() { return Sprite(91); }
   static std::string GetArrowIcon() { return Sprite(34); }
   static std::string GetInfinityIcon() { return Sprite(35); }

@@ -6,6 +6,7 @@
 #include "ads/boost/ad_boost_model.h"
 #include "ads/boost/ad_boost_rewards.h"
 #include "ads/video_adapter.h"
+#include "framework/views/view_bindings.h"
 #include "items/items_interfaces.h"
 #include "map/model/map_events.h"
 #include "mine/economy/boosts.h"
@@ -151,6 +152,23 @@ TEST_F(AdBoostTest, TheButtonComesWithTheThirdShaftAndItsArrowGoesWithTheFirstTa
   Wait(1);
   EXPECT_EQ(button.Size(), size);
   EXPECT_EQ(button.Position(), position);
+}
+
+// The arrow stays clear of the next shaft's sign with the mine at its bottom, and steps aside after a while, to come
+// back at the next start until the first tap.
+TEST_F(AdBoostTest, TheArrowPointsForAWhileBelowTheNextShaftsSign) {
+  Start("tutorial_boost_untapped.json");
+  Play("wait 1\nsee ArrowPlace/TutorialArrow/Arrow\nsee NextShaft/Sign");
+  const Node& arrow = *Resolve<HudView>().Place("AdBoostPlace").Find("ArrowPlace/TutorialArrow/Arrow");
+  const Node& plate = SceneOf(GameLevel()).Find("NextShaft/Sign")->ChildAt(1);
+  for (int frame = 0; frame < 6; ++frame) {  // through a whole bob
+    Wait(0.15);
+    EXPECT_FALSE(arrow.ScreenRect().Overlaps(plate.ScreenRect())) << frame;
+  }
+  Wait(20);
+  Play("no ArrowPlace/TutorialArrow/Arrow");
+  Reload();
+  Play("wait 1\nsee ArrowPlace/TutorialArrow/Arrow");
 }
 
 }  // namespace

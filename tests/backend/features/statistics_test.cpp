@@ -33,6 +33,18 @@ TEST_F(StatisticsTest, AHeartbeatThatEndsEmptyDoesNotStopTheNextOnes) {
   EXPECT_EQ(client_->CallsOf("writePlayerEvent"), 3);
 }
 
+// An answer that comes after the time-out is dropped: the log has one line for each heartbeat given up, and the next
+// tick sends again.
+TEST_F(StatisticsTest, AHeartbeatThatTimesOutSaysSoOnce) {
+  client_->Delays["writePlayerEvent"] = 25;
+  LogIn();
+  RunSeconds(75);
+  EXPECT_EQ(client_->CallsOf("writePlayerEvent"), 2);
+  const auto timeouts =
+      std::ranges::count(log_.Lines, std::string("The heartbeat had no answer within 10 seconds, and is given up"));
+  EXPECT_EQ(timeouts, 2) << testing::PrintToString(log_.Lines);
+}
+
 TEST_F(StatisticsTest, NoHeartbeatWhileLoggedOutAndOneAtOnceOnLoginAfterTheFirstTick) {
   RunSeconds(45);
   EXPECT_EQ(client_->CallsOf("writePlayerEvent"), 0);

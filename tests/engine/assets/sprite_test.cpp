@@ -39,6 +39,31 @@ TEST(SpriteTest, PicksTheRenditionForItsSizeInTheWindow) {
   EXPECT_TRUE(std::ranges::all_of(grey.Pixels, [](Pixel pixel) { return pixel.R == pixel.G && pixel.G == pixel.B; }));
 }
 
+// A partly greyed rendition lies between the coloured and the grey one, and is made once for each step.
+TEST(SpriteTest, AGreyscaleAmountMovesEachColourThatShareOfTheWayToItsGrey) {
+  const Sprite icon = Sprite::Named("icons/cash_regular");
+  const Bitmap coloured = icon.PictureFor(1, 0)->Load();
+  const Bitmap grey = icon.PictureFor(1, 1)->Load();
+  const Bitmap partly = icon.PictureFor(1, 0.65f)->Load();
+  EXPECT_EQ(icon.PictureFor(1, 0.65f), icon.PictureFor(1, 0.66f)) << "both round to the same step";
+  EXPECT_EQ(icon.PictureFor(1, true), icon.PictureFor(1, 1));
+  EXPECT_NE(icon.PictureFor(1, 0.65f), icon.PictureFor(1, 0.5f));
+  ASSERT_EQ(partly.Pixels.size(), coloured.Pixels.size());
+  int coloursSeen = 0;
+  for (std::size_t i = 0; i < partly.Pixels.size(); ++i) {
+    const Pixel from = coloured.Pixels[i];
+    const Pixel to = grey.Pixels[i];
+    const Pixel mixed = partly.Pixels[i];
+    if (from.A == 0 || (from.R == from.G && from.G == from.B)) continue;
+    ++coloursSeen;
+    for (const auto channel : {&Pixel::R, &Pixel::G, &Pixel::B}) {
+      EXPECT_NEAR(mixed.*channel, from.*channel + 0.65 * (to.*channel - from.*channel), 2) << i;
+    }
+    EXPECT_EQ(mixed.A, from.A);
+  }
+  EXPECT_GT(coloursSeen, 10);
+}
+
 TEST(SpriteTest, ASpriteReadBeforeItIsShownGivesItsFilesPixelsEachTime) {
   // Opaque throughout, so that bleeding its colours changes nothing.
   const Sprite backdrop = Sprite::Named("ui/loading");

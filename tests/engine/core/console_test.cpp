@@ -50,6 +50,34 @@ TEST_F(RunLogTest, EveryLineHasItsUtcTimeAndLevelWhileTheTerminalShowsItsOwn) {
                                             "INFO  only in the file"}));
 }
 
+// A line in every frame would fill the disk. A full log says so once, and still takes what tells how the run ended.
+TEST_F(RunLogTest, ALogHasABoundedSizeButKeepsTheEndOfTheRun) {
+  ASSERT_EQ(Console::OpenRunLog(folder.Path(), 5, 4000), "");
+  testing::internal::CaptureStderr();
+  for (int frame = 0; frame < 1000; ++frame) Console::Write(LogLevel::Error, "The same error in every frame");
+  Console::Write(LogLevel::Critical, "lodeworks: the reason it stopped");
+  Console::WriteToRunLog(LogLevel::Information, "lodeworks ended");
+  // The terminal still has every line.
+  EXPECT_EQ(testing::internal::GetCapturedStderr().size(), 1000 * 30 + 33u);
+
+  const std::string log = Read(Console::RunLogPath());
+  EXPECT_LT(log.size(), 4000u + 500);
+  EXPECT_GT(log.size(), 3500u);
+  std::vector<std::string> lines;
+  std::istringstream read(log);
+  for (std::string line; std::getline(read, line);) lines.push_back(line.substr(25));
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(std::vector(lines.end() - 3, lines.end()),
+            (std::vector<std::string>{
+                "WARN  The log has reached 3 KB, and takes only critical lines and the end of the run from here on",
+                "FATAL lodeworks: the reason it stopped", "INFO  lodeworks ended"}));
+
+  // The next run starts afresh.
+  ASSERT_EQ(Console::OpenRunLog(folder.Path(), 5, 4000), "");
+  Console::Write(LogLevel::Error, "a new run");
+  EXPECT_NE(Read(Console::RunLogPath()).find("a new run"), std::string::npos);
+}
+
 TEST_F(RunLogTest, KeepsTheLastRunsNewestFirst) {
   for (int run = 1; run <= 4; ++run) {
     ASSERT_EQ(Console::OpenRunLog(folder.Path(), 3), "");

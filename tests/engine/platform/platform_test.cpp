@@ -2,11 +2,13 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <thread>
 
+#include "engine/core/engine_log.h"
 #include "engine/core/errors.h"
 #include "engine/files/files.h"
 #include "engine/platform/data_folder.h"
@@ -52,13 +54,59 @@ TEST(PreferencesStore, KeepsWhatWasSavedAndTheKindOfEachValue) {
 }
 
 TEST(PreferencesStore, SetsADamagedFileAside) {
-  for (const char* damaged : {"", "{\"Ints\": {\"a\": 1", "[]", R"({"Ints": {"a": 1}, "Floats": {"b": "x"}})"}) {
+  for (const char* damaged : {"", "{\"Ints\": {\"a\": 1", "[]"}) {
     const TemporaryFolder folder;
     files::Replace(folder.File("preferences.json"), damaged);
     PreferencesStore store;
     store.Open(folder.File("preferences.json"));
     EXPECT_FALSE(store.HasKey("a")) << damaged;
     EXPECT_EQ(files::Read(folder.File("preferences.json.damaged-1")), damaged);
+  }
+}
+
+// One preference that does not read costs itself, with a line: the rest of the file is kept, before and after it, and
+// the file is written again without it. A text that breaks off keeps what came before, less a number at the break.
+TEST(PreferencesStore, ADamagedPreferenceCostsOnlyItself) {
+  struct Case {
+    const char* Text;
+    std::vector<std::string> Kept;
+    const char* Line;
+    bool SetAside = false;
+  };
+  const Case cases[] = {
+      {R"({"Ints": {"a": 1, "b": "x", "c": 3}, "Floats": {"d": 0.5}, "Strings": {"e": "y"}})",
+       {"a", "c", "d", "e"},
+       "The preference Ints/b could not be read, and is left out: expected an integer but found \"x\""},
+      {R"({"Ints": {"a": 1}, "Floats": {"b": "x"}, "Strings": {"e": "y", "f": 7}})", {"a", "e"}, "Strings/f"},
+      {R"({"Ints": [1, 2], "Strings": {"e": "y"}})", {"e"}, "The preference Ints could not be read"},
+      {R"({"Ints": {"a": 1, "b": 2147483648}, "Strings": {"e": "y"}})", {"a", "e"}, "Ints/b"},
+      {R"({"Ints": {"a": 1, "b": 22)", {"a"}, "kept as", true},
+      {"{\"Strings\": {\"e\": \"y\", \"f\": \"\xff", {"e"}, "kept as", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Text);
+    const TemporaryFolder folder;
+    CompositeDisposable listening;
+    std::vector<std::string> warnings;
+    EngineLog::Listen(listening, [&warnings](EngineLogType type, const std::string& message) {
+      if (type == EngineLogType::Warning) warnings.push_back(message);
+    });
+    files::Replace(folder.File("preferences.json"), c.Text);
+    PreferencesStore store;
+    store.Open(folder.File("preferences.json"));
+    std::vector<std::string> kept;
+    for (const char* key : {"a", "b", "c", "d", "e", "f"}) {
+      if (store.HasKey(key)) kept.push_back(key);
+    }
+    EXPECT_EQ(kept, c.Kept);
+    EXPECT_EQ(std::ranges::count_if(warnings, [&](const std::string& line) { return line.find(c.Line) != line.npos; }),
+              1)
+        << testing::PrintToString(warnings);
+    EXPECT_EQ(files::Exists(folder.File("preferences.json.damaged-1")), c.SetAside);
+    store.Save();
+    PreferencesStore again;
+    again.Open(folder.File("preferences.json"));
+    for (const std::string& key : c.Kept) EXPECT_TRUE(again.HasKey(key)) << key;
   }
 }
 

@@ -92,6 +92,20 @@ TEST(TextLayoutTest, ShowsInlineSpritesByNumberAndByName) {
   }
 }
 
+// An inline sprite keeps its own colours inside a coloured text, unless its tag asks for the text's colour.
+TEST(TextLayoutTest, AnInlineSpriteTakesTheTextsColourOnlyWhenItsTagSaysSo) {
+  const std::pair<const char*, Pixel> cases[] = {{"<color=#ff0000><sprite=39></color>", Pixel{255, 255, 255, 255}},
+                                                 {"<color=#ff0000><sprite=39 tint=1></color>", Pixel{255, 0, 0, 255}},
+                                                 {"<color=#808080><sprite=\"39\" tint=1>", Pixel{128, 128, 128, 255}}};
+  for (const auto& [text, tint] : cases) {
+    DrawList list;
+    TextLayout(text, {}).Draw(list, {}, {.Tint = {1, 1, 1}});
+    ASSERT_EQ(list.Polygons().size(), 1u) << text;
+    EXPECT_EQ(list.Vertices()[0].Tint, tint) << text;
+  }
+  EXPECT_EQ(ParseRichText("<sprite=39 tint=1>", 20).at(0).SpriteKey, "39");
+}
+
 TEST(TextLayoutTest, ShapesOtherScriptsWithOtherFonts) {
   for (const char* text : {"Größe", "日本語", "한국어", "ไทย", "हिन्दी", "Русский", "Tiếng Việt", "→ ★ ∞"}) {
     const ShapedText shaped = ShapeText(text, {});

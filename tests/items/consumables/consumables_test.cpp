@@ -194,6 +194,16 @@ TEST_F(ConsumablesTest, TheTextsOfAnyItemChooseByItsKind) {
   EXPECT_THROW(ConsumableTexts::GetBoostFactor(Item(100)), std::bad_cast);
 }
 
+// Where a boost stands beside its picture, it says both its factor and its duration, and a count never reads as the
+// factor.
+TEST_F(ConsumablesTest, ABoostBesideItsPictureSaysItsFactorAndDuration) {
+  const IConsumable& boost = Item(1);
+  EXPECT_EQ(ConsumableTexts::GetCalendarText(boost), "2x 30 min");
+  EXPECT_EQ(ConsumableTexts::GetRewardLine(boost, 1, "<icon>"), "<icon> 2x Boost 30 min");
+  EXPECT_EQ(ConsumableTexts::GetRewardLine(boost, 3, "<icon>"), "<icon> 2x Boost 30 min x3");
+  EXPECT_EQ(ConsumableTexts::GetRewardLine(Item(100), 2, "<icon>"), "<icon> 2x 1h Instant Cash") << "unchanged";
+}
+
 // The lucky games announce their main prize: a boost by its factor, on the wheel as its exclusive boost; any other kind
 // in its few words.
 TEST_F(ConsumablesTest, TheLuckyGamesAnnounceABoostByItsFactorAndOtherPrizesBriefly) {

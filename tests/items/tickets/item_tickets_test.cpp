@@ -120,6 +120,31 @@ TEST_F(ItemTickets, ARedemptionWhoseAnswerWasLostIsPaidAtTheNextStart) {
   disposer_.Dispose();
 }
 
+// Stored redemptions of any number settle at the next start in one pass, each paid once: one paid before is not paid
+// again, and the paid ids keep the newest up to their bound.
+TEST_F(ItemTickets, ManyStoredRedemptionsSettleOnceWithinTheBound) {
+  ItemTicketSavegame& record = Resolve<ItemTicketSavegame>();
+  constexpr size_t Most = ItemTicketSavegame::MostGrantedTicketIds;
+  for (size_t id = 0; id + 10 < Most; ++id) record.GrantedTicketIds.push_back("old-" + std::to_string(id));
+  record.GrantedTicketIds.push_back("paid");
+  for (const std::string id : {"t-0", "t-1", "paid", "t-2"}) {
+    for (int copy = 0; copy < 5; ++copy) {
+      record.Redeeming.push_back({.TicketId = id + "-" + std::to_string(copy), .Items = {{.ItemId = 1, .Amount = 1}}});
+    }
+  }
+  record.Redeeming.push_back({.TicketId = "paid", .Items = {{.ItemId = 1, .Amount = 1}}});
+  const int boosts = Boosts();
+  FakeTicketBackend server;
+  auto model = Model(server, log_);
+  EXPECT_EQ(Boosts(), boosts + 20);
+  EXPECT_TRUE(record.Redeeming.empty());
+  EXPECT_EQ(record.GrantedTicketIds.size(), Most);
+  EXPECT_EQ(record.GrantedTicketIds.front(), "old-11");
+  EXPECT_EQ(record.GrantedTicketIds.back(), "t-2-4");
+  EXPECT_EQ(std::ranges::count(record.GrantedTicketIds, "paid"), 1);
+  disposer_.Dispose();
+}
+
 // The server still lists the ticket at the next start: asked again, it takes it then, and it is paid once.
 TEST_F(ItemTickets, ARedemptionThatNeverArrivedIsAskedAgain) {
   Resolve<ItemTicketSavegame>().Redeeming.push_back(

@@ -98,7 +98,6 @@ TEST_F(SavegameStorage, ARefusedFileIsKeptAndTheBackupLoaded) {
       {R"({"Version":166})", "has no normal mine"},
       {OneMineSave(Guid(1), R"(,"Selected":"yes")"), "/Data/Mines/0/Selected: expected true or false"},
       {OneMineSave(Guid(1), R"(,"DollarStored":1e999)"), "number overflow"},
-      {OneMineSave(Guid(1), R"(,"Ground":{"NumberOfWorkers":2000000000})"), "NumberOfWorkers is 2000000000"},
       {OneMineSave(Guid(1), R"(,"Tier":{"Corridors":[{"Tier":1},{"Tier":3}]})"), "Tier is 3, not between 1 and 2"},
       {OneMineSave(Guid(1), R"(,"Tier":{"Corridors":[{"Tier":1},{"Tier":1}]})"), "Two shafts have the Tier 1"},
       {OneMineSave("my savegame"), "The savegame's Id is no GUID: my savegame"},

@@ -129,7 +129,7 @@ TEST_F(PartialLoad, WhatReadsOfTheFileIsPlayedWhenTheBackupIsDamagedToo) {
        1,
        "kept no normal mine; it starts with the first mine of a new game"},
       {"an unplayable mine",
-       Replaced(Whole, R"("MineNumber":2,)", R"("MineNumber":2,"Ground":{"NumberOfWorkers":1e9},)"),
+       Replaced(Whole, R"("MineNumber":2,)", R"("MineNumber":2,"Tier":{"Corridors":[{"Tier":1},{"Tier":1}]},)"),
        {"Mine 2"},
        {1},
        250,

@@ -1,5 +1,9 @@
 #include "backend/features/account/cloud_save_services.h"
 
+#include <algorithm>
+#include <string_view>
+
+#include "backend/connections/backend_config.h"
 #include "backend/features/account/account_events.h"
 #include "backend/features/account/accounts.h"
 #include "backend/features/account/platform_games.h"
@@ -22,6 +26,15 @@
 
 namespace lw {
 namespace {
+
+// The cloud's answer holds the savegame as one JSON text, each quote and backslash escaped, beside a few short fields,
+// and the game reads no answer past its bound.
+bool CloudCanGiveBack(std::string_view json) {
+  constexpr std::size_t Envelope = 1024;
+  const auto escaped =
+      static_cast<std::size_t>(std::ranges::count_if(json, [](char c) { return c == '"' || c == '\\'; }));
+  return json.size() + escaped + Envelope <= BackendConfig::MaxAnswerBytes;
+}
 
 int ReadVersion(const std::string& text) {
   const ForeignSavegameRead foreign;
@@ -237,6 +250,12 @@ Promise<> CloudSaveSynchronizer::Upload() {
     return Promise<>::Rejected(InvalidOperationError("No cloud save authority"));
   const std::optional<std::string> json = serializer_.Serialize(*local);
   if (!json) return Promise<>::Rejected(InvalidOperationError("The savegame could not be written"));
+  // What the cloud could not give back is not sent: its copy stays the last one that a device can fetch.
+  if (!CloudCanGiveBack(*json)) {
+    logger_.Warning("The savegame of {0} bytes is longer than the cloud can give back; the cloud keeps its copy",
+                    json->size());
+    return Promise<>::Rejected(InvalidOperationError("The savegame is too long for the cloud"));
+  }
   return cloud_.UploadSavegame(IdOf(*local), *json);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_set>
 
 #include "engine/clock/clock.h"
 #include "engine/core/errors.h"
@@ -80,7 +81,7 @@ namespace {
 
 // The unknown stored seasons already logged in this run.
 struct LoggedUnknownSeasons {
-  std::vector<int> Ids;
+  std::unordered_set<int> Ids;
 };
 
 // A reward id that the season's tracks lack would count as collected for no reward, and could never be paid.
@@ -101,15 +102,14 @@ EventSeasonPersistencePool::EventSeasonPersistencePool(RecordList<EventSeasonSav
                                                        IEventSeasonFactory& factory,
                                                        const IEventSeasonRewardsImporter& rewards, ILogger& logger)
     : factory_(factory) {
-  std::vector<int> unknown;
+  std::unordered_set<int> unknown;
+  LinesOfMany lines(logger, "stored event seasons that the reward table does not know were left out");
   std::erase_if(records, [&](const std::shared_ptr<EventSeasonSavegame>& record) {
     const int id = record->SeasonId;
-    if (seasons_.Contains(id) || std::ranges::find(unknown, id) != unknown.end()) return true;
+    if (seasons_.Contains(id) || unknown.contains(id)) return true;
     if (!rewards.HasSeason(id)) {
-      unknown.push_back(id);
-      std::vector<int>& logged = ProcessWide<LoggedUnknownSeasons>().Ids;
-      if (std::ranges::find(logged, id) == logged.end()) {
-        logged.push_back(id);
+      unknown.insert(id);
+      if (ProcessWide<LoggedUnknownSeasons>().Ids.insert(id).second && lines.First()) {
         logger.Warning("Left out the stored event season {0}, which the reward table does not know", id);
       }
       return false;

@@ -18,7 +18,7 @@ LuckyDrawModelProvider::LuckyDrawModelProvider(const ILuckyDrawBackend& backend,
   for (const auto& entry : draws_.LuckyDraws()) {
     if (!known(entry.first)) unknown.push_back(entry.first);
   }
-  for (const int id : unknown) draws_.Forget(id);
+  draws_.Forget(unknown);
   backend.Draws().Subscribe(Disposer(), [this, known, &logger](const std::vector<LuckyDrawData>& windows) {
     for (const LuckyDrawData& window : WindowsToStore(windows, known, logger, "lucky draws"))
       draws_.UpdatePersistence(window.Id, window.Start, window.End);

@@ -100,9 +100,11 @@ void LuckyWheelModelProvider::Initialize() {
     currentBonus_.Dispose();
   });
   const auto known = [this](int id) { return config_.DataMapping(id) != nullptr; };
+  std::vector<int> unknown;
   for (const int id : AvailableIDs()) {
-    if (!known(id)) wheels_.Forget(id);
+    if (!known(id)) unknown.push_back(id);
   }
+  wheels_.Forget(unknown);
   backend_.Wheels().Subscribe(disposer_, [this, known](const std::vector<LuckyWheelData>& windows) {
     for (const LuckyWheelData& window : WindowsToStore(windows, known, logger_, "lucky wheels"))
       wheels_.UpdatePersistence(window.Id, window.Start, window.End);

@@ -10,6 +10,7 @@
 #include "mine/economy/cash_model.h"
 #include "mine/economy/idle_cash.h"
 #include "utility/formatting/number_formatter.h"
+#include "utility/text/inline_sprites.h"
 
 namespace lw {
 namespace {
@@ -43,7 +44,8 @@ void MineStatisticsView::SetIdleCash(double perSecond) {
 }
 
 void MineStatisticsView::SetIncomeFactor(double factor) {
-  IncomeFactorText.SetText(NumberFormatter::MinifyIncomeFactor(factor));
+  IncomeFactorText.SetText(InLineStringSpriteService::GetIncomeFactorIcon() +
+                           NumberFormatter::MinifyIncomeFactor(factor) + "x");
 }
 
 void MineStatisticsView::SetIdleCashBoosted(bool boosted) {

@@ -46,6 +46,9 @@ std::vector<TView*>& RowsFor(std::vector<TView*>& rows, std::size_t count, IView
   return rows;
 }
 
+// The kinds not chosen keep a hint of their colour.
+constexpr float K_unchosenKindGreyscale = 0.65f;
+
 }  // namespace
 
 SocialHubPanelController::SocialHubPanelController(ViewMaker<SocialHubView> createView, All<ISocialHubTab> tabs)
@@ -228,8 +231,9 @@ void LeaderboardTabController::SetUpKinds(SocialHubView& view, IDisposer& owner)
     Image* found = iconNode ? iconNode->Get<Image>() : nullptr;
     if (!found) throw ContentError("views/social/kind_tab.xml", 0, "the tab of a kind has no image Icon");
     Image& icon = *found;
-    view.Kinds.Selected().Subscribe(
-        owner, [&icon, index](int selected) { icon.SetGreyscale(selected != static_cast<int>(index)); });
+    view.Kinds.Selected().Subscribe(owner, [&icon, index](int selected) {
+      icon.SetGreyscaleAmount(selected == static_cast<int>(index) ? 0.f : K_unchosenKindGreyscale);
+    });
   }
 }
 

@@ -18,6 +18,12 @@ namespace {
 constexpr std::array<SocialHubTabType, 4> K_tabs{SocialHubTabType::MyProfile, SocialHubTabType::EventBadges,
                                                  SocialHubTabType::PlayWithFriends, SocialHubTabType::LeaderBoard};
 
+// The chosen tab stands taller than the others, whose plates are dimmed and whose captions are a pale blue.
+constexpr float K_activeTabHeight = 48;
+constexpr float K_inactiveTabHeight = 40;
+constexpr Color K_inactiveTabPlate{0.7F, 0.7F, 0.7F, 1};
+constexpr Color K_inactiveTabCaption{0.53F, 0.78F, 0.92F, 1};
+
 }  // namespace
 
 AvatarFace::AvatarFace(Node& avatar)
@@ -54,9 +60,24 @@ void ShowNameColors(Node& plate, Color top, Color bottom) {
   plate.Get<Gradient>()->SetColors(top, bottom);
 }
 
+SocialHubView::SocialHubView() {
+  Tabs.Selected().Subscribe(*this, [this](int selected) { MarkTab(selected); });
+}
+
 void SocialHubView::ShowTab(SocialHubTabType tab) {
   for (const SocialHubTabType each : K_tabs) Content(each).SetActive(each == tab);
   Tabs.Select(TabIndex(tab));
+}
+
+void SocialHubView::MarkTab(int selected) {
+  for (std::size_t index = 0; index < K_tabs.size(); ++index) {
+    Node& tab = Tabs.GetNode().ChildAt(static_cast<int>(index));
+    const bool chosen = static_cast<int>(index) == selected;
+    tab.SetHeight(chosen ? K_activeTabHeight : K_inactiveTabHeight);
+    for (const char* plate : {"On", "Off"})
+      tab.Find(plate)->Get<Image>()->SetColor(chosen ? Color{} : K_inactiveTabPlate);
+    tab.Find("Caption")->Get<Label>()->SetColor(chosen ? Color{} : K_inactiveTabCaption);
+  }
 }
 
 Node& SocialHubView::Content(SocialHubTabType tab) const {
@@ -92,7 +113,8 @@ void ProfileFiguresView::SetHighestShaft(int shaft) {
 
 void ProfileFiguresView::SetStars(std::optional<int> stars) {
   const std::string star = RichTextStringHelper::Colorize(
-      RichTextStringHelper::ResizeProportional(InLineStringSpriteService::GetStarIcon(), 125), Color{0.5F, 0.5F, 0.5F});
+      RichTextStringHelper::ResizeProportional(InLineStringSpriteService::GetTintedStarIcon(), 125),
+      Color{0.5F, 0.5F, 0.5F});
   SetLockedFigure("Stars", stars ? std::optional(star + std::to_string(*stars)) : std::nullopt);
 }
 
@@ -118,8 +140,12 @@ void ProfileFiguresView::SetLockedFigure(std::string_view figure, const std::opt
 
 void ProfileFiguresView::SetBadgeCount(EventBadgeType badge, int count) {
   Node& shown = Child("Badges/" + EnumName(badge));
-  shown.Find("Count")->Get<Label>()->SetText(std::to_string(count));
-  shown.SetAlpha(count > 0 ? 1.0F : 0.4F);
+  const bool earned = count > 0;
+  shown.Find("Badge")->SetActive(earned);
+  shown.Find("EmptyBadge")->SetActive(!earned);
+  Node& countText = *shown.Find("Count");
+  countText.SetActive(earned);
+  countText.Get<Label>()->SetText(std::to_string(count));
 }
 
 void ProfileFiguresView::SetIdleCash(ContinentType continent, std::optional<double> perSecond, bool greyed) {

@@ -62,7 +62,7 @@ class ProfileFiguresView final : public View {
   void SetStars(std::optional<int> stars);
   void SetMedals(std::optional<int> medals);
   void SetFastestEventMine(std::optional<std::int64_t> seconds);
-  // Greyed at 0.
+  // A kind not earned shows its empty badge, without a count.
   void SetBadgeCount(EventBadgeType badge, int count);
   // A continent that the game does not offer is left out; a greyed one still shows its figure.
   void SetIdleCash(ContinentType continent, std::optional<double> perSecond, bool greyed);
@@ -73,6 +73,8 @@ class ProfileFiguresView final : public View {
 
 class SocialHubView final : public PanelView {
  public:
+  SocialHubView();
+
   TabGroup& Tabs = Child<TabGroup>("Tabs");
   // The tabs' contents, by the tab's name.
   Node& MyProfile = Child("MyProfile");
@@ -132,6 +134,7 @@ class SocialHubView final : public PanelView {
 
  private:
   void OnCloseTapped() override { closeTapped_.OnNext(); }
+  void MarkTab(int selected);
 
   Subject<Unit> closeTapped_;
 };

@@ -149,6 +149,23 @@ TEST_F(CloudSaveTest, AnUploadThatTheServerSpoilsIsLoggedButALostConnectionIsNot
 }
 
 // A change of mine or a reload takes the panel down with its level; the question stands, and comes again.
+// A savegame that the cloud could not give back whole stays on the device: the cloud keeps the last copy it can.
+TEST_F(CloudSaveTest, ASavegameLongerThanTheCloudCanGiveBackIsNotUploaded) {
+  Connect();
+  ASSERT_TRUE(Resolve<CloudSaveSynchronizer>().HasAuthority());
+  Wait(CloudSaveSynchronizer::UploadSeconds + 1);
+  const std::string uploaded = CloudSavegameNow();
+  std::vector<std::string>& ids = Resolve<ISavegameProvider>().Current().ItemTickets->GrantedTicketIds;
+  for (int id = 0; id < 400'000; ++id) ids.push_back("a-ticket-" + std::to_string(id));
+  auto log = std::make_shared<LogLines>();
+  QORLogger::Factory().AddLogger(log);
+  Wait(CloudSaveSynchronizer::UploadSeconds + 1);
+  EXPECT_EQ(CloudSavegameNow(), uploaded);
+  EXPECT_TRUE(std::ranges::any_of(log->Lines, [](const std::string& line) {
+    return line.find("longer than the cloud can give back") != line.npos;
+  }));
+}
+
 TEST_F(CloudSaveTest, TheChoiceComesAgainAfterAReloadTookItsPanelDown) {
   StageCloudSavegame(StagedRicherSavegame());
   Connect();

@@ -38,6 +38,18 @@ std::string ShortName(const std::string& name) {
   return std::string(FirstCharacters(trimmed, Shown - 1)) + "\u2026";
 }
 
+// What a reward shown by its kind's picture alone is: the kind, and not yet which of it.
+std::string KindName(ConsumableType type) {
+  switch (type) {
+    case ConsumableType::Boost: return ScriptLocalization::Get("BoostName");
+    case ConsumableType::Chest: return ScriptLocalization::Get("Chest");
+    case ConsumableType::InstantCash: return ScriptLocalization::Get("Instant Cash Item");
+    case ConsumableType::SuperCash: return ScriptLocalization::Get("Super Cash");
+    case ConsumableType::SkillPoint: return ScriptLocalization::Get("Skillpoints");
+    default: return ScriptLocalization::Get("Reward");
+  }
+}
+
 void ShowConnectionError(IEventBus& bus) {
   bus.Publish(AlertEvent{ScriptLocalization::Get("Facebook error headline"),
                          ScriptLocalization::Get("ExpeditionConnectionError")});
@@ -64,7 +76,7 @@ void ExpeditionRewardIcons::Create(Node& layout, const std::vector<ExpeditionRew
       if (!SetUpDetails(icon, reward)) icon.SetCount(reward.Amount);
     } else if (fromHere > look.HiddenRewards) {
       icon.SetConsumableImage(sprites_.GetGenericConsumableSprite(reward.Consumable->Type()), true);
-      icon.SetDetailsVisible(false);
+      icon.SetDescription(KindName(reward.Consumable->Type()));
     } else {
       icon.SetConsumableImage(sprites_.GetGenericConsumableSprite(reward.Consumable->Type()), false);
       icon.SetHidden();

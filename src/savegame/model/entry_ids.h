@@ -1,0 +1,242 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "domain/mine_identifier.h"
+#include "engine/core/enum.h"
+#include "engine/json/mapping.h"
+#include "savegame/model/load_error.h"
+#include "utility/logging/logger.h"
+
+// The ids of a list's entries. A list of records that knows each entry by one of its fields names that field beside
+// the record's fields, and so holds one entry per id:
+//
+//   struct GemSavegame {
+//     int GemId = 0;
+//     double GemAmount = 0;
+//     LW_FIELDS(GemId, GemAmount)
+//     static constexpr const char* EntryId = "GemId";
+//   };
+//
+// A record whose ids are mine numbers says so too (`EntryIdIsMineNumber`): the ids that its list lacks are then the
+// normal mines below its highest. Include it in sources.
+namespace lw {
+
+template <class Record>
+concept NamedEntry = requires {
+  Record::EntryId;
+};
+
+namespace detail {
+
+template <class T>
+struct EntryOf {
+  using Type = T;
+};
+template <class T>
+struct EntryOf<std::shared_ptr<T>> {
+  using Type = T;
+};
+
+// Calls `action` with the record's id field.
+template <NamedEntry Record, class Action>
+void WithEntryId(Record& record, Action&& action) {
+  record.VisitFields([&, key = KeysOf<Record>()](auto&... fields) mutable {
+    const auto one = [&](auto& field) {
+      if (*key++ == Record::EntryId) action(field);
+    };
+    (one(fields), ...);
+  });
+}
+
+// The record of a list's entry, whether the list holds records or shared records.
+template <class T>
+auto& Deref(T& entry) {
+  if constexpr (requires { typename T::element_type; }) {
+    return *entry;
+  } else {
+    return entry;
+  }
+}
+
+}  // namespace detail
+
+// An entry's id as its list compares it: the id's JSON text.
+template <NamedEntry Record>
+std::string EntryIdOf(const Record& record) {
+  std::string text;
+  detail::WithEntryId(const_cast<Record&>(record), [&](const auto& id) { text = ToJsonText(id); });
+  return text;
+}
+
+// Whether the id is of a kind that the game knows: every id is, but an enumeration's must be one of its values.
+template <NamedEntry Record>
+bool IsKnownEntryId(const Record& record) {
+  bool known = true;
+  detail::WithEntryId(const_cast<Record&>(record), [&]<class Id>(const Id& id) {
+    if constexpr (NamedEnum<Id>) known = IsDefined(id);
+  });
+  return known;
+}
+
+// Sets the entry's id from its JSON text; false when it does not read as one.
+template <NamedEntry Record>
+bool SetEntryId(Record& record, const std::string& text) {
+  bool set = false;
+  detail::WithEntryId(record, [&]<class Id>(Id& id) {
+    try {
+      id = FromJson<Id>(Json::Parse(text));
+      set = true;
+    } catch (const Error&) {
+    }
+  });
+  return set;
+}
+
+// Of a whole list of such records: the ids that its entries may hold, where that is known beforehand. An enumeration's
+// are its values; mine numbers are the normal mines below the highest of the list; and any list holds at least the ids
+// of a new game's list (`fresh`).
+template <class Element>
+std::vector<std::string> ExpectedEntryIds(const std::vector<Element>& read, const std::vector<Element>& fresh,
+                                          const IMineIdentifierData& identity) {
+  using Record = typename detail::EntryOf<Element>::Type;
+  std::vector<std::string> expected;
+  for (const Element& entry : fresh) expected.push_back(EntryIdOf(detail::Deref(entry)));
+  Record probe{};
+  detail::WithEntryId(probe, [&]<class Id>(const Id&) {
+    if constexpr (NamedEnum<Id>) {
+      for (const Id value : EnumValues<Id>()) expected.push_back(ToJsonText(value));
+    } else if constexpr (requires { Record::EntryIdIsMineNumber; }) {
+      int highest = 0;
+      for (const Element& entry : read) {
+        const int number = static_cast<int>(FromJson<int64_t>(Json::Parse(EntryIdOf(detail::Deref(entry)))));
+        if (identity.IsNormalMine(number)) highest = std::max(highest, number);
+      }
+      for (int number = 1; number < highest; ++number) {
+        if (identity.IsNormalMine(number)) expected.push_back(std::to_string(number));
+      }
+    }
+  });
+  return expected;
+}
+
+// One line for the entries that a repair of a list left out, however many: their count, what the first of them held.
+template <class Element>
+void ReportLeftOut(ILogger& logger, const std::string& list, const std::vector<Element>& leftOut,
+                   std::string_view why) {
+  if (leftOut.empty()) return;
+  const std::string first = ExcerptOf(ToJsonText(detail::Deref(leftOut.front())));
+  if (leftOut.size() == 1) {
+    logger.Warning("The savegame's {0} held an entry {1}, which is left out: {2}", list, why, first);
+  } else {
+    logger.Warning("The savegame's {0} held {1} entries {2}, which are left out; the first: {3}", list, leftOut.size(),
+                   why, first);
+  }
+}
+
+// Keeps one entry per id: of entries that share an id the first stays, and an entry whose id the game does not know
+// goes. One line for each kind of loss of the list.
+template <class Element>
+void KeepOneEntryPerId(std::vector<Element>& list, const std::string& name, ILogger& logger) {
+  std::unordered_set<std::string> seen;
+  seen.reserve(list.size());
+  std::vector<Element> repeated;
+  std::vector<Element> unknown;
+  std::erase_if(list, [&](const Element& entry) {
+    const auto& record = detail::Deref(entry);
+    if (!IsKnownEntryId(record)) {
+      unknown.push_back(entry);
+      return true;
+    }
+    if (seen.insert(EntryIdOf(record)).second) return false;
+    repeated.push_back(entry);
+    return true;
+  });
+  ReportLeftOut(logger, name, unknown, "of an id that the game does not know");
+  ReportLeftOut(logger, name, repeated, "of an id that an entry before it holds");
+}
+
+// Gives the entries whose id did not read (at `unnamed`, in order) the one id that the list lacks, when that is
+// certain: exactly one id is missing and exactly one entry lacks one. Otherwise they are left out, with a line that
+// says what they held, since an entry given a wrong id would stand for another and its value would be read twice or not
+// at all.
+template <class Element>
+void NameUnnamedEntries(std::vector<Element>& list, const std::vector<size_t>& unnamed,
+                        const std::vector<std::string>& expected, const std::string& name, ILogger& logger) {
+  if (unnamed.empty()) return;
+  std::unordered_set<size_t> unnamedAt(unnamed.begin(), unnamed.end());
+  std::unordered_set<std::string> held;
+  for (size_t index = 0; index < list.size(); ++index) {
+    if (!unnamedAt.contains(index)) held.insert(EntryIdOf(detail::Deref(list[index])));
+  }
+  std::vector<std::string> missing;
+  for (const std::string& id : expected) {
+    if (!held.contains(id) && std::ranges::find(missing, id) == missing.end()) missing.push_back(id);
+  }
+  if (unnamed.size() == 1 && missing.size() == 1 && SetEntryId(detail::Deref(list[unnamed.front()]), missing.front())) {
+    logger.Warning("The savegame's {0}/{1} takes the id {2}, the one that its list lacks", name, unnamed.front(),
+                   missing.front());
+    return;
+  }
+  std::vector<Element> leftOut;
+  for (size_t index = 0; index < list.size(); ++index) {
+    if (unnamedAt.contains(index)) leftOut.push_back(std::move(list[index]));
+  }
+  size_t index = 0;
+  std::erase_if(list, [&](const Element&) { return unnamedAt.contains(index++); });
+  ReportLeftOut(logger, name, leftOut, "whose id could not be read and cannot be told");
+}
+
+}  // namespace lw
+
+namespace lw {
+namespace detail {
+
+template <class T>
+void KeepOneEntryPerIdAt(T& value, const std::string& path, ILogger& logger);
+
+template <class T>
+struct ListOfEntries : std::false_type {};
+template <class T>
+struct ListOfEntries<std::vector<T>> : std::true_type {};
+
+template <class T>
+void KeepOneEntryPerIdAt(T& value, const std::string& path, ILogger& logger) {
+  if constexpr (JsonRecord<T>) {
+    value.VisitFields([&, key = KeysOf<T>()](auto&... fields) mutable {
+      const auto one = [&](auto& field) {
+        const std::string_view name = *key++;
+        KeepOneEntryPerIdAt(field, path.empty() ? std::string(name) : fmt::format("{}/{}", path, name), logger);
+      };
+      (one(fields), ...);
+    });
+  } else if constexpr (ListOfEntries<T>::value) {
+    using Entry = typename EntryOf<typename T::value_type>::Type;
+    if constexpr (JsonRecord<Entry>) {
+      if constexpr (NamedEntry<Entry>) KeepOneEntryPerId(value, path, logger);
+      for (size_t index = 0; index < value.size(); ++index) {
+        KeepOneEntryPerIdAt(Deref(value[index]), fmt::format("{}/{}", path, index), logger);
+      }
+    }
+  } else if constexpr (requires { typename T::element_type; }) {
+    if (value) KeepOneEntryPerIdAt(*value, path, logger);
+  }
+}
+
+}  // namespace detail
+
+// Holds every list of the record, at every depth, to one entry per id (see KeepOneEntryPerId).
+template <class Record>
+void KeepOneEntryPerIdIn(Record& record, ILogger& logger) {
+  detail::KeepOneEntryPerIdAt(record, std::string(), logger);
+}
+
+}  // namespace lw

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace lw {
+
+class StoredValueRepair;
+struct MineSavegame;
+
+// The most that play can give a stored mine. A mine beyond them was damaged: a number out of its range is mended into
+// it, and what cannot be mended leaves the mine unplayable.
+struct MineLimits {
+  static constexpr int MostMines = 1000;
+  static constexpr int MostWorkers = 100;
+  static constexpr int MostManagers = 10'000;
+  static constexpr int MostBoosts = 10'000;
+  static constexpr int HighestLevel = 1'000'000;
+  // From the game's table of shafts.
+  static int MostShafts();
+};
+
+// Brings each number of the mine that lies outside its range into it, and an unknown state back to its default, with
+// one line each; a list longer than a mine can hold keeps its first entries, with one line for the rest. So one
+// damaged number costs that number, never the mine. The shafts' places (their tiers) are left as they are: which shaft
+// a stored one was cannot be told from the others.
+void MendMineNumbers(MineSavegame& mine, StoredValueRepair& repair);
+
+}  // namespace lw

@@ -1,0 +1,128 @@
+#include <filesystem>
+
+#include "engine/files/files.h"
+#include "engine/json/json.h"
+#include "support/game_test.h"
+#include "support/source_path.h"
+
+namespace lw {
+namespace {
+
+// The real game's start from everything.json with a balance of its own in every gem and cash, damaged in one place.
+class DamagedEntryStart : public GameTest {
+ protected:
+  static Json Everything() {
+    Json document = Json::Parse(files::Read(SourcePath("tests/saves/everything.json")));
+    Json& resources = document.At("Data").At("Resources");
+    for (size_t index = 0; index < resources.At("Gems").Size(); ++index) {
+      resources.At("Gems").At(index).Set("GemAmount", static_cast<int64_t>(200 + index));
+    }
+    for (size_t index = 0; index < resources.At("MineCashSavegames").Size(); ++index) {
+      resources.At("MineCashSavegames").At(index).Set("Cash", static_cast<int64_t>(5000 + index));
+    }
+    document.FindPointer("/Data/Mines/2/Elevator")->Set("Level", 42);
+    return document;
+  }
+
+  // Plays from the file until the mine is playable, and gives what the game saved as it quit.
+  Json PlayedFrom(const Json& savegame) {
+    std::filesystem::remove_all(dataFolder_.Path());
+    files::CreateFolder(dataFolder_.Path());
+    files::Replace(dataFolder_.File("savegame.json"), savegame.ToString());
+    options_.AllowErrors = true;
+    Play("ready\nwait 1");
+    Restart();
+    return Json::Parse(files::Read(dataFolder_.File("savegame.json")));
+  }
+};
+
+// How many entries of the list hold the id.
+size_t Holding(const Json& list, const char* field, int64_t id) {
+  size_t count = 0;
+  for (const Json& entry : list.Elements()) count += entry.At(field).AsInt64() == id;
+  return count;
+}
+
+const Json& WithId(const Json& list, const char* field, int64_t id) {
+  for (const Json& entry : list.Elements()) {
+    if (entry.At(field).AsInt64() == id) return entry;
+  }
+  throw KeyNotFoundError(std::string("no entry of id ") + std::to_string(id));
+}
+
+}  // namespace
+
+// An id that does not read costs nothing when the id is certain, and a number out of range costs only itself: the
+// start reaches the mine, and the game saves each entry once with what it held.
+TEST_F(DamagedEntryStart, AnIdOrANumberThatDoesNotReadCostsOnlyItself) {
+  {
+    Json document = Everything();
+    document.FindPointer("/Data/Resources/Gems/1")->Set("GemId", "x");
+    const Json saved = PlayedFrom(document);
+    const Json& gems = *saved.FindPointer("/Data/Resources/Gems");
+    EXPECT_EQ(Holding(gems, "GemId", 0), 1u);
+    EXPECT_EQ(WithId(gems, "GemId", 1).At("GemAmount").AsDouble(), 201);
+  }
+  {
+    Json document = Everything();
+    document.FindPointer("/Data/Resources/MineCashSavegames/3")->Set("CashId", "x");
+    const Json saved = PlayedFrom(document);
+    const Json& cash = *saved.FindPointer("/Data/Resources/MineCashSavegames");
+    EXPECT_EQ(Holding(cash, "CashId", 0), 1u);
+    EXPECT_GE(WithId(cash, "CashId", 3).At("Cash").AsDouble(), 5003);
+  }
+  {
+    Json document = Everything();
+    document.FindPointer("/Data/Mines/2")->Set("MineNumber", "x");
+    const Json saved = PlayedFrom(document);
+    const Json& mines = *saved.FindPointer("/Data/Mines");
+    EXPECT_EQ(Holding(mines, "MineNumber", 0), 0u);
+    EXPECT_EQ(Holding(mines, "MineNumber", 3), 1u);
+    EXPECT_EQ(WithId(mines, "MineNumber", 3).FindPointer("/Elevator/Level")->AsInt(), 42);
+  }
+  {
+    Json document = Everything();
+    document.FindPointer("/Data/Mines/0")->Set("PrestigeCount", -1);
+    document.FindPointer("/Data/Mines/1/Elevator")->Set("Level", 2'147'483'647);
+    const int shafts = static_cast<int>(document.FindPointer("/Data/Mines/0/Tier/Corridors")->Size());
+    const Json saved = PlayedFrom(document);
+    const Json& mines = *saved.FindPointer("/Data/Mines");
+    EXPECT_EQ(WithId(mines, "MineNumber", 1).At("PrestigeCount").AsInt(), 0);
+    EXPECT_EQ(static_cast<int>(WithId(mines, "MineNumber", 1).FindPointer("/Tier/Corridors")->Size()), shafts);
+    EXPECT_EQ(WithId(mines, "MineNumber", 2).FindPointer("/Elevator/Level")->AsInt(), 1'000'000);
+  }
+}
+
+// Two entries of one id, and an id that the game does not know, each cost that entry: the start plays, and no id is
+// saved twice.
+TEST_F(DamagedEntryStart, NoIdIsSavedTwice) {
+  Json document = Everything();
+  document.FindPointer("/Data/Resources/Gems/2")->Set("GemId", 1);
+  document.FindPointer("/Data/Resources/MineCashSavegames/1")->Set("CashId", 77);
+  for (int copy = 0; copy < 1000; ++copy) document.FindPointer("/Data/Chests")->Append(Json::Object({{"Type", 0}}));
+  const Json saved = PlayedFrom(document);
+  const Json& gems = *saved.FindPointer("/Data/Resources/Gems");
+  EXPECT_EQ(Holding(gems, "GemId", 1), 1u);
+  EXPECT_EQ(WithId(gems, "GemId", 1).At("GemAmount").AsDouble(), 201);
+  EXPECT_EQ(Holding(*saved.FindPointer("/Data/Resources/MineCashSavegames"), "CashId", 77), 0u);
+  EXPECT_EQ(Holding(*saved.FindPointer("/Data/Chests"), "Type", 0), 1u);
+}
+
+// One preference of the wrong kind costs itself: the language and the settings stay, and the file is not set aside.
+TEST_F(DamagedEntryStart, ABadPreferenceCostsOnlyItself) {
+  files::Replace(
+      dataFolder_.File("preferences.json"),
+      R"({"Ints": {"GdprConsentProvided": "x", "language": 1, "Audio.MusicMuted": 1, "EnableBatterSaver": 0},)"
+      R"( "Strings": {"backend.lastId": "B-42", "ReferrerId": "friend-7"}})");
+  UseSavegame("everything.json");
+  Play("ready\nwait 1");
+  Restart();
+  const Json preferences = Json::Parse(files::Read(dataFolder_.File("preferences.json")));
+  EXPECT_EQ(preferences.FindPointer("/Ints/language")->AsInt(), 1);
+  EXPECT_EQ(preferences.FindPointer("/Ints/Audio.MusicMuted")->AsInt(), 1);
+  EXPECT_EQ(preferences.FindPointer("/Ints/EnableBatterSaver")->AsInt(), 0);
+  EXPECT_TRUE(preferences.FindPointer("/Strings/backend.lastId"));
+  EXPECT_FALSE(files::Exists(dataFolder_.File("preferences.json.damaged-1")));
+}
+
+}  // namespace lw

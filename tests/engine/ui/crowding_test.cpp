@@ -1,0 +1,112 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/ui/screen_listing.h"
+#include "ui_fixture.h"
+
+namespace lw {
+namespace {
+
+using CrowdingTest = UiFixture;
+
+std::vector<std::string> Crowding() {
+  std::vector<std::string> lines;
+  for (const CrowdedText& text : ListCrowdedTexts()) {
+    lines.push_back(std::string(NameOf(text.Problem)) + " " + text.Path + " " + text.OtherPath);
+  }
+  return lines;
+}
+
+// A line on a card beside its button, a badge on the card's corner: whatever of it runs past its room shows, and
+// nothing of what is its own does.
+TEST_F(CrowdingTest, ATextIsCrowdedOnlyByWhatIsNotItsOwnAndByTheEdgeOfItsPlate) {
+  const struct {
+    const char* Line;
+    std::vector<std::string> Expected;
+  } cases[] = {
+      {"Short", {}},
+      {"A line far too long for the room that it was given",
+       {"over-button Ui/Card/Line Ui/Card/Go", "past-plate Ui/Card/Line Ui/Card"}},
+  };
+  for (const auto& [line, expected] : cases) {
+    SCOPED_TRACE(line);
+    Node& card = Show(fmt::format(R"(<Image name="Card" sprite="ui/rounded" size="300 100" anchor="top-left"
+                                          pivot="top-left" pos="20 -200">
+                                     <Label name="Line" font-size="20" wrap="false" align="left" anchor="left" pivot="left"
+                                            pos="10 0" size="150 30" min-font-size="20" text="{}"/>
+                                     <Button name="Go" anchor="right" pivot="right" pos="-10 0" size="100 50">
+                                       <Image sprite="ui/rounded" anchor="fill"/>
+                                       <Label name="Caption" font-size="20" anchor="fill" text="Go"/>
+                                     </Button>
+                                   </Image>)",
+                                  line));
+    EXPECT_EQ(Crowding(), expected);
+    card.Destroy();
+    RunFrames();
+  }
+}
+
+// A badge's star is drawn beside its lines rather than around them: a word too long for it runs past the star.
+TEST_F(CrowdingTest, APictureDrawnBeforeTheTextBesideItIsItsPlate) {
+  for (const char* word : {"Deal", "Tremendous value"}) {
+    SCOPED_TRACE(word);
+    Node& badge = Show(fmt::format(R"(<Image name="Card" sprite="ui/rounded" size="300 200" anchor="top-left"
+                                            pivot="top-left" pos="20 -300">
+                                       <Node name="Badge" size="68" anchor="top-right" pos="-40 -40">
+                                         <Image name="Star" sprite="ui/rounded" anchor="fill"/>
+                                         <Node name="Layout" anchor="fill">
+                                           <Label name="Value" font-size="14" min-font-size="14" wrap="false"
+                                                  anchor="fill" text="{}"/>
+                                         </Node>
+                                       </Node>
+                                     </Image>)",
+                                   word));
+    const std::vector<std::string> expected;
+    EXPECT_EQ(Crowding(), std::string_view(word) == "Deal"
+                              ? expected
+                              : std::vector<std::string>{"past-plate Ui/Card/Badge/Layout/Value Ui/Card/Badge/Star"});
+    badge.Destroy();
+    RunFrames();
+  }
+}
+
+// The icon of a button beside its caption, which a long caption that cannot shrink runs into.
+TEST_F(CrowdingTest, AnIconBesideATextCrowdsItOnceTheTextReachesIt) {
+  for (const char* caption : {"Gifts", "Presents for everyone"}) {
+    SCOPED_TRACE(caption);
+    Node& button = Show(fmt::format(R"(<Button name="Rewards" size="150 64" anchor="top-left" pivot="top-left"
+                                               pos="20 -600">
+                                         <Image sprite="ui/rounded" anchor="fill"/>
+                                         <Image name="Gift" sprite="ui/rounded" anchor="left" pos="26 0" size="38"/>
+                                         <Label name="Caption" font-size="18" wrap="false" min-font-size="18"
+                                                anchor="fill" margin="46 4 8 8" text="{}"/>
+                                       </Button>)",
+                                    caption));
+    const std::vector<std::string> crowded = Crowding();
+    EXPECT_EQ(std::ranges::count(crowded, "over-icon Ui/Rewards/Caption Ui/Rewards/Gift"),
+              std::string_view(caption) == "Gifts" ? 0 : 1);
+    button.Destroy();
+    RunFrames();
+  }
+}
+
+TEST_F(CrowdingTest, ABadgeOverATextCrowdsItUnlessItIsTheBadgesOwnAndAPanelInFrontHidesWhatIsBehind) {
+  Show(R"(<Node name="Tile" size="200 100" anchor="top-left" pivot="top-left" pos="20 -400">
+            <Label name="Name" font-size="20" wrap="false" anchor="fill" text="Speed-up x2"/>
+            <Image name="Badge" sprite="ui/badge" size="28" anchor="center" pos="40 0">
+              <Label name="Count" font-size="16" anchor="fill" text="!"/>
+            </Image>
+          </Node>)");
+  EXPECT_EQ(Crowding(), std::vector<std::string>{"over-badge Ui/Tile/Name Ui/Tile/Badge"});
+
+  // A banner over the tile: its text does not meet the tile's badge, which it covers.
+  Show(R"(<Image name="Banner" sprite="ui/rounded" size="400 60" anchor="top-left" pivot="top-left" pos="0 -420"
+                 blocks="true">
+            <Label name="Headline" font-size="20" anchor="fill" text="A banner that covers the tile"/>
+          </Image>)");
+  EXPECT_EQ(Crowding(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace lw

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/files/files.h"
+#include "engine/scene/node.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "framework/views/view_bindings.h"
+#include "support/game_test.h"
+#include "support/source_path.h"
+
+namespace lw {
+namespace {
+
+// The hub, opened from the map's badge building, with two friends on the stand-in server.
+class SocialHub : public GameTest {
+ protected:
+  SocialHub() {
+    UseSavegame("at_barrier.json");
+    files::Replace(dataFolder_.File("standin_backend.json"),
+                   files::Read(SourcePath("tests/saves/social_two_friends.json")));
+  }
+  void Open() { Play("ready\nwait 2\ntap MapButton\nwait 1.5\ntap EventBadges/Icon/Zoom/OpenButton\nwait 1.5"); }
+
+  Node& Hub(const std::string& path) {
+    std::vector<Node*> open{&SceneOf(GameLevel())};
+    while (!open.empty()) {
+      Node* node = open.back();
+      open.pop_back();
+      if (node->Name() == "SocialHub" && node->IsActiveInHierarchy()) {
+        if (Node* found = node->Find(path)) return *found;
+      }
+      for (Node* child : node->Children()) open.push_back(child);
+    }
+    throw std::runtime_error("the hub shows no " + path);
+  }
+};
+
+// The chosen tab stands taller than the others, whose plates are dimmed and captions pale, whichever tab it is.
+TEST_F(SocialHub, TheChosenTabStandsOutOfTheOthers) {
+  Open();
+  const std::vector<std::string> tabs{"MyProfileTab", "EventBadgesTab", "PlayWithFriendsTab", "LeaderBoardTab"};
+  for (const std::string chosen : {"EventBadgesTab", "LeaderBoardTab", "MyProfileTab"}) {
+    if (chosen != "EventBadgesTab") Play("tap " + chosen + "\nwait 1");
+    for (const std::string& tab : tabs) {
+      const bool isChosen = tab == chosen;
+      EXPECT_EQ(Hub(tab).Size().Y, isChosen ? 48 : 40) << chosen << ": " << tab;
+      EXPECT_EQ(Hub(tab + "/Off").Get<Image>()->GetColor(), isChosen ? Color{} : (Color{0.7F, 0.7F, 0.7F, 1}))
+          << chosen << ": " << tab;
+      EXPECT_EQ(Hub(tab + "/Caption").Get<Label>()->GetColor(), isChosen ? Color{} : (Color{0.53F, 0.78F, 0.92F, 1}))
+          << chosen << ": " << tab;
+    }
+  }
+}
+
+// The leaderboard's kinds not chosen keep a hint of their colour; the chosen one has all of it.
+TEST_F(SocialHub, TheKindsNotChosenArePartlyGrey) {
+  Open();
+  Play("tap LeaderBoardTab\nwait 2\ntap Kinds/MainlandStars\nwait 1");
+  for (const std::string kind : {"RegularIdleCash", "IceIdleCash", "CombinedBadgesValue", "MainlandStars"}) {
+    EXPECT_FLOAT_EQ(Hub("Kinds/" + kind + "/Icon").Get<Image>()->GreyscaleAmount(), kind == "MainlandStars" ? 0 : 0.65F)
+        << kind;
+  }
+}
+
+// A kind of badge that the player has none of shows its empty badge and no count.
+TEST_F(SocialHub, ABadgeKindNotEarnedShowsItsEmptyBadgeAndNoCount) {
+  Open();
+  Play("tap MyProfileTab\nwait 1");
+  for (const std::string kind : {"Participation", "Gold", "Elite"}) {
+    EXPECT_FALSE(Hub("Figures/Badges/" + kind + "/Badge").IsActiveInHierarchy()) << kind;
+    EXPECT_TRUE(Hub("Figures/Badges/" + kind + "/EmptyBadge").IsActiveInHierarchy()) << kind;
+    EXPECT_FALSE(Hub("Figures/Badges/" + kind + "/Count").IsActiveInHierarchy()) << kind;
+  }
+}
+
+}  // namespace
+}  // namespace lw

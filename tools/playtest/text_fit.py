@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""Sweeps every screen within reach in one language and fails on each text that runs out of its room there where it
+does not in English: over a button or a badge that is not its own, or past the picture that it is written on.
+
+    text_fit.py PLAYTEST LANGUAGE FINDINGS_FOLDER
+
+It plays each script of tests/text_fit/ from the savegames that its "#: save SOURCE [NAME]" lines put in the data
+folder. The English run writes its findings into the folder, which the other languages read."""
+
+import re
+import shlex
+import shutil
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+SAVES = ROOT / "tests" / "saves"
+SCRIPTS = ROOT / "tests" / "text_fit"
+CROWDED = re.compile(r'^crowded (\S+) (\d+) (\S+) (\S+) (".*")$')
+# A language may reach a few pixels further than English before that shows.
+SLACK = 4
+
+
+def saves_of(script):
+    """The savegames that the script starts from, and their names in the data folder."""
+    for line in script.read_text(encoding="utf-8").splitlines():
+        if line.startswith("#: save "):
+            source, *name = shlex.split(line[len("#: save "):])
+            yield source, name[0] if name else "savegame.json"
+
+
+def sweep(playtest, language, script, found):
+    """Adds what the script's sweeps find, by kind, text and what it meets: how far it reaches at worst, and its
+    text."""
+    with tempfile.TemporaryDirectory(prefix="lodeworks-text-fit-") as folder:
+        for source, name in saves_of(script):
+            shutil.copy(SAVES / source, Path(folder, name))
+        run = subprocess.run([playtest, "--data-dir", folder, "--preference", f"Localization.LanguageCode={language}",
+                              str(script)], capture_output=True, text=True, encoding="utf-8")
+    if run.returncode != 0:
+        sys.exit(f"{script.name} in {language} failed:\n{run.stderr}")
+    for line in run.stdout.splitlines():
+        if match := CROWDED.match(line):
+            kind, excess, path, other, text = match.groups()
+            found[(kind, path, other)] = max(found.get((kind, path, other), (0, "")), (int(excess), text))
+    swept = sum(int(line.split()[1]) for line in run.stdout.splitlines() if line.startswith("swept "))
+    print(f"{language}, {script.name}: {swept} screens")
+
+
+def write(path, found):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    lines = [f"crowded {kind} {excess} {text_path} {other} {text}" for (kind, text_path, other), (excess, text) in
+             sorted(found.items())]
+    path.write_text("".join(line + "\n" for line in lines), encoding="utf-8")
+
+
+def read(path):
+    found = {}
+    for line in path.read_text(encoding="utf-8").splitlines():
+        kind, excess, text_path, other, text = CROWDED.match(line).groups()
+        found[(kind, text_path, other)] = (int(excess), text)
+    return found
+
+
+def main():
+    playtest, language, folder = sys.argv[1], sys.argv[2], Path(sys.argv[3])
+    found = {}
+    for script in sorted(SCRIPTS.glob("*.play")):
+        sweep(playtest, language, script, found)
+    if language == "en":
+        write(folder / "en.txt", found)
+        return
+    english = read(folder / "en.txt")
+    worse = {key: value for key, value in found.items() if value[0] > english.get(key, (0, ""))[0] + SLACK}
+    for (kind, path, other), (excess, text) in sorted(worse.items()):
+        reference = english.get((kind, path, other))
+        than = f"English {reference[0]} px" if reference else "not in English"
+        print(f"{kind} by {excess} px ({than}): {text} at {path}, against {other}")
+    if worse:
+        sys.exit(f"{len(worse)} texts in {language} run out of their room")
+
+
+if __name__ == "__main__":
+    main()
