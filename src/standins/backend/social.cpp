@@ -1,6 +1,8 @@
 #include "standins/backend/social.h"
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 
 #include "backend/connections/backend_client.h"
 #include "backend/connections/backend_config.h"
@@ -35,23 +37,6 @@ std::string DisplayNameOf(const StandInBackend& backend, const std::string& play
   return "";
 }
 
-// The world's friends, then those added by id, as the server sends them: records are passed on as they are staged.
-Json FriendsOf(const StandInBackend& backend, const std::string& player) {
-  Json friends = Json::Array();
-  const Json& schedule = backend.Schedule("Social");
-  if (const Json* world = schedule.IsObject() ? schedule.Find("Friends") : nullptr; world && world->IsArray()) {
-    for (const Json& entry : world->Elements()) friends.Append(entry);
-  }
-  const Json state = PlayerState(backend, player);
-  if (const Json* added = state.Find("Added"); added && added->IsArray()) {
-    for (const Json& id : added->Elements()) {
-      if (!id.IsString()) continue;
-      friends.Append(Json::Object({{"PlayFabId", id.AsString()}, {"Name", DisplayNameOf(backend, id.AsString())}}));
-    }
-  }
-  return friends;
-}
-
 // A test stages a server that answers more than it was asked for with the schedule's "Hostile": {"AllFriends": true,
 // "ExtraBoards": n}: every friend, however few were asked for, and each answer's first board n times more.
 const Json* HostileSetting(const StandInBackend& backend, std::string_view name) {
@@ -60,10 +45,43 @@ const Json* HostileSetting(const StandInBackend& backend, std::string_view name)
   return hostile && hostile->IsObject() ? hostile->Find(name) : nullptr;
 }
 
+// The world's friends, then those added by id, as the server sends them: records are passed on as they are staged.
+// Only the first `most` are copied: a crowd of staged friends would otherwise cost each call its copying.
+Json FriendsOf(const StandInBackend& backend, const std::string& player, std::size_t most) {
+  Json friends = Json::Array();
+  const Json& schedule = backend.Schedule("Social");
+  if (const Json* world = schedule.IsObject() ? schedule.Find("Friends") : nullptr; world && world->IsArray()) {
+    for (const Json& entry : world->Elements()) {
+      if (friends.Size() >= most) return friends;
+      friends.Append(entry);
+    }
+  }
+  const Json state = PlayerState(backend, player);
+  if (const Json* added = state.Find("Added"); added && added->IsArray()) {
+    for (const Json& id : added->Elements()) {
+      if (friends.Size() >= most) return friends;
+      if (!id.IsString()) continue;
+      friends.Append(Json::Object({{"PlayFabId", id.AsString()}, {"Name", DisplayNameOf(backend, id.AsString())}}));
+    }
+  }
+  return friends;
+}
+
+bool SendsAllFriends(const StandInBackend& backend) {
+  const Json* all = HostileSetting(backend, "AllFriends");
+  return all && all->IsBool() && all->AsBool();
+}
+
+// How many friends an answer may list when `count` are asked for: all of them for a hostile server.
+std::size_t ListedFriends(const StandInBackend& backend, int count) {
+  if (SendsAllFriends(backend)) return std::numeric_limits<std::size_t>::max();
+  return static_cast<std::size_t>(std::max(count, 0));
+}
+
 // Every friend for a hostile server, but only until the answer passes the bound of an answer, which `spent` counts
 // across its lists: the transport gives such an answer up as it arrives, so building the rest would be for nothing.
 Json FirstOf(const StandInBackend& backend, const Json& list, int count, std::size_t& spent) {
-  if (const Json* all = HostileSetting(backend, "AllFriends"); all && all->IsBool() && all->AsBool()) {
+  if (SendsAllFriends(backend)) {
     Json first = Json::Array();
     for (const Json& entry : list.Elements()) {
       if (spent > BackendConfig::MaxAnswerBytes) break;
@@ -93,8 +111,8 @@ int CountArgument(const Json& argument, std::string_view member) {
 StandInReply FriendsList(StandInBackend& backend, const StandInRequest& call) {
   if (!call.Argument.IsObject()) throw StandInRefusal(400, "getFriendsList takes {Hash, MaxResultsCount}");
   std::size_t spent = 0;
-  const Json friends =
-      FirstOf(backend, FriendsOf(backend, call.Player), CountArgument(call.Argument, "MaxResultsCount"), spent);
+  const int count = CountArgument(call.Argument, "MaxResultsCount");
+  const Json friends = FirstOf(backend, FriendsOf(backend, call.Player, ListedFriends(backend, count)), count, spent);
   const std::string hash = HashOf(friends);
   const Json* asked = call.Argument.Find("Hash");
   const bool changed = !asked || !asked->IsString() || asked->AsString() != hash;
@@ -120,7 +138,13 @@ StandInReply AddFriend(StandInBackend& backend, const StandInRequest& call) {
 
 StandInReply Leaderboards(StandInBackend& backend, const StandInRequest& call) {
   if (!call.Argument.IsArray()) throw StandInRefusal(400, "getLeaderboards takes a list of requests");
-  const Json friends = FriendsOf(backend, call.Player);
+  // As many friends as the longest board asks for; a request without its count is refused below.
+  int longest = 0;
+  for (const Json& request : call.Argument.Elements()) {
+    const Json* count = request.IsObject() ? request.Find("MaxResultsCount") : nullptr;
+    if (count && count->IsNumber()) longest = std::max(longest, count->AsInt());
+  }
+  const Json friends = FriendsOf(backend, call.Player, ListedFriends(backend, longest));
   Json boards = Json::Array();
   std::size_t spent = 0;
   for (const Json& request : call.Argument.Elements()) {

@@ -258,30 +258,45 @@ void StandInBackend::Load() {
   file_.Read([this](const std::string& text) {
     Json stored = Json::Parse(text);
     if (!stored.IsObject()) stored.ThrowExpected("an object");
-    const Json* state = stored.Find("State");
-    const Json* schedule = stored.Find("Schedule");
+    Json* state = stored.Find("State");
+    Json* schedule = stored.Find("Schedule");
     if ((state && !state->IsObject() && !state->IsNull()) || (schedule && !schedule->IsObject() && !schedule->IsNull()))
       stored.ThrowExpected("objects for State and Schedule");
     if (state && state->IsObject()) CheckCounters(*state);
-    if (state && state->IsObject()) state_ = *state;
-    if (schedule && schedule->IsObject()) scheduleOverrides_ = *schedule;
+    // Moved, not copied: a staged crowd of friends makes the schedule megabytes long.
+    if (state && state->IsObject()) state_ = std::move(*state);
+    if (schedule && schedule->IsObject()) scheduleOverrides_ = std::move(*schedule);
   });
 }
 
-// Written from the state itself: the saved game that it holds makes a copy cost a megabyte or more. The text gets room
-// for about the last one's size at once, rather than doubling its way there, with a copy held beside it each time.
-bool StandInBackend::Save() {
+// The value's text as the writer indents it one level down, inside the file's object. Every line break in it is the
+// writer's: one within a text is written as the escape.
+std::string StandInBackend::MemberText(const Json& value) {
   JsonWriter writer(JsonWriter::Style::Indented);
-  writer.Reserve(writtenBytes_ + writtenBytes_ / 8);
-  writer.BeginObject();
-  writer.PlainKey("State");
-  writer.Value(state_);
-  writer.PlainKey("Schedule");
-  writer.Value(scheduleOverrides_);
-  writer.EndObject();
-  const std::string text = writer.TakeText();
-  writtenBytes_ = text.size();
-  return file_.Write(text);
+  writer.Value(value);
+  const std::string flat = writer.TakeText();
+  std::string nested;
+  nested.reserve(flat.size() + flat.size() / 8);
+  for (std::size_t start = 0; start < flat.size();) {
+    const std::size_t end = std::min(flat.find('\n', start), flat.size() - 1) + 1;
+    nested.append(flat, start, end - start);
+    if (flat[end - 1] == '\n') nested.append("  ");
+    start = end;
+  }
+  return nested;
+}
+
+// Written from the state itself: the saved game that it holds makes a copy cost a megabyte or more. The staged
+// schedule, which a test may make many megabytes long (a crowd of friends), does not change while the stand-in runs:
+// its text is made once and put in as it is, so that a change costs the writing of the state and no more. The file's
+// text is made in the same memory each time, rather than in megabytes fresh from the system.
+bool StandInBackend::Save() {
+  if (!scheduleText_) scheduleText_ = MemberText(scheduleOverrides_);
+  const std::string state = MemberText(state_);
+  savedText_.clear();
+  savedText_.append("{\n  \"State\": ").append(state).append(",\n  \"Schedule\": ").append(*scheduleText_);
+  savedText_.append("\n}");
+  return file_.Write(savedText_);
 }
 
 }  // namespace lw

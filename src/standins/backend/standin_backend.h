@@ -198,6 +198,7 @@ class StandInBackend final : public IHttpClient {
   // Writes the changes made since the last commit; when that fails, the state is as it was before them.
   bool Commit();
   bool Save();
+  static std::string MemberText(const Json& value);
 
   StandInNetwork& network_;
   ILogger& logger_;
@@ -215,8 +216,9 @@ class StandInBackend final : public IHttpClient {
   bool serving_ = false;
   // What each part changed since the last commit held before, none for a part that was missing.
   std::vector<std::pair<std::string, std::optional<Json>>> before_;
-  // The length of the last text written.
-  std::size_t writtenBytes_ = 0;
+  // The staged schedule's text in the file, made at the first write.
+  std::optional<std::string> scheduleText_;
+  std::string savedText_;
   mutable std::set<std::string> unreadReported_;
 };
 

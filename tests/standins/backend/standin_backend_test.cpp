@@ -13,6 +13,7 @@
 #include "backend/connections/request_ids.h"
 #include "engine/files/files.h"
 #include "engine/http/curl_http_client.h"
+#include "engine/json/json_writer.h"
 #include "engine/platform/platform.h"
 #include "framework/platform/build_info.h"
 #include "standins/backend/account.h"
@@ -412,6 +413,38 @@ TEST_F(StandInFixture, LetsTheDataFolderStageScheduleParts) {
   StandIn().NextNumber("Accounts");  // saving keeps the staged parts
   standIn_.reset();
   EXPECT_EQ(StandIn().Schedule("VersionPattern"), Json("0-1.2"));
+}
+
+// The staged schedule is written with each change as it was staged, in the layout of the whole file, and a write that
+// fails keeps it as well as the state.
+TEST_F(StandInFixture, WritesTheStagedScheduleWithEachChangeInTheFilesLayout) {
+  const Json schedule =
+      Json::Object({{"Social", Json::Object({{"Friends", Json::Array({Json::Object({
+                                                             {"PlayFabId", "1D000101"},
+                                                             {"Name", "Marta\nQuarry"},
+                                                             {"Boards", Json::Array({1, Json::Object()})},
+                                                         })})}})},
+                    {"VersionPattern", "0-1.2"}});
+  files::Replace(folder_.File(StandInBackend::StateFile), ToJsonText(Json::Object({{"Schedule", schedule}})));
+  const auto wholeFile = [this, &schedule] {
+    JsonWriter writer(JsonWriter::Style::Indented);
+    writer.Value(Json::Object(
+        {{"State", StandIn().State("Counters").IsNull() ? Json::Object()
+                                                        : Json::Object({{"Counters", StandIn().State("Counters")}})},
+         {"Schedule", schedule}}));
+    return writer.TakeText();
+  };
+  StandIn().NextNumber("Accounts");
+  EXPECT_EQ(StoredText(), wholeFile());
+  StandIn().FailStateWrites(1);
+  StandIn().NextNumber("Accounts");
+  const std::string afterTheFailure = StoredText();
+  StandIn().NextNumber("Accounts");
+  EXPECT_EQ(StoredText(), wholeFile());
+  EXPECT_NE(StoredText(), afterTheFailure);
+  standIn_.reset();
+  EXPECT_EQ(StandIn().Schedule("Social"), schedule.At("Social"));
+  EXPECT_EQ(StandIn().NextNumber("Accounts"), 3);
 }
 
 // A change that cannot be written is not done, whether the disk is full or a write was made to fail: the call is
