@@ -229,6 +229,7 @@ void Playtest::RunSweep(ScriptLine& line) {
   Sweep sweep(*game_, *player_);
   sweep.Run(depth, std::move(avoided));
   for (const std::vector<std::string>& trail : sweep.Trails()) output_ << "opened " << Join(trail, " > ") << '\n';
+  for (const std::string& panel : sweep.PanelsSeen()) output_ << "panel " << panel << '\n';
   output_ << DescribeCrowding(sweep.Findings()) << fmt::format("swept {} screens\n", sweep.ScreensSeen()) << std::flush;
 }
 

@@ -123,6 +123,14 @@ bool Sweep::IsAvoided(const std::string& path) const {
 }
 
 void Sweep::Note() {
+  for (const ListedText& text : ListVisibleTexts()) {
+    // A panel's body is the node "panel" under its root.
+    const std::size_t body = text.Path.find("/panel/");
+    if (body == std::string::npos || body == 0 || text.Covered) continue;
+    const std::size_t slash = text.Path.rfind('/', body - 1);
+    const std::size_t root = slash == std::string::npos ? 0 : slash + 1;
+    panels_.insert(text.Path.substr(root, body - root));
+  }
   for (CrowdedText& text : ListCrowdedTexts()) {
     auto [at, isNew] = findings_.try_emplace({static_cast<int>(text.Problem), text.Path, text.OtherPath}, text);
     if (!isNew) at->second.Excess = std::max(at->second.Excess, text.Excess);

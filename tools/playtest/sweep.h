@@ -29,6 +29,8 @@ class Sweep {
   int ScreensSeen() const { return static_cast<int>(seen_.size()); }
   // The taps that led to each screen, in the order in which they opened.
   const std::vector<std::vector<std::string>>& Trails() const { return trails_; }
+  // The panels that showed a text on one of the screens, by their root's name.
+  const std::set<std::string>& PanelsSeen() const { return panels_; }
 
  private:
   using Screen = std::set<std::string>;
@@ -52,6 +54,7 @@ class Sweep {
   std::set<Screen> seen_;
   std::set<std::string> tapped_;
   std::vector<std::vector<std::string>> trails_;
+  std::set<std::string> panels_;
   // The screens on the way to this one, from the main screen on.
   std::vector<Screen> ancestors_;
   // By kind, text and what it meets.

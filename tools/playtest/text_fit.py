@@ -5,7 +5,8 @@ does not in English: over a button or a badge that is not its own, or past the p
     text_fit.py PLAYTEST LANGUAGE FINDINGS_FOLDER
 
 It plays each script of tests/text_fit/ from the savegames that its "#: save SOURCE [NAME]" lines put in the data
-folder. The English run writes its findings into the folder, which the other languages read."""
+folder, with the flags of its "#: flags" lines. The English run writes its findings into the folder, which the other
+languages read."""
 
 import re
 import shlex
@@ -31,14 +32,21 @@ def saves_of(script):
             yield source, name[0] if name else "savegame.json"
 
 
+def flags_of(script):
+    """The command line flags that the script's scene needs, as its clock or the developer options."""
+    return [flag for line in script.read_text(encoding="utf-8").splitlines() if line.startswith("#: flags ")
+            for flag in shlex.split(line[len("#: flags "):])]
+
+
 def sweep(playtest, language, script, found):
     """Adds what the script's sweeps find, by kind, text and what it meets: how far it reaches at worst, and its
     text."""
     with tempfile.TemporaryDirectory(prefix="lodeworks-text-fit-") as folder:
         for source, name in saves_of(script):
             shutil.copy(SAVES / source, Path(folder, name))
-        run = subprocess.run([playtest, "--data-dir", folder, "--preference", f"Localization.LanguageCode={language}",
-                              str(script)], capture_output=True, text=True, encoding="utf-8")
+        run = subprocess.run([playtest, *flags_of(script), "--data-dir", folder, "--preference",
+                              f"Localization.LanguageCode={language}", str(script)],
+                             capture_output=True, text=True, encoding="utf-8")
     if run.returncode != 0:
         sys.exit(f"{script.name} in {language} failed:\n{run.stderr}")
     for line in run.stdout.splitlines():
