@@ -76,6 +76,7 @@ struct Surroundings {
     // Its place in the order of drawing.
     std::size_t Order = 0;
     Layer SortingLayer = Layer::World;
+    bool IsTurned = false;
   };
   std::vector<Seen> Buttons;
   std::vector<Seen> Badges;
@@ -84,12 +85,13 @@ struct Surroundings {
   std::unordered_map<const Node*, Seen> Pictures;
 
   // The picture behind the text that holds the middle of its node: the frontmost of a node around it and that node's
-  // own children drawn before the text, as a badge's star beside its lines or a tile's face, from the nearest out.
+  // own children drawn before the text, as a badge's star beside its lines or a tile's face, from the nearest out. A
+  // turned picture, as a banner's rays, is no plate: the rectangle around it is not where it draws.
   std::optional<Seen> PlateOf(const Node& text, std::size_t textOrder) const {
     const Vec2 middle = text.ScreenRect().Center();
     const auto holds = [&](const Node& node) -> const Seen* {
       const auto picture = Pictures.find(&node);
-      const bool isBehind = picture != Pictures.end() && picture->second.Order < textOrder;
+      const bool isBehind = picture != Pictures.end() && picture->second.Order < textOrder && !picture->second.IsTurned;
       return isBehind && picture->second.Whole.Contains(middle) ? &picture->second : nullptr;
     };
     for (const Node* around = text.Parent(); around; around = around->Parent()) {
@@ -118,7 +120,8 @@ Surroundings Survey(const std::vector<Placement>& placements) {
         around.Buttons.push_back({&node, area, whole, i, placement.SortingLayer});
     } else if (const auto* image = dynamic_cast<const Image*>(placement.Item); image && image->GetSprite()) {
       // A plate is where its picture is drawn, whether or not a mask cuts that.
-      around.Pictures.emplace(&node, Surroundings::Seen{&node, whole, whole, i, placement.SortingLayer});
+      around.Pictures.emplace(
+          &node, Surroundings::Seen{&node, whole, whole, i, placement.SortingLayer, IsTurned(placement.ToScreen)});
       if (area.IsEmpty()) continue;
       const bool isBadge = image->GetSprite().Name().find("badge") != std::string::npos;
       (isBadge ? around.Badges : around.Icons).push_back({&node, area, whole, i, placement.SortingLayer});
