@@ -1,6 +1,7 @@
 #include "engine/ui/screen_listing.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <ranges>
 #include <unordered_map>
@@ -54,6 +55,22 @@ bool IsTurned(const Transform& toScreen) {
   return std::abs(toScreen.XAxis.Y) > Square || std::abs(toScreen.YAxis.X) > Square;
 }
 
+// Whether it is squeezed along one axis more than the other, as a bubble is while it unrolls: no text rests so, and
+// one that is on its way to its place runs over what it will not meet there.
+bool IsSqueezed(const Transform& toScreen) {
+  constexpr float Even = 1e-2f;
+  const float across = toScreen.XAxis.Length();
+  const float upward = toScreen.YAxis.Length();
+  return std::abs(across - upward) > Even * std::max(across, upward);
+}
+
+// A glow, as the shine behind a card's picture or the rays around a prize, fades to nothing before its edge: a text
+// over it is neither crowded by it nor written on it.
+bool IsGlow(std::string_view sprite) {
+  return std::ranges::any_of(std::array<std::string_view, 3>{"shine", "rays", "glow"},
+                             [sprite](std::string_view word) { return sprite.find(word) != std::string_view::npos; });
+}
+
 // How far `inner` reaches beyond `outer` on its furthest side.
 float Overshoot(const Rect& inner, const Rect& outer) {
   return std::max({outer.Min.X - inner.Min.X, inner.Max.X - outer.Max.X, outer.Min.Y - inner.Min.Y,
@@ -86,13 +103,17 @@ struct Surroundings {
 
   // The picture behind the text that holds the middle of its node: the frontmost of a node around it and that node's
   // own children drawn before the text, as a badge's star beside its lines or a tile's face, from the nearest out. A
-  // turned picture, as a banner's rays, is no plate: the rectangle around it is not where it draws.
-  std::optional<Seen> PlateOf(const Node& text, std::size_t textOrder) const {
+  // turned picture, as a banner's rays, is no plate: the rectangle around it is not where it draws. Nor is a picture
+  // of a layer beneath the text's: the world under a sign of the map, or under the amounts that rise from a building,
+  // is what the text hovers over.
+  std::optional<Seen> PlateOf(const Node& text, std::size_t textOrder, Layer textLayer) const {
     const Vec2 middle = text.ScreenRect().Center();
     const auto holds = [&](const Node& node) -> const Seen* {
       const auto picture = Pictures.find(&node);
-      const bool isBehind = picture != Pictures.end() && picture->second.Order < textOrder && !picture->second.IsTurned;
-      return isBehind && picture->second.Whole.Contains(middle) ? &picture->second : nullptr;
+      if (picture == Pictures.end()) return nullptr;
+      const Seen& seen = picture->second;
+      const bool isBehind = seen.Order < textOrder && !seen.IsTurned && seen.SortingLayer >= textLayer;
+      return isBehind && seen.Whole.Contains(middle) ? &seen : nullptr;
     };
     for (const Node* around = text.Parent(); around; around = around->Parent()) {
       const Seen* plate = nullptr;
@@ -118,7 +139,8 @@ Surroundings Survey(const std::vector<Placement>& placements) {
     if (const auto* button = dynamic_cast<const Button*>(placement.Item)) {
       if (!area.IsEmpty() && ReachablePoint(*button, area))
         around.Buttons.push_back({&node, area, whole, i, placement.SortingLayer});
-    } else if (const auto* image = dynamic_cast<const Image*>(placement.Item); image && image->GetSprite()) {
+    } else if (const auto* image = dynamic_cast<const Image*>(placement.Item);
+               image && image->GetSprite() && !IsGlow(image->GetSprite().Name())) {
       // A plate is where its picture is drawn, whether or not a mask cuts that.
       around.Pictures.emplace(
           &node, Surroundings::Seen{&node, whole, whole, i, placement.SortingLayer, IsTurned(placement.ToScreen)});
@@ -164,13 +186,13 @@ class TextWeighing {
         drawn_(placement_.ToScreen.Apply(label.TextRect())),
         seen_(drawn_.Intersection(placement_.Clip)),
         whole_(placement_.ToScreen.Apply(node_.LocalRect())),
-        plate_(around.PlateOf(node_, index)) {}
+        plate_(around.PlateOf(node_, index, placement_.SortingLayer)) {}
 
-  // A turned text is drawn elsewhere than the rectangle around it says. Whether it is covered is asked where its node
-  // is: the text itself may run under what crowds it.
+  // A turned text is drawn elsewhere than the rectangle around it says, and a squeezed one is still moving. Whether it
+  // is covered is asked where its node is: the text itself may run under what crowds it.
   bool IsWeighed() const {
-    return !IsTurned(placement_.ToScreen) && !seen_.IsEmpty() && !Trim(text_).empty() &&
-           !IsCovered(placements_, index_, whole_.Intersection(placement_.Clip).Center());
+    return !IsTurned(placement_.ToScreen) && !IsSqueezed(placement_.ToScreen) && !seen_.IsEmpty() &&
+           !Trim(text_).empty() && !IsCovered(placements_, index_, whole_.Intersection(placement_.Clip).Center());
   }
 
   void AgainstButtons() const {

@@ -98,6 +98,56 @@ TEST_F(CrowdingTest, ATurnedPictureIsNoPlate) {
   }
 }
 
+// A glow fades out before its edge: the rays around a row's prize do not crowd the heading beside them, nor does a
+// card's shine bound the line written across it. A solid picture in the glow's place does both.
+TEST_F(CrowdingTest, AGlowIsNeitherAnIconNorAPlate) {
+  const struct {
+    const char* Sprite;
+    int HeadingX;
+    std::vector<std::string> Expected;
+  } cases[] = {
+      {"ui/rays", 140, {}},
+      {"ui/shine", 60, {}},
+      {"ui/rounded", 140, {"over-icon Ui/Row/Heading Ui/Row/Behind"}},
+      {"ui/rounded", 60, {"past-plate Ui/Row/Heading Ui/Row/Behind"}},
+  };
+  for (const auto& [sprite, headingX, expected] : cases) {
+    SCOPED_TRACE(fmt::format("{} at {}", sprite, headingX));
+    Node& row = Show(fmt::format(R"(<Image name="Row" sprite="ui/rounded" size="400 150" anchor="top-left"
+                                          pivot="top-left" pos="20 -200">
+                                     <Image name="Behind" sprite="{}" anchor="left" pivot="center" pos="80 0"
+                                            size="150"/>
+                                     <Label name="Heading" font-size="22" wrap="false" align="left" min-font-size="22"
+                                            anchor="left" pivot="left" pos="{} 0" size="120 30" text="Mystery Boost"/>
+                                   </Image>)",
+                                 sprite, headingX));
+    EXPECT_EQ(Crowding(), expected);
+    row.Destroy();
+    RunFrames();
+  }
+}
+
+// An amount that rises from a building of the world is not written on it: the building is of a layer beneath the
+// amount's. A plate of the amount's own layer still bounds it.
+TEST_F(CrowdingTest, APictureOfALayerBeneathTheTextIsNoPlate) {
+  for (const char* layer : {"world", "world-ui"}) {
+    SCOPED_TRACE(layer);
+    Node& building = Show(fmt::format(R"(<Node name="Site" size="300 200" anchor="top-left" pivot="top-left"
+                                                pos="20 -300">
+                                           <Image name="Building" sprite="ui/rounded" layer="{}" anchor="center"
+                                                  size="100 60"/>
+                                           <Label name="Amount" layer="world-ui" font-size="24" wrap="false"
+                                                  min-font-size="24" anchor="center" size="160 30" text="+ 822 coins"/>
+                                         </Node>)",
+                                      layer));
+    EXPECT_EQ(Crowding(), std::string_view(layer) == "world"
+                              ? std::vector<std::string>{}
+                              : std::vector<std::string>{"past-plate Ui/Site/Amount Ui/Site/Building"});
+    building.Destroy();
+    RunFrames();
+  }
+}
+
 // The icon of a button beside its caption, which a long caption that cannot shrink runs into.
 TEST_F(CrowdingTest, AnIconBesideATextCrowdsItOnceTheTextReachesIt) {
   for (const char* caption : {"Gifts", "Presents for everyone"}) {
@@ -114,6 +164,27 @@ TEST_F(CrowdingTest, AnIconBesideATextCrowdsItOnceTheTextReachesIt) {
     EXPECT_EQ(std::ranges::count(crowded, "over-icon Ui/Rewards/Caption Ui/Rewards/Gift"),
               std::string_view(caption) == "Gifts" ? 0 : 1);
     button.Destroy();
+    RunFrames();
+  }
+}
+
+// A bubble that unrolls from behind its badge squeezes its line under the badge on the way: only the line at rest is
+// weighed, and this one reaches the badge at rest.
+TEST_F(CrowdingTest, ATextSqueezedOnItsWayIsNotWeighed) {
+  for (const char* scale : {"1", "0.4 1"}) {
+    SCOPED_TRACE(scale);
+    Node& pin = Show(fmt::format(R"(<Node name="Pin" size="300 60" anchor="top-left" pivot="top-left" pos="20 -400">
+                                       <Node name="Bubble" anchor="left" pivot="left" size="200 28" scale="{}">
+                                         <Label name="Line" font-size="16" wrap="false" anchor="fill" margin="20 0 0 0"
+                                                align="left" text="New shaft available"/>
+                                       </Node>
+                                       <Image name="Message" sprite="ui/badge" anchor="left" pivot="left" size="30"/>
+                                     </Node>)",
+                                 scale));
+    EXPECT_EQ(Crowding(), std::string_view(scale) == "1"
+                              ? std::vector<std::string>{"over-badge Ui/Pin/Bubble/Line Ui/Pin/Message"}
+                              : std::vector<std::string>{});
+    pin.Destroy();
     RunFrames();
   }
 }
