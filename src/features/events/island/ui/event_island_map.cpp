@@ -55,8 +55,8 @@ struct EventIslandController::Parts {
   explicit Parts(Node& island)
       : Picture(IslandPart<Image>(island, "Picture")),
         EventBuilding(IslandPart<Image>(island, "Icon/EventBuilding")),
-        TimeLeft(IslandPart<Label>(island, "Icon/TimeLeft")),
-        StoredCash(IslandPart<Label>(island, "Icon/StoredCash")),
+        TimeLeft(IslandPart<Label>(island, "Icon/Zoom/TimeLeft")),
+        StoredCash(IslandPart<Label>(island, "Icon/Zoom/StoredCash")),
         DisabledSymbol(IslandNode(island, "Icon/DisabledSymbol")),
         Loading(IslandNode(island, "Icon/Loading")),
         LoadingRing(IslandPart<Image>(island, "Icon/Loading/Progress")),

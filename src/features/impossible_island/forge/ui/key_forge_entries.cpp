@@ -83,7 +83,7 @@ KeyForgeBubbleController::KeyForgeBubbleController(HudBubble& bubble, IKeyForgeS
 }
 
 void KeyForgeBuilding::Dress(MapBuildingView& view, IDisposer& owner) {
-  Node* timerNode = view.GetNode().Find("Icon/Timer");
+  Node* timerNode = view.GetNode().Find("Icon/Zoom/Timer");
   Label* timer = timerNode ? timerNode->Get<Label>() : nullptr;
   if (island_) {
     island_->IsImpossibleIslandUnlocked().Subscribe(
