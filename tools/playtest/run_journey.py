@@ -78,7 +78,9 @@ def shots_folder(playtest):
     return folder
 
 
-def play(playtest, path, folder):
+def play(playtest, path, folder, extra_flags=(), output=sys.stdout, log=sys.stderr):
+    """Plays each run of the journey in turn; the extra flags go to every run, what the runs print to the output and
+    what they log to the log."""
     shared, runs = read_journey(path)
     shots = shots_folder(playtest)
     playtest, path = str(Path(playtest).resolve()), path.resolve()
@@ -91,17 +93,18 @@ def play(playtest, path, folder):
                 shutil.copyfile(SAVES / source, Path(folder, name))
         now = start_time(run.flags, now)
         # Of a flag that is given twice, the last holds. The seed moves on, or each run would make the same ids.
-        command = [playtest, "--seed", str(index + 1), *shared, *run.flags, "--now", now.isoformat(), "--data-dir", folder,
+        command = [playtest, "--seed", str(index + 1), *shared, *run.flags, *extra_flags, "--now", now.isoformat(),
+                   "--data-dir", folder,
                    "--shots", str(shots), "-"]
         result = subprocess.run(command, input="\n".join(run.lines), capture_output=True, encoding="utf-8",
                                 errors="replace", cwd=shots)
-        sys.stdout.write(result.stdout)
-        sys.stderr.write(result.stderr.replace("<stdin>:", f"{path}:"))
+        output.write(result.stdout)
+        log.write(result.stderr.replace("<stdin>:", f"{path}:"))
         if result.returncode != 0 or UNMET_ANNOUNCEMENT in result.stderr:
             return 1
         for number, check in run.checks.items():
             if text := complaint(check, folder, result.stdout, result.stderr):
-                sys.stderr.write(f"{path}:{number}: {text}\n")
+                log.write(f"{path}:{number}: {text}\n")
                 return 1
         now += timedelta(hours=1)
     return 0

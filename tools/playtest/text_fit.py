@@ -4,56 +4,39 @@ does not in English: over a button or a badge that is not its own, or past the p
 
     text_fit.py PLAYTEST LANGUAGE FINDINGS_FOLDER
 
-It plays each script of tests/text_fit/ from the savegames that its "#: save SOURCE [NAME]" lines put in the data
-folder, with the flags of its "#: flags" lines. The English run writes its findings into the folder, which the other
-languages read."""
+It plays each script of tests/text_fit/ as a journey, with its "#:" lines: the savegames that its "#: save" lines put in
+the data folder, the flags of its "#: flags" lines, and a new start at each "#: restart". The English run writes its
+findings into the folder, which the other languages read."""
 
+import io
 import re
-import shlex
-import shutil
-import subprocess
 import sys
 import tempfile
 from pathlib import Path
 
+import run_journey
+
 ROOT = Path(__file__).resolve().parents[2]
-SAVES = ROOT / "tests" / "saves"
 SCRIPTS = ROOT / "tests" / "text_fit"
 CROWDED = re.compile(r'^crowded (\S+) (\d+) (\S+) (\S+) (".*")$')
 # A language may reach a few pixels further than English before that shows.
 SLACK = 4
 
 
-def saves_of(script):
-    """The savegames that the script starts from, and their names in the data folder."""
-    for line in script.read_text(encoding="utf-8").splitlines():
-        if line.startswith("#: save "):
-            source, *name = shlex.split(line[len("#: save "):])
-            yield source, name[0] if name else "savegame.json"
-
-
-def flags_of(script):
-    """The command line flags that the script's scene needs, as its clock or the developer options."""
-    return [flag for line in script.read_text(encoding="utf-8").splitlines() if line.startswith("#: flags ")
-            for flag in shlex.split(line[len("#: flags "):])]
-
-
 def sweep(playtest, language, script, found):
     """Adds what the script's sweeps find, by kind, text and what it meets: how far it reaches at worst, and its
     text."""
+    printed, log = io.StringIO(), io.StringIO()
+    language_flag = ["--preference", f"Localization.LanguageCode={language}"]
     with tempfile.TemporaryDirectory(prefix="lodeworks-text-fit-") as folder:
-        for source, name in saves_of(script):
-            shutil.copy(SAVES / source, Path(folder, name))
-        run = subprocess.run([playtest, *flags_of(script), "--data-dir", folder, "--preference",
-                              f"Localization.LanguageCode={language}", str(script)],
-                             capture_output=True, text=True, encoding="utf-8")
-    if run.returncode != 0:
-        sys.exit(f"{script.name} in {language} failed:\n{run.stderr}")
-    for line in run.stdout.splitlines():
+        if run_journey.play(playtest, script, folder, language_flag, printed, log):
+            sys.exit(f"{script.name} in {language} failed:\n{log.getvalue()}")
+    lines = printed.getvalue().splitlines()
+    for line in lines:
         if match := CROWDED.match(line):
             kind, excess, path, other, text = match.groups()
             found[(kind, path, other)] = max(found.get((kind, path, other), (0, "")), (int(excess), text))
-    swept = sum(int(line.split()[1]) for line in run.stdout.splitlines() if line.startswith("swept "))
+    swept = sum(int(line.split()[1]) for line in lines if line.startswith("swept "))
     print(f"{language}, {script.name}: {swept} screens")
 
 
