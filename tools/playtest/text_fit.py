@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Sweeps every screen within reach in one language and fails on each text that runs out of its room there where it
-does not in English: over a button or a badge that is not its own, or past the picture that it is written on.
+"""Sweeps every screen within reach in one language and fails on each text that runs out of its room: over a button or
+a badge that is not its own, or past the picture that it is written on. English is held to a few pixels; another
+language to a few pixels beyond what English shows at the same place.
 
     text_fit.py PLAYTEST LANGUAGE FINDINGS_FOLDER
 
@@ -55,15 +56,9 @@ def read(path):
     return found
 
 
-def main():
-    playtest, language, folder = sys.argv[1], sys.argv[2], Path(sys.argv[3])
-    found = {}
-    for script in sorted(SCRIPTS.glob("*.play")):
-        sweep(playtest, language, script, found)
-    if language == "en":
-        write(folder / "en.txt", found)
-        return
-    english = read(folder / "en.txt")
+def report(found, english, language):
+    """Fails on each text that reaches further than the slack beyond what English shows at its place; English itself is
+    measured against nothing, and so held to the slack alone."""
     worse = {key: value for key, value in found.items() if value[0] > english.get(key, (0, ""))[0] + SLACK}
     for (kind, path, other), (excess, text) in sorted(worse.items()):
         reference = english.get((kind, path, other))
@@ -72,6 +67,17 @@ def main():
     if worse:
         sys.exit(f"{len(worse)} texts in {language} run out of their room")
 
+
+def main():
+    playtest, language, folder = sys.argv[1], sys.argv[2], Path(sys.argv[3])
+    found = {}
+    for script in sorted(SCRIPTS.glob("*.play")):
+        sweep(playtest, language, script, found)
+    if language == "en":
+        write(folder / "en.txt", found)
+        report(found, {}, language)
+        return
+    report(found, read(folder / "en.txt"), language)
 
 if __name__ == "__main__":
     main()
