@@ -47,6 +47,13 @@ bool PathEndsWith(const Node& node, std::string_view end) {
   return !node.Name().empty() && end.ends_with(node.Name()) && ("/" + node.Path()).ends_with("/" + std::string(end));
 }
 
+// Whether it is turned by other than quarter turns, as on a wheel: the upright rectangle around it is then larger than
+// what it draws.
+bool IsTurned(const Transform& toScreen) {
+  constexpr float Square = 1e-3f;
+  return std::abs(toScreen.XAxis.Y) > Square || std::abs(toScreen.YAxis.X) > Square;
+}
+
 // How far `inner` reaches beyond `outer` on its furthest side.
 float Overshoot(const Rect& inner, const Rect& outer) {
   return std::max({outer.Min.X - inner.Min.X, inner.Max.X - outer.Max.X, outer.Min.Y - inner.Min.Y,
@@ -69,6 +76,7 @@ struct Surroundings {
     // Its place in the order of drawing.
     std::size_t Order = 0;
     Layer SortingLayer = Layer::World;
+    bool IsTurned = false;
   };
   std::vector<Seen> Buttons;
   std::vector<Seen> Badges;
@@ -77,12 +85,13 @@ struct Surroundings {
   std::unordered_map<const Node*, Seen> Pictures;
 
   // The picture behind the text that holds the middle of its node: the frontmost of a node around it and that node's
-  // own children drawn before the text, as a badge's star beside its lines or a tile's face, from the nearest out.
+  // own children drawn before the text, as a badge's star beside its lines or a tile's face, from the nearest out. A
+  // turned picture, as a banner's rays, is no plate: the rectangle around it is not where it draws.
   std::optional<Seen> PlateOf(const Node& text, std::size_t textOrder) const {
     const Vec2 middle = text.ScreenRect().Center();
     const auto holds = [&](const Node& node) -> const Seen* {
       const auto picture = Pictures.find(&node);
-      const bool isBehind = picture != Pictures.end() && picture->second.Order < textOrder;
+      const bool isBehind = picture != Pictures.end() && picture->second.Order < textOrder && !picture->second.IsTurned;
       return isBehind && picture->second.Whole.Contains(middle) ? &picture->second : nullptr;
     };
     for (const Node* around = text.Parent(); around; around = around->Parent()) {
@@ -111,7 +120,8 @@ Surroundings Survey(const std::vector<Placement>& placements) {
         around.Buttons.push_back({&node, area, whole, i, placement.SortingLayer});
     } else if (const auto* image = dynamic_cast<const Image*>(placement.Item); image && image->GetSprite()) {
       // A plate is where its picture is drawn, whether or not a mask cuts that.
-      around.Pictures.emplace(&node, Surroundings::Seen{&node, whole, whole, i, placement.SortingLayer});
+      around.Pictures.emplace(
+          &node, Surroundings::Seen{&node, whole, whole, i, placement.SortingLayer, IsTurned(placement.ToScreen)});
       if (area.IsEmpty()) continue;
       const bool isBadge = image->GetSprite().Name().find("badge") != std::string::npos;
       (isBadge ? around.Badges : around.Icons).push_back({&node, area, whole, i, placement.SortingLayer});
@@ -139,59 +149,104 @@ bool IsSeenAt(const Node& button, const Rect& text) {
   return hit && hit->GetNode().IsWithin(button);
 }
 
+// Weighs one visible text against what surrounds it, and adds what crowds it.
+class TextWeighing {
+ public:
+  TextWeighing(const Label& label, const std::vector<Placement>& placements, std::size_t index,
+               const Surroundings& around, std::vector<CrowdedText>& crowded)
+      : placements_(placements),
+        index_(index),
+        placement_(placements[index]),
+        around_(around),
+        crowded_(crowded),
+        node_(label.GetNode()),
+        text_(label.Style().RichText ? PlainText(label.Text()) : label.Text()),
+        drawn_(placement_.ToScreen.Apply(label.TextRect())),
+        seen_(drawn_.Intersection(placement_.Clip)),
+        whole_(placement_.ToScreen.Apply(node_.LocalRect())),
+        plate_(around.PlateOf(node_, index)) {}
+
+  // A turned text is drawn elsewhere than the rectangle around it says. Whether it is covered is asked where its node
+  // is: the text itself may run under what crowds it.
+  bool IsWeighed() const {
+    return !IsTurned(placement_.ToScreen) && !seen_.IsEmpty() && !Trim(text_).empty() &&
+           !IsCovered(placements_, index_, whole_.Intersection(placement_.Clip).Center());
+  }
+
+  void AgainstButtons() const {
+    for (const auto& button : around_.Buttons) {
+      if (Meets(button) && IsSeenAt(*button.Source, seen_))
+        Add(CrowdedText::Kind::OverButton, *button.Source, Overlap(seen_, button.Area));
+    }
+  }
+
+  // Badges anywhere, and the icons beside the text, as on a button or a counter: pictures of the same parent.
+  void AgainstPictures() const {
+    for (const auto& badge : around_.Badges) {
+      if (Meets(badge) && Overlap(seen_, badge.Area) > 0 && IsInSight(badge))
+        Add(CrowdedText::Kind::OverBadge, *badge.Source, Overlap(seen_, badge.Area));
+    }
+    for (const auto& icon : around_.Icons) {
+      if (icon.Source->Parent() == node_.Parent() && Meets(icon) && Overlap(seen_, icon.Area) > 0 && IsInSight(icon))
+        Add(CrowdedText::Kind::OverIcon, *icon.Source, Overlap(seen_, icon.Area));
+    }
+  }
+
+  // A mask cuts a text as a plate's edge does. A mask that cuts the text's node, or its plate, shows a list or a tree
+  // scrolled along, whose edge cuts whatever passes it.
+  void AgainstPlate() const {
+    if (!IsWithinMask(whole_)) return;
+    const Rect room = !plate_                      ? placement_.Clip
+                      : IsWithinMask(plate_->Area) ? plate_->Area.Intersection(placement_.Clip)
+                                                   : plate_->Area;
+    Add(CrowdedText::Kind::PastPlate, plate_ ? *plate_->Source : node_, Overshoot(drawn_, room));
+  }
+
+ private:
+  // What the text's plate covers, as a banner over a panel, the text does not meet; nor what the screen's layers hold
+  // over the world, which scrolls under them.
+  bool Meets(const Surroundings::Seen& other) const {
+    const bool isOfTheWorld = placement_.SortingLayer <= Layer::WorldUi;
+    return !IsOwnedBy(node_, other) && !(plate_ && plate_->Order > other.Order) &&
+           !(isOfTheWorld && other.SortingLayer > Layer::WorldUi);
+  }
+
+  bool IsInSight(const Surroundings::Seen& picture) const {
+    return !IsCovered(placements_, picture.Order, picture.Area.Center());
+  }
+
+  bool IsWithinMask(const Rect& area) const { return area.Intersection(placement_.Clip) == area; }
+
+  void Add(CrowdedText::Kind kind, const Node& other, float excess) const {
+    // Less than this is the air around the letters.
+    constexpr float Air = 3;
+    if (excess <= Air) return;
+    const float scale = Stage::Get().GetScreen().ToWindow().Apply(Rect{{0, 0}, {1, 1}}).Width();
+    crowded_.push_back({kind, node_.Path(), text_, other.Path(), excess * scale});
+  }
+
+  const std::vector<Placement>& placements_;
+  std::size_t index_;
+  const Placement& placement_;
+  const Surroundings& around_;
+  std::vector<CrowdedText>& crowded_;
+  const Node& node_;
+  std::string text_;
+  // Where its letters are drawn, what of that a mask leaves, and its node.
+  Rect drawn_;
+  Rect seen_;
+  Rect whole_;
+  std::optional<Surroundings::Seen> plate_;
+};
+
 // Adds what crowds the text of the label at `index`.
 void WeighText(const Label& label, const std::vector<Placement>& placements, std::size_t index,
                const Surroundings& around, std::vector<CrowdedText>& crowded) {
-  // Less than this is the air around the letters.
-  constexpr float Air = 3;
-  const Placement& placement = placements[index];
-  // A turned text, as on a wheel, is drawn elsewhere than the rectangle around it says.
-  constexpr float Square = 1e-3f;
-  if (std::abs(placement.ToScreen.XAxis.Y) > Square || std::abs(placement.ToScreen.YAxis.X) > Square) return;
-  const std::string text = label.Style().RichText ? PlainText(label.Text()) : label.Text();
-  const Rect drawn = placement.ToScreen.Apply(label.TextRect());
-  const Rect seen = drawn.Intersection(placement.Clip);
-  const Node& node = label.GetNode();
-  // Whether it is covered is asked where its node is: the text itself may run under what crowds it.
-  const Rect whole = placement.ToScreen.Apply(node.LocalRect());
-  if (seen.IsEmpty() || Trim(text).empty() || IsCovered(placements, index, whole.Intersection(placement.Clip).Center()))
-    return;
-  const float scale = Stage::Get().GetScreen().ToWindow().Apply(Rect{{0, 0}, {1, 1}}).Width();
-  const auto add = [&](CrowdedText::Kind kind, const Node& other, float excess) {
-    if (excess > Air) crowded.push_back({kind, node.Path(), text, other.Path(), excess * scale});
-  };
-  // What the text's plate covers, as a banner over a panel, the text does not meet; nor what the screen's layers hold
-  // over the world, which scrolls under them.
-  const std::optional<Surroundings::Seen> plate = around.PlateOf(node, index);
-  const bool isOfTheWorld = placement.SortingLayer <= Layer::WorldUi;
-  const auto meets = [&](const Surroundings::Seen& other) {
-    return !IsOwnedBy(node, other) && !(plate && plate->Order > other.Order) &&
-           !(isOfTheWorld && other.SortingLayer > Layer::WorldUi);
-  };
-  for (const auto& button : around.Buttons) {
-    if (meets(button) && IsSeenAt(*button.Source, seen))
-      add(CrowdedText::Kind::OverButton, *button.Source, Overlap(seen, button.Area));
-  }
-  const auto isInSight = [&placements](const Surroundings::Seen& picture) {
-    return !IsCovered(placements, picture.Order, picture.Area.Center());
-  };
-  for (const auto& badge : around.Badges) {
-    if (meets(badge) && Overlap(seen, badge.Area) > 0 && isInSight(badge))
-      add(CrowdedText::Kind::OverBadge, *badge.Source, Overlap(seen, badge.Area));
-  }
-  // An icon beside the text, as on a button or a counter: a picture of the same parent.
-  for (const auto& icon : around.Icons) {
-    if (icon.Source->Parent() == node.Parent() && meets(icon) && Overlap(seen, icon.Area) > 0 && isInSight(icon))
-      add(CrowdedText::Kind::OverIcon, *icon.Source, Overlap(seen, icon.Area));
-  }
-  // A mask cuts a text as a plate's edge does. A mask that cuts the text's node, or its plate, shows a list or a
-  // tree scrolled along, whose edge cuts whatever passes it.
-  const auto isWithinMask = [&placement](const Rect& area) { return area.Intersection(placement.Clip) == area; };
-  if (!isWithinMask(whole)) return;
-  const Rect room = !plate                      ? placement.Clip
-                    : isWithinMask(plate->Area) ? plate->Area.Intersection(placement.Clip)
-                                                : plate->Area;
-  add(CrowdedText::Kind::PastPlate, plate ? *plate->Source : node, Overshoot(drawn, room));
+  const TextWeighing weighing(label, placements, index, around, crowded);
+  if (!weighing.IsWeighed()) return;
+  weighing.AgainstButtons();
+  weighing.AgainstPictures();
+  weighing.AgainstPlate();
 }
 
 }  // namespace

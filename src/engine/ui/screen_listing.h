@@ -40,8 +40,8 @@ std::vector<ListedText> ListVisibleTexts();
 std::vector<ListedButton> ListReachableButtons();
 
 // A visible text that runs out of its room: over a button or a badge that is not its own, over an icon beside it (a
-// picture of the same parent), or past the edge of the picture that it is written on (its plate: the nearest picture
-// around it that holds the middle of its node).
+// picture of the same parent), or past the edge of the picture that it is written on (its plate: the nearest upright
+// picture around it that holds the middle of its node).
 struct CrowdedText {
   enum class Kind { OverButton, OverBadge, OverIcon, PastPlate };
   Kind Problem = Kind::OverButton;

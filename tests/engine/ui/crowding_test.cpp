@@ -71,6 +71,33 @@ TEST_F(CrowdingTest, APictureDrawnBeforeTheTextBesideItIsItsPlate) {
   }
 }
 
+// A banner's turning rays are drawn behind its time, but the time is written on the banner: only the banner's edge
+// bounds it, however far the rays have turned.
+TEST_F(CrowdingTest, ATurnedPictureIsNoPlate) {
+  const struct {
+    const char* Time;
+    float Degrees;
+    std::vector<std::string> Expected;
+  } cases[] = {
+      {"5h 59m", 0, {"past-plate Ui/Banner/Time Ui/Banner/Rays"}},
+      {"5h 59m", 30, {}},
+      {"5h 59m 56s left until the weekend set is gone for good", 30, {"past-plate Ui/Banner/Time Ui/Banner"}},
+  };
+  for (const auto& [time, degrees, expected] : cases) {
+    SCOPED_TRACE(fmt::format("{} at {} degrees", time, degrees));
+    Node& banner = Show(fmt::format(R"(<Image name="Banner" sprite="ui/rounded" size="400 130" anchor="top-left"
+                                               pivot="top-left" pos="20 -200">
+                                         <Image name="Rays" sprite="ui/rounded" size="240" rotation="{}"/>
+                                         <Label name="Time" font-size="18" wrap="false" align="left" min-font-size="18"
+                                                anchor="bottom-left" pivot="left" pos="30 22" size="160 28" text="{}"/>
+                                       </Image>)",
+                                    degrees, time));
+    EXPECT_EQ(Crowding(), expected);
+    banner.Destroy();
+    RunFrames();
+  }
+}
+
 // The icon of a button beside its caption, which a long caption that cannot shrink runs into.
 TEST_F(CrowdingTest, AnIconBesideATextCrowdsItOnceTheTextReachesIt) {
   for (const char* caption : {"Gifts", "Presents for everyone"}) {
