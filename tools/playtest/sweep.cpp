@@ -1,9 +1,13 @@
 #include "playtest/sweep.h"
 
 #include <algorithm>
+#include <optional>
 #include <ranges>
 
+#include "engine/scene/node.h"
+#include "engine/ui/element_registry.h"
 #include "engine/ui/screen_listing.h"
+#include "engine/ui/template_library.h"
 #include "playtest/played_game.h"
 #include "playtest/player.h"
 
@@ -15,6 +19,20 @@ constexpr double AfterTap = 0.8;
 constexpr double AfterBack = 0.5;
 constexpr int MostBacks = 3;
 constexpr int MostTapsHome = 12;
+
+// The name of the template root around a text's outermost "panel" node. Most panels hold their body right under that
+// root, but one that follows a place on the map holds it in a node of its own, whose name says nothing of the panel.
+std::optional<std::string> TemplateAboveBody(const Node* text) {
+  const Node* body = nullptr;
+  for (const Node* node = text; node; node = node->Parent()) {
+    if (node->Name() == "panel") body = node;
+  }
+  for (const Node* node = body ? body->Parent() : nullptr; node; node = node->Parent()) {
+    const auto* origin = node->Get<TemplateOrigin>();
+    if (origin && !origin->Element().RootOf.empty()) return node->Name();
+  }
+  return std::nullopt;
+}
 
 std::set<std::string> ReachableNow() {
   std::set<std::string> paths;
@@ -124,9 +142,13 @@ bool Sweep::IsAvoided(const std::string& path) const {
 
 void Sweep::Note() {
   for (const ListedText& text : ListVisibleTexts()) {
-    // A panel's body is the node "panel" under its root.
+    // A panel's body is the node "panel" under its root: it is named by its template, or else by the node above it.
     const std::size_t body = text.Path.find("/panel/");
     if (body == std::string::npos || body == 0 || text.Covered) continue;
+    if (std::optional<std::string> name = TemplateAboveBody(text.Source)) {
+      panels_.insert(*name);
+      continue;
+    }
     const std::size_t slash = text.Path.rfind('/', body - 1);
     const std::size_t root = slash == std::string::npos ? 0 : slash + 1;
     panels_.insert(text.Path.substr(root, body - root));

@@ -96,6 +96,7 @@ void WireSavegame(Wiring& wiring) {
         LazyView<SaveGameFeedbackPanelView>(game, "savegame/feedback", GameRoots::Shared));
     BindViewContext<ProgressSynchronizedView, ProgressSynchronizedInstaller>(game, "savegame/progress_synchronized");
     BindViewFactory<InitSavegameView>(game, "savegame/text");
+    game.BindSingle<SavegameTextPanelController>();
   });
   wiring.Create(Phase::GeneralViews, [](Container& game) {
     game.Resolve<SaveGameFeedbackPanelController>();

@@ -19,10 +19,13 @@
 #include "map/model/map_config.h"
 #include "mine/bonus/bonus_tree.h"
 #include "player_services/player_tests.h"
+#include "savegame/model/savegame_provider.h"
+#include "savegame/storage/savegame_json.h"
 #include "savegame/storage/savegame_path.h"
 #include "savegame/storage/string_compressor.h"
 #include "ui/hud/hud_view.h"
 #include "ui/hud/resource_hud.h"
+#include "ui/savegame_panels/savegame_panels.h"
 #include "utility/formatting/number_formatter.h"
 
 namespace lw {
@@ -119,6 +122,13 @@ void DebugOptionsTestingContainer::AddClipboardOptions() {
   const auto savegame = [] { return files::Read(GetRegisteredInstance<SavegamePath>().GetCompleteInternalPath()); };
   AddAction("CopySavegame", [savegame] { Clipboard::SetText(savegame()); });
   AddAction("CopyCompressedSavegame", [savegame] { Clipboard::SetText(StringCompressor::CompressString(savegame())); });
+  // For a machine without a clipboard: the running game's savegame, written or not yet, stands in a field to be
+  // selected there.
+  AddAction("ShowCompressedSavegame", [] {
+    const Savegame& current = GetRegisteredInstance<ISavegameProvider>().Current();
+    const std::string json = GetRegisteredInstance<ISerializer>().Serialize(current).value();
+    GetRegisteredInstance<SavegameTextPanelController>().Show(StringCompressor::CompressString(json));
+  });
   AddAction("PrintTree", [] { Clipboard::SetText(TreePrinter::Print(GetRegisteredInstance<IBonusTree>())); });
 }
 

@@ -40,22 +40,15 @@ std::string DisplayNameOf(const StandInBackend& backend, const std::string& play
 // A test stages a server that answers more than it was asked for with the schedule's "Hostile": {"AllFriends": true,
 // "ExtraBoards": n}: every friend, however few were asked for, and each answer's first board n times more.
 const Json* HostileSetting(const StandInBackend& backend, std::string_view name) {
-  const Json& social = backend.Schedule("Social");
-  const Json* hostile = social.IsObject() ? social.Find("Hostile") : nullptr;
+  const Json* hostile = backend.ScheduleMember("Social", "Hostile");
   return hostile && hostile->IsObject() ? hostile->Find(name) : nullptr;
 }
 
 // The world's friends, then those added by id, as the server sends them: records are passed on as they are staged.
-// Only the first `most` are copied: a crowd of staged friends would otherwise cost each call its copying.
+// Only the first `most` are read: a crowd of staged friends would otherwise cost each call, or each start, all of it.
 Json FriendsOf(const StandInBackend& backend, const std::string& player, std::size_t most) {
-  Json friends = Json::Array();
-  const Json& schedule = backend.Schedule("Social");
-  if (const Json* world = schedule.IsObject() ? schedule.Find("Friends") : nullptr; world && world->IsArray()) {
-    for (const Json& entry : world->Elements()) {
-      if (friends.Size() >= most) return friends;
-      friends.Append(entry);
-    }
-  }
+  Json friends = backend.ScheduleEntries("Social", "Friends", most);
+  if (friends.Size() >= most) return friends;
   const Json state = PlayerState(backend, player);
   if (const Json* added = state.Find("Added"); added && added->IsArray()) {
     for (const Json& id : added->Elements()) {
@@ -172,8 +165,7 @@ StandInReply SetReferrer(StandInBackend& backend, const StandInRequest& call) {
 // The world's count, and everyone who named the player as referrer.
 int ReferredFriendsOf(const StandInBackend& backend, const std::string& player) {
   int referred = 0;
-  const Json& schedule = backend.Schedule("Social");
-  const Json* world = schedule.IsObject() ? schedule.Find("ReferredFriends") : nullptr;
+  const Json* world = backend.ScheduleMember("Social", "ReferredFriends");
   if (world && world->IsNumber()) referred = world->AsInt();
   const Json players = ObjectOr(backend.State("Social"));
   for (const JsonMember& other : players.Members()) {

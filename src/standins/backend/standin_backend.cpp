@@ -6,6 +6,7 @@
 #include <random>
 #include <utility>
 
+#include "backend/connections/backend_config.h"
 #include "backend/connections/request_ids.h"
 #include "backend/connections/session_ticket.h"
 
@@ -15,6 +16,7 @@
 #include "engine/json/json_writer.h"
 #include "engine/platform/platform.h"
 #include "engine/reactive/timers.h"
+#include "standins/backend/staged_text.h"
 #include "standins/network.h"
 #include "utility/logging/logger.h"
 
@@ -64,7 +66,8 @@ StandInBackend::StandInBackend(StandInNetwork& network, ILogger& logger)
     : network_(network),
       logger_(logger),
       tickets_((std::uint64_t{std::random_device{}()} << 32) | std::random_device{}()),
-      file_(StateFile, "The stand-in backend's state", logger) {
+      file_(StateFile, "The stand-in backend's state", logger),
+      scheduleFile_(ScheduleFile, "The stand-in backend's staged schedule", logger) {
   Load();
 }
 
@@ -107,10 +110,35 @@ void StandInBackend::Unread(const std::string& path, const std::vector<std::stri
   logger_.Warning("The stand-in backend's state {0} does not read in full, and serves without it: {1}", path, reasons);
 }
 
+StagedSchedule::Unread StandInBackend::UnreadSchedule() const {
+  return [this](const std::string& path, const std::string& why) {
+    logger_.Warning("The stand-in backend's staged schedule {0} does not read in full, and serves without it: {1}",
+                    path, why);
+  };
+}
+
 const Json& StandInBackend::Schedule(std::string_view part) const {
-  if (const Json* staged = scheduleOverrides_.Find(part)) return *staged;
+  if (const Json* staged = staged_.Part(part)) return *staged;
   const Json* found = schedule_.Find(part);
   return found ? *found : Null();
+}
+
+const Json* StandInBackend::ScheduleMember(std::string_view part, std::string_view member) const {
+  if (staged_.Has(part)) return staged_.Member(part, member);
+  const Json& shipped = Schedule(part);
+  return shipped.IsObject() ? shipped.Find(member) : nullptr;
+}
+
+Json StandInBackend::ScheduleEntries(std::string_view part, std::string_view list, std::size_t most) const {
+  if (staged_.Has(part)) return staged_.Entries(part, list, most);
+  Json entries = Json::Array();
+  const Json* shipped = ScheduleMember(part, list);
+  if (!shipped || !shipped->IsArray()) return entries;
+  for (const Json& entry : shipped->Elements()) {
+    if (entries.Size() >= most) break;
+    entries.Append(entry);
+  }
+  return entries;
 }
 
 std::int64_t StandInBackend::NextNumber(std::string_view counter) {
@@ -255,18 +283,61 @@ HttpResponse StandInBackend::Rubbish() {
 void StandInBackend::Load() {
   schedule_ = LoadConfig<Json>("standin_backend");
   if (!schedule_.IsObject()) schedule_ = Json::Object();
-  file_.Read([this](const std::string& text) {
-    Json stored = Json::Parse(text);
-    if (!stored.IsObject()) stored.ThrowExpected("an object");
-    Json* state = stored.Find("State");
-    Json* schedule = stored.Find("Schedule");
-    if ((state && !state->IsObject() && !state->IsNull()) || (schedule && !schedule->IsObject() && !schedule->IsNull()))
-      stored.ThrowExpected("objects for State and Schedule");
-    if (state && state->IsObject()) CheckCounters(*state);
-    // Moved, not copied: a staged crowd of friends makes the schedule megabytes long.
-    if (state && state->IsObject()) state_ = std::move(*state);
-    if (schedule && schedule->IsObject()) scheduleOverrides_ = std::move(*schedule);
+  file_.Read([this](const std::string& text) { LoadStateFile(text); });
+  if (scheduleApart_) LoadScheduleFile();
+}
+
+// Read by its members, so that a staged crowd of friends costs what an answer can carry of it. What reads is taken only
+// once all of it has read: a damaged file is set aside whole.
+void StandInBackend::LoadStateFile(const std::string& text) {
+  StagedText file(text);
+  std::optional<std::string_view> stateText, scheduleText, apartText;
+  StagedSchedule staged;
+  bool stagesSchedule = false;
+  file.Members([&](const std::string& key) {
+    if (key == "Schedule") {
+      const std::size_t begin = file.Position();
+      stagesSchedule = file.Kind() == '{';
+      if (stagesSchedule) {
+        staged = StagedSchedule(file, BackendConfig::MaxAnswerBytes, UnreadSchedule());
+      } else if (!Json::Parse(file.Value()).IsNull()) {
+        throw JsonError("expected an object for Schedule", 1);
+      }
+      scheduleText = file.Between(begin, file.Position());
+    } else {
+      const std::string_view value = file.Value();
+      if (key == "State") stateText = value;
+      if (key == "ScheduleApart") apartText = value;
+    }
   });
+  file.End();
+  Json state = stateText ? Json::Parse(*stateText) : Json();
+  if (!state.IsObject() && !state.IsNull()) state.ThrowExpected("an object for State");
+  if (state.IsObject()) CheckCounters(state);
+  const bool apart = apartText && Json::Parse(*apartText) == Json(true);
+
+  if (state.IsObject()) state_ = std::move(state);
+  if (stagesSchedule) {
+    // The file stages a schedule of its own: that one holds, and a long one moves apart at the first change.
+    staged_ = std::move(staged);
+    if (scheduleText->size() >= ScheduleApartFrom) scheduleToMove_ = std::string(*scheduleText);
+  } else {
+    scheduleApart_ = apart;
+  }
+}
+
+// A schedule file that is damaged is set aside, and the state's file written without it from then on; one that cannot
+// be read now stays, and so does the state's word of it.
+void StandInBackend::LoadScheduleFile() {
+  bool found = false;
+  const StandInFileRead read = scheduleFile_.Read([this, &found](const std::string& text) {
+    found = true;
+    StagedText file(text);
+    StagedSchedule staged(file, BackendConfig::MaxAnswerBytes, UnreadSchedule());
+    file.End();
+    staged_ = std::move(staged);
+  });
+  scheduleApart_ = read == StandInFileRead::Unreadable || (read == StandInFileRead::Read && found);
 }
 
 // The value's text as the writer indents it one level down, inside the file's object. Every line break in it is the
@@ -286,17 +357,34 @@ std::string StandInBackend::MemberText(const Json& value) {
   return nested;
 }
 
-// Written from the state itself: the saved game that it holds makes a copy cost a megabyte or more. The staged
-// schedule, which a test may make many megabytes long (a crowd of friends), does not change while the stand-in runs:
-// its text is made once and put in as it is, so that a change costs the writing of the state and no more. The file's
-// text is made in the same memory each time, rather than in megabytes fresh from the system.
+// Written from the state itself: the saved game that it holds makes a copy cost a megabyte or more. A short staged
+// schedule, which does not change while the stand-in runs, is put in from a text made once; a long one is written to
+// its own file once, before the first state's file that says so, and not again. The file's text is made in the same
+// memory each time, rather than in megabytes fresh from the system.
 bool StandInBackend::Save() {
-  if (!scheduleText_) scheduleText_ = MemberText(scheduleOverrides_);
-  const std::string state = MemberText(state_);
+  if (scheduleToMove_) {
+    if (!Store(scheduleFile_, *scheduleToMove_)) return false;
+    scheduleToMove_.reset();
+    scheduleApart_ = true;
+  }
   savedText_.clear();
-  savedText_.append("{\n  \"State\": ").append(state).append(",\n  \"Schedule\": ").append(*scheduleText_);
+  savedText_.append("{\n  \"State\": ").append(MemberText(state_));
+  if (scheduleApart_) {
+    savedText_.append(",\n  \"ScheduleApart\": true");
+  } else {
+    if (!scheduleText_) scheduleText_ = MemberText(staged_.All());
+    savedText_.append(",\n  \"Schedule\": ").append(*scheduleText_);
+  }
   savedText_.append("\n}");
-  return file_.Write(savedText_);
+  return Store(file_, savedText_);
+}
+
+bool StandInBackend::Store(StandInFile& file, std::string_view text) {
+  if (failingWrites_ > 0) {
+    --failingWrites_;
+    file.FailWrites(1);
+  }
+  return file.Write(text);
 }
 
 }  // namespace lw

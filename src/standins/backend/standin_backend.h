@@ -16,6 +16,7 @@
 #include "engine/http/http.h"
 #include "engine/json/mapping.h"
 #include "engine/json/read_apart.h"
+#include "standins/backend/staged_text.h"
 #include "standins/standin_file.h"
 #include "utility/preferences/player_prefs.h"
 
@@ -83,6 +84,12 @@ Json WithStagedMembers(Json answer, const Json& staged);
 // through a temporary file, set aside when damaged. The schedule is content/config/standin_backend.json, of which each
 // part that the data-folder file's "Schedule" has is replaced by that one, so that a test stages its case there.
 //
+// A staged schedule of a megabyte or more (a crowd of friends) moves at the first change to
+// standin_backend_schedule.json as it was staged, and the state's file says {"State": ..., "ScheduleApart": true} from
+// then on, so that a change writes only the state. That file is written first and changes no more: until the state's
+// file has been written without the schedule, the schedule that it stages is the one read. Of a staged list, only what
+// one answer can carry is read, and only as it is asked for (see StagedSchedule); the rest stays in the file.
+//
 // A call's changes stand only once they are written: when the write fails, the state is as before the call, and the
 // call is answered 503, which leaves it in doubt for the caller, who asks again later. A record of the state is read
 // as the game reads its savegame: a field that does not read keeps its default, a list's entry that does not read is
@@ -92,6 +99,10 @@ class StandInBackend final : public IHttpClient {
  public:
   static constexpr auto Url = "local://backend";
   static constexpr auto StateFile = "standin_backend.json";
+  // Where a long staged schedule is kept, apart from the state, which changes with every call.
+  static constexpr auto ScheduleFile = "standin_backend_schedule.json";
+  // A staged schedule at least this long is kept in the file of its own from the first change on.
+  static constexpr std::size_t ScheduleApartFrom = std::size_t{1} << 20;
 
   LW_INJECT(StandInBackend(StandInNetwork& network, ILogger& logger));
 
@@ -115,6 +126,10 @@ class StandInBackend final : public IHttpClient {
 
   // The named parts of the schedule.
   const Json& Schedule(std::string_view part) const;
+  // A member of a part, and the first entries of a list among a part's members: what reads no more of a long staged
+  // list than it needs, as Schedule(part) does.
+  const Json* ScheduleMember(std::string_view part, std::string_view member) const;
+  Json ScheduleEntries(std::string_view part, std::string_view list, std::size_t most) const;
   template <class T>
   T ReadSchedule(std::string_view part) const {
     return ReadPart<T>(Schedule(part));
@@ -132,8 +147,8 @@ class StandInBackend final : public IHttpClient {
   void SetMode(StandInBackendMode mode) { mode_.Set(EnumName(mode)); }
 
   // As on a full disk: the next `count` writes of the state fail. For the developer tools.
-  void FailStateWrites(int count) { file_.FailWrites(count); }
-  int FailingStateWrites() const { return file_.FailingWrites(); }
+  void FailStateWrites(int count) { failingWrites_ = count > 0 ? count : 0; }
+  int FailingStateWrites() const { return failingWrites_; }
 
   void Send(IDisposer& owner, const HttpRequest& request, Callback<void(const HttpResponse&)> done) override;
 
@@ -193,11 +208,16 @@ class StandInBackend final : public IHttpClient {
   // Carries out one well-behaved request and gives its answer.
   HttpResponse Carry(const HttpRequest& request);
   void Load();
+  StagedSchedule::Unread UnreadSchedule() const;
+  void LoadStateFile(const std::string& text);
+  void LoadScheduleFile();
   // Sets a part of the state, keeping what it held until the change is written.
   void Change(std::string_view part, Json value);
   // Writes the changes made since the last commit; when that fails, the state is as it was before them.
   bool Commit();
   bool Save();
+  // Writes one of the two files; a write asked to fail fails here.
+  bool Store(StandInFile& file, std::string_view text);
   static std::string MemberText(const Json& value);
 
   StandInNetwork& network_;
@@ -207,8 +227,10 @@ class StandInBackend final : public IHttpClient {
   std::unordered_map<std::string, std::string> sessions_;
   RandomSource tickets_;
   StandInFile file_;
+  StandInFile scheduleFile_;
+  int failingWrites_ = 0;
   Json state_ = Json::Object();
-  Json scheduleOverrides_ = Json::Object();
+  StagedSchedule staged_;
   Json schedule_ = Json::Object();
   Preference<std::string> mode_{"StandIn.Backend"};
   int rubbishServed_ = 0;
@@ -216,8 +238,12 @@ class StandInBackend final : public IHttpClient {
   bool serving_ = false;
   // What each part changed since the last commit held before, none for a part that was missing.
   std::vector<std::pair<std::string, std::optional<Json>>> before_;
-  // The staged schedule's text in the file, made at the first write.
+  // The staged schedule's text in the file, made at the first write, when it is kept there.
   std::optional<std::string> scheduleText_;
+  // A long staged schedule is in its own file, which holds all of it as it was staged, and which the state's file
+  // says it has. Its text waits here until the first write, when the state's file staged it.
+  bool scheduleApart_ = false;
+  std::optional<std::string> scheduleToMove_;
   std::string savedText_;
   mutable std::set<std::string> unreadReported_;
 };

@@ -65,4 +65,13 @@ void InitSavegameView::SetVisible(bool visible) {
   PanelView::SetVisible(visible);
 }
 
+SavegameTextPanelController::SavegameTextPanelController(IViewFactory<InitSavegameView>& views, IDisposer& disposer)
+    : LazyPanelController<InitSavegameView>([&views]() -> InitSavegameView& { return views.Instantiate(); }, disposer,
+                                            ClosedView::Released) {}
+
+void SavegameTextPanelController::Show(std::string text) {
+  Panel().SetSavegameStr(std::move(text));
+  OpenPanel();
+}
+
 }  // namespace lw

@@ -4,6 +4,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "framework/contexts/view_context.h"
+#include "framework/views/view_factory.h"
 #include "savegame/model/load_error.h"
 
 namespace lw {
@@ -66,6 +67,15 @@ class InitSavegameView final : public PanelView {
  private:
   TextField& inputField_ = Child<TextField>("InputField");
   std::string savegameStr_;
+};
+
+// Opens that panel with a savegame's text, where a developer can read and select it (the developer tools show the
+// running game's compressed savegame with it). The view goes again once the panel has closed: the text may be long.
+class SavegameTextPanelController final : public LazyPanelController<InitSavegameView> {
+ public:
+  LW_INJECT(SavegameTextPanelController(IViewFactory<InitSavegameView>& views, IDisposer& disposer));
+
+  void Show(std::string text);
 };
 
 }  // namespace lw

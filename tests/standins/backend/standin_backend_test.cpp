@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -445,6 +446,84 @@ TEST_F(StandInFixture, WritesTheStagedScheduleWithEachChangeInTheFilesLayout) {
   standIn_.reset();
   EXPECT_EQ(StandIn().Schedule("Social"), schedule.At("Social"));
   EXPECT_EQ(StandIn().NextNumber("Accounts"), 3);
+}
+
+// A staged schedule of a crowd of friends, with a state of counters, as one file of the layout that journeys stage.
+std::string CrowdedFile(int friends) {
+  std::string crowd;
+  for (int index = 0; index < friends; ++index) {
+    crowd += fmt::format(R"({}{{"PlayFabId": "1D{:06X}", "Name": "Crowd {}", "RegularIdleCash": "{}"}})",
+                         index ? ",\n" : "", 0x100000 + index, index, 1000 + index * 37);
+  }
+  return R"({"State": {"Counters": {"Accounts": 4}},
+             "Schedule": {"Social": {"ReferredFriends": 1, "Friends": [)" +
+         crowd + R"(]}, "VersionPattern": "0-1.2"}})";
+}
+
+// A long staged schedule moves to a file of its own at the first change, as it was staged, and from then on a change
+// writes only the state's file. A file that stages a schedule again replaces the one kept apart.
+TEST_F(StandInFixture, KeepsALongStagedScheduleInAFileOfItsOwn) {
+  const std::string staged = CrowdedFile(15'000);
+  ASSERT_GE(staged.size(), StandInBackend::ScheduleApartFrom);
+  files::Replace(folder_.File(StandInBackend::StateFile), staged);
+  const std::string apart = folder_.File(StandInBackend::ScheduleFile);
+  EXPECT_EQ(StandIn().ScheduleEntries("Social", "Friends", 2).At(1).At("Name"), Json("Crowd 1"));
+  EXPECT_EQ(*StandIn().ScheduleMember("Social", "ReferredFriends"), Json(1));
+  EXPECT_FALSE(files::Exists(apart));
+
+  EXPECT_EQ(StandIn().NextNumber("Accounts"), 5);
+  EXPECT_EQ(Json::Parse(files::Read(apart)), Json::Parse(staged).At("Schedule"));
+  EXPECT_EQ(Json::Parse(StoredText()),
+            Json::Object(
+                {{"State", Json::Object({{"Counters", Json::Object({{"Accounts", 5}})}})}, {"ScheduleApart", true}}));
+  files::Replace(apart, R"({"VersionPattern": "9-9"})");
+  StandIn().NextNumber("Accounts");
+  EXPECT_EQ(files::Read(apart), R"({"VersionPattern": "9-9"})");
+
+  standIn_.reset();
+  EXPECT_EQ(StandIn().Schedule("VersionPattern"), Json("9-9"));
+  EXPECT_EQ(StandIn().NextNumber("Accounts"), 7);
+
+  files::Replace(folder_.File(StandInBackend::StateFile), R"({"Schedule": {"VersionPattern": "1-2"}})");
+  standIn_.reset();
+  EXPECT_EQ(StandIn().Schedule("VersionPattern"), Json("1-2"));
+  StandIn().NextNumber("Accounts");
+  EXPECT_EQ(Json::Parse(StoredText()).At("Schedule"), Json::Object({{"VersionPattern", "1-2"}}));
+}
+
+// Moving the schedule apart writes two files, the schedule's first: whichever fails, the call is answered 503, the
+// state is as before it, and the state's file still stages the schedule, which is then the one read.
+TEST_F(StandInFixture, MovesALongScheduleApartWholeOrNotAtAll) {
+  const auto countUp = [this](const StandInRequest&) { return StandInReply{.Result = StandIn().NextNumber("Calls")}; };
+  const std::string staged = CrowdedFile(15'000);
+  const auto folderAt = [this](const char* file) { return folder_.File(std::string(file) + ".tmp"); };
+  const std::pair<const char*, Callback<void(bool)>> failures[] = {
+      {"the schedule's file", [this](bool failing) { StandIn().FailStateWrites(failing ? 1 : 0); }},
+      {"the state's file",
+       [&folderAt](bool failing) {
+         const std::string temporary = folderAt(StandInBackend::StateFile);
+         failing ? files::CreateFolder(temporary) : static_cast<void>(std::filesystem::remove(temporary));
+       }},
+  };
+  for (const auto& [kind, fail] : failures) {
+    files::Remove(folder_.File(StandInBackend::ScheduleFile));
+    files::Replace(folder_.File(StandInBackend::StateFile), staged);
+    standIn_.reset();
+    StandIn().Handle("countUp", countUp);
+
+    fail(true);
+    EXPECT_EQ(StandIn().Answer(CallOf(StandIn(), "countUp", "7", "a"))->Status, 503) << kind;
+    fail(false);
+    EXPECT_EQ(StoredText(), staged) << kind;
+    EXPECT_EQ(StandIn().State("Counters"), Json::Object({{"Accounts", 4}})) << kind;
+
+    standIn_.reset();
+    EXPECT_EQ(StandIn().ScheduleEntries("Social", "Friends", 1).At(0).At("Name"), Json("Crowd 0")) << kind;
+    EXPECT_EQ(StandIn().NextNumber("Calls"), 1) << kind;
+    EXPECT_TRUE(Json::Parse(StoredText()).Has("ScheduleApart")) << kind;
+    EXPECT_EQ(Json::Parse(files::Read(folder_.File(StandInBackend::ScheduleFile))).At("VersionPattern"), Json("0-1.2"))
+        << kind;
+  }
 }
 
 // A change that cannot be written is not done, whether the disk is full or a write was made to fail: the call is

@@ -49,4 +49,13 @@ TEST_F(GameTest, TheSavegameTextReachesItsField) {
   Play("wait 0.1\nsee \"while shown\"");
 }
 
+// The developer tools show a savegame with it; its view goes once closed, for the text may be megabytes long.
+TEST_F(GameTest, TheSavegameTextPanelShowsItsTextAndLetsGoOfItsViewOnceClosed) {
+  Play("ready");
+  SavegameTextPanelController& panel = Resolve<SavegameTextPanelController>();
+  panel.Show("fkAAAB+LCAA");
+  Play("wait 1\nsee \"fkAAAB+LCAA\"\ntap SavegameText/panel/btn_close\nwait 1\nno SavegameText");
+  EXPECT_FALSE(panel.IsInitialized().Value());
+}
+
 }  // namespace lw

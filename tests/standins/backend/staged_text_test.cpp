@@ -1,0 +1,69 @@
+#include "standins/backend/staged_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace lw {
+namespace {
+
+StagedSchedule ReadWhole(std::string_view text, std::size_t listBytes = 1 << 20,
+                         StagedSchedule::Unread unread = nullptr) {
+  StagedText walked(text);
+  StagedSchedule schedule(walked, listBytes, std::move(unread));
+  walked.End();
+  return schedule;
+}
+
+TEST(StagedText, RefusesATextThatIsNotWhole) {
+  const char* damaged[] = {
+      R"({"Social": {"Friends": [1, 2}})",             // a bracket that closes another
+      R"({"Social": {"Friends": ["a]}})",              // a text that is not closed
+      R"({"Social": {"Friends": [{"a": 1}])",          // cut short
+      R"({"Social": {"Friends": []}} {})",             // more after the end
+      R"({"Social" {"Friends": []}})",                 // no colon
+      R"({"Social": {"Friends": [], }})",              // no key after a comma
+      R"(["Social"])",                                 // no object
+      R"({"VersionPattern": })",                       // no value
+      R"({"ServerState": {"BlockedVersions": tru}})",  // a plain member that is no JSON
+  };
+  for (const char* text : damaged) EXPECT_THROW(ReadWhole(text), JsonError) << text;
+}
+
+// Quotes and brackets within texts, and backslashes before a closing quote, are the text's own.
+TEST(StagedText, ReadsTextsWithEscapesAsTheyStand) {
+  const StagedSchedule schedule =
+      ReadWhole(R"({"Social": {"Friends": [{"Name": "a \"]} b"}, {"Name": "c\\"}], "Note": "x\\\"y"}, "Empty": {}})");
+  EXPECT_EQ(*schedule.Member("Social", "Friends"),
+            Json::Array({Json::Object({{"Name", "a \"]} b"}}), Json::Object({{"Name", "c\\"}})}));
+  EXPECT_EQ(*schedule.Member("Social", "Note"), Json("x\\\"y"));
+  EXPECT_EQ(*schedule.Part("Empty"), Json::Object());
+  EXPECT_FALSE(schedule.Has("Missing"));
+}
+
+// A list is parsed as far as it is asked for, so an entry that is no JSON costs only itself, and only when it is
+// reached; and never past the first entry that takes it beyond its bound.
+TEST(StagedSchedule, ReadsAListEntryByEntryAndOnlyAsFarAsAsked) {
+  std::vector<std::string> told;
+  const StagedSchedule schedule = ReadWhole(
+      R"({"Social": {"ReferredFriends": 2, "Friends": [{"Id": "0"}, {"Id": "1"}, {"Id": "2"}, {"Id": tru}, {"Id": "4"}]}})",
+      1 << 20, [&told](const std::string& path, const std::string& why) { told.push_back(path + ": " + why); });
+  EXPECT_EQ(schedule.Entries("Social", "Friends", 2),
+            Json::Array({Json::Object({{"Id", "0"}}), Json::Object({{"Id", "1"}})}));
+  EXPECT_TRUE(told.empty());
+  EXPECT_EQ(schedule.Member("Social", "Friends")->Size(), 4U);
+  ASSERT_EQ(told.size(), 1U);
+  EXPECT_TRUE(told[0].starts_with("Social/Friends: left out the entry 3")) << told[0];
+  EXPECT_EQ(schedule.Part("Social")->At("ReferredFriends"), Json(2));
+  EXPECT_EQ(schedule.Part("Social")->At("Friends").Size(), 4U);
+  EXPECT_EQ(schedule.Entries("Social", "ReferredFriends", 3), Json::Array());
+
+  // {"Id":"0"} is 10 bytes, and a comma: the second entry passes 20.
+  const StagedSchedule bounded = ReadWhole(R"({"Social": {"Friends": [{"Id": "0"}, {"Id": "1"}, {"Id": "2"}]}})", 20);
+  EXPECT_EQ(bounded.Member("Social", "Friends")->Size(), 2U);
+  EXPECT_EQ(bounded.Entries("Social", "Friends", 5).Size(), 2U);
+}
+
+}  // namespace
+}  // namespace lw
