@@ -61,6 +61,8 @@ void PlatformScreenView::ShowLines(const std::vector<std::string>& lines) {
   for (Node* line : Lines.Children()) line->Destroy();
   for (const std::string& text : lines)
     BuildTemplate("platform/screen_line", Lines).Find("Text")->Get<Label>()->SetText(text);
+  // Without lines the plate would stand empty above the text that says so.
+  Lines.SetActive(!lines.empty());
   EmptyText.GetNode().SetActive(lines.empty());
 }
 
