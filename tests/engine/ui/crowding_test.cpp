@@ -8,8 +8,6 @@
 namespace lw {
 namespace {
 
-using CrowdingTest = UiFixture;
-
 std::vector<std::string> Crowding() {
   std::vector<std::string> lines;
   for (const CrowdedText& text : ListCrowdedTexts()) {
@@ -17,6 +15,17 @@ std::vector<std::string> Crowding() {
   }
   return lines;
 }
+
+class CrowdingTest : public UiFixture {
+ protected:
+  // Shows one case's element, weighs the screen, and takes the element away again for the next case.
+  void ExpectCrowding(std::string_view element, const std::vector<std::string>& expected) {
+    Node& node = Show(element);
+    EXPECT_EQ(Crowding(), expected);
+    node.Destroy();
+    RunFrames();
+  }
+};
 
 // A line on a card beside its button, a badge on the card's corner: whatever of it runs past its room shows, and
 // nothing of what is its own does.
@@ -31,7 +40,7 @@ TEST_F(CrowdingTest, ATextIsCrowdedOnlyByWhatIsNotItsOwnAndByTheEdgeOfItsPlate) 
   };
   for (const auto& [line, expected] : cases) {
     SCOPED_TRACE(line);
-    Node& card = Show(fmt::format(R"(<Image name="Card" sprite="ui/rounded" size="300 100" anchor="top-left"
+    ExpectCrowding(fmt::format(R"(<Image name="Card" sprite="ui/rounded" size="300 100" anchor="top-left"
                                           pivot="top-left" pos="20 -200">
                                      <Label name="Line" font-size="20" wrap="false" align="left" anchor="left" pivot="left"
                                             pos="10 0" size="150 30" min-font-size="20" text="{}"/>
@@ -40,10 +49,8 @@ TEST_F(CrowdingTest, ATextIsCrowdedOnlyByWhatIsNotItsOwnAndByTheEdgeOfItsPlate) 
                                        <Label name="Caption" font-size="20" anchor="fill" text="Go"/>
                                      </Button>
                                    </Image>)",
-                                  line));
-    EXPECT_EQ(Crowding(), expected);
-    card.Destroy();
-    RunFrames();
+                               line),
+                   expected);
   }
 }
 
@@ -85,16 +92,14 @@ TEST_F(CrowdingTest, ATurnedPictureIsNoPlate) {
   };
   for (const auto& [time, degrees, expected] : cases) {
     SCOPED_TRACE(fmt::format("{} at {} degrees", time, degrees));
-    Node& banner = Show(fmt::format(R"(<Image name="Banner" sprite="ui/rounded" size="400 130" anchor="top-left"
+    ExpectCrowding(fmt::format(R"(<Image name="Banner" sprite="ui/rounded" size="400 130" anchor="top-left"
                                                pivot="top-left" pos="20 -200">
                                          <Image name="Rays" sprite="ui/rounded" size="240" rotation="{}"/>
                                          <Label name="Time" font-size="18" wrap="false" align="left" min-font-size="18"
                                                 anchor="bottom-left" pivot="left" pos="30 22" size="160 28" text="{}"/>
                                        </Image>)",
-                                    degrees, time));
-    EXPECT_EQ(Crowding(), expected);
-    banner.Destroy();
-    RunFrames();
+                               degrees, time),
+                   expected);
   }
 }
 
@@ -113,17 +118,15 @@ TEST_F(CrowdingTest, AGlowIsNeitherAnIconNorAPlate) {
   };
   for (const auto& [sprite, headingX, expected] : cases) {
     SCOPED_TRACE(fmt::format("{} at {}", sprite, headingX));
-    Node& row = Show(fmt::format(R"(<Image name="Row" sprite="ui/rounded" size="400 150" anchor="top-left"
+    ExpectCrowding(fmt::format(R"(<Image name="Row" sprite="ui/rounded" size="400 150" anchor="top-left"
                                           pivot="top-left" pos="20 -200">
                                      <Image name="Behind" sprite="{}" anchor="left" pivot="center" pos="80 0"
                                             size="150"/>
                                      <Label name="Heading" font-size="22" wrap="false" align="left" min-font-size="22"
                                             anchor="left" pivot="left" pos="{} 0" size="120 30" text="Mystery Boost"/>
                                    </Image>)",
-                                 sprite, headingX));
-    EXPECT_EQ(Crowding(), expected);
-    row.Destroy();
-    RunFrames();
+                               sprite, headingX),
+                   expected);
   }
 }
 
@@ -132,19 +135,17 @@ TEST_F(CrowdingTest, AGlowIsNeitherAnIconNorAPlate) {
 TEST_F(CrowdingTest, APictureOfALayerBeneathTheTextIsNoPlate) {
   for (const char* layer : {"world", "world-ui"}) {
     SCOPED_TRACE(layer);
-    Node& building = Show(fmt::format(R"(<Node name="Site" size="300 200" anchor="top-left" pivot="top-left"
+    ExpectCrowding(fmt::format(R"(<Node name="Site" size="300 200" anchor="top-left" pivot="top-left"
                                                 pos="20 -300">
                                            <Image name="Building" sprite="ui/rounded" layer="{}" anchor="center"
                                                   size="100 60"/>
                                            <Label name="Amount" layer="world-ui" font-size="24" wrap="false"
                                                   min-font-size="24" anchor="center" size="160 30" text="+ 822 coins"/>
                                          </Node>)",
-                                      layer));
-    EXPECT_EQ(Crowding(), std::string_view(layer) == "world"
-                              ? std::vector<std::string>{}
-                              : std::vector<std::string>{"past-plate Ui/Site/Amount Ui/Site/Building"});
-    building.Destroy();
-    RunFrames();
+                               layer),
+                   std::string_view(layer) == "world"
+                       ? std::vector<std::string>{}
+                       : std::vector<std::string>{"past-plate Ui/Site/Amount Ui/Site/Building"});
   }
 }
 
@@ -173,19 +174,17 @@ TEST_F(CrowdingTest, AnIconBesideATextCrowdsItOnceTheTextReachesIt) {
 TEST_F(CrowdingTest, ATextSqueezedOnItsWayIsNotWeighed) {
   for (const char* scale : {"1", "0.4 1"}) {
     SCOPED_TRACE(scale);
-    Node& pin = Show(fmt::format(R"(<Node name="Pin" size="300 60" anchor="top-left" pivot="top-left" pos="20 -400">
+    ExpectCrowding(fmt::format(R"(<Node name="Pin" size="300 60" anchor="top-left" pivot="top-left" pos="20 -400">
                                        <Node name="Bubble" anchor="left" pivot="left" size="200 28" scale="{}">
                                          <Label name="Line" font-size="16" wrap="false" anchor="fill" margin="20 0 0 0"
                                                 align="left" text="New shaft available"/>
                                        </Node>
                                        <Image name="Message" sprite="ui/badge" anchor="left" pivot="left" size="30"/>
                                      </Node>)",
-                                 scale));
-    EXPECT_EQ(Crowding(), std::string_view(scale) == "1"
-                              ? std::vector<std::string>{"over-badge Ui/Pin/Bubble/Line Ui/Pin/Message"}
-                              : std::vector<std::string>{});
-    pin.Destroy();
-    RunFrames();
+                               scale),
+                   std::string_view(scale) == "1"
+                       ? std::vector<std::string>{"over-badge Ui/Pin/Bubble/Line Ui/Pin/Message"}
+                       : std::vector<std::string>{});
   }
 }
 
