@@ -63,8 +63,8 @@ void WireAnalytics(Wiring& wiring) {
               BindOutsideServices(project);
               project.BindSingle<AnalyticsBus>();
               InstallTransactions(project);
-              BindSingles<PurchaseInteractionTrackingService, SuperCashInteractionService, PopupOfferInteractionModel,
-                          SessionSavegameProxy>(project);
+              BindSingles<InteractionPointDataGenerator, PurchaseInteractionTrackingService,
+                          SuperCashInteractionService, PopupOfferInteractionModel, SessionSavegameProxy>(project);
               project.BindSingle<SessionService>().NonLazy();
               BindSingles<AppAnalyticsEventSanitizer, AppAnalyticsService, AnalyticsMoments, AnalyticsService>(project);
               BindPerformance(project);
