@@ -145,6 +145,18 @@ class SuperCashInteractionService final : public Implements<ISuperCashInteractio
   IPurchaseInteractionTrackingService& funnel_;
 };
 
+// The funnel of the shop itself: its button opens one, and its closing ends it.
+class ShopInteractionModel {
+ public:
+  LW_INJECT(ShopInteractionModel(IPurchaseInteractionTrackingService& funnel)) : funnel_(funnel) {}
+
+  void AccessShop() { funnel_.StartRecording(InteractionAccessPoint::ShopButton, {}); }
+  void ExitShop() { funnel_.EndRecording(InteractionExitPoint::ShopClose, {}); }
+
+ private:
+  IPurchaseInteractionTrackingService& funnel_;
+};
+
 // The funnel through the popups that lead to the shop: not enough super cash, not enough boosts.
 class IPopupOfferInteractionModel {
  public:
