@@ -89,8 +89,27 @@ TEST_F(DamagedEntryStart, AnIdOrANumberThatDoesNotReadCostsOnlyItself) {
     const Json& mines = *saved.FindPointer("/Data/Mines");
     EXPECT_EQ(WithId(mines, "MineNumber", 1).At("PrestigeCount").AsInt(), 0);
     EXPECT_EQ(static_cast<int>(WithId(mines, "MineNumber", 1).FindPointer("/Tier/Corridors")->Size()), shafts);
-    EXPECT_EQ(WithId(mines, "MineNumber", 2).FindPointer("/Elevator/Level")->AsInt(), 1'000'000);
+    EXPECT_EQ(WithId(mines, "MineNumber", 2).FindPointer("/Elevator/Level")->AsInt(), 2400);
   }
+}
+
+// A level below the tables' first (0 or -1, of the elevator, the ground or a shaft) is mended to 1, which the tables
+// hold: neither that start nor the next logs a critical line, and the mine keeps its shafts.
+TEST_F(DamagedEntryStart, ALevelIsMendedIntoItsTable) {
+  Json document = Everything();
+  document.FindPointer("/Data/Mines/0/Elevator")->Set("Level", 0);
+  document.FindPointer("/Data/Mines/0/Ground")->Set("Level", -1);
+  document.FindPointer("/Data/Mines/0/Tier/Corridors/0")->Set("Level", 0);
+  const size_t shafts = document.FindPointer("/Data/Mines/0/Tier/Corridors")->Size();
+  files::Replace(dataFolder_.File("savegame.json"), document.ToString());
+  Play("ready\nwait 1");
+  Restart();
+  Play("ready\nwait 1");
+  for (const char* level : {"/Data/Mines/0/Elevator/Level", "/Data/Mines/0/Ground/Level",
+                            "/Data/Mines/0/Tier/Corridors/0/Level"}) {
+    EXPECT_EQ(Play(std::string("state ") + level), "1\n") << level;
+  }
+  EXPECT_EQ(Json::Parse(Play("state /Data/Mines/0/Tier/Corridors")).Size(), shafts);
 }
 
 // Two entries of one id, and an id that the game does not know, each cost that entry: the start plays, and no id is
