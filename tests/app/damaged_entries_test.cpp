@@ -105,8 +105,8 @@ TEST_F(DamagedEntryStart, ALevelIsMendedIntoItsTable) {
   Play("ready\nwait 1");
   Restart();
   Play("ready\nwait 1");
-  for (const char* level : {"/Data/Mines/0/Elevator/Level", "/Data/Mines/0/Ground/Level",
-                            "/Data/Mines/0/Tier/Corridors/0/Level"}) {
+  for (const char* level :
+       {"/Data/Mines/0/Elevator/Level", "/Data/Mines/0/Ground/Level", "/Data/Mines/0/Tier/Corridors/0/Level"}) {
     EXPECT_EQ(Play(std::string("state ") + level), "1\n") << level;
   }
   EXPECT_EQ(Json::Parse(Play("state /Data/Mines/0/Tier/Corridors")).Size(), shafts);
