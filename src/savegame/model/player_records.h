@@ -206,9 +206,11 @@ struct AdvertisementSavegame {
 struct OneTimeGiftSavegame {
   bool StaySafeGiftCollected = false;
   std::vector<std::string> RedeemedCouponCodes;
-  // The code sent to the coupon service whose answer has not come yet; sent again at the next start.
+  // The code sent to the coupon service whose answer has not come yet; sent again at the next start, with the id of
+  // that request, so that the service answers the repeat as it did, and no other request for a code it took.
   std::string CouponCodeBeingRedeemed;
-  LW_FIELDS(StaySafeGiftCollected, RedeemedCouponCodes, CouponCodeBeingRedeemed)
+  std::string CouponRequestId;
+  LW_FIELDS(StaySafeGiftCollected, RedeemedCouponCodes, CouponCodeBeingRedeemed, CouponRequestId)
 };
 
 // Only carried along for the savegames that have it.
