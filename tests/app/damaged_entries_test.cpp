@@ -93,6 +93,41 @@ TEST_F(DamagedEntryStart, AnIdOrANumberThatDoesNotReadCostsOnlyItself) {
   }
 }
 
+// An id that the game does not know is a damaged one: it is given back when that is certain (one entry lacks a known
+// id and one id is missing), so the entry keeps what it held and no new entry starts at 0 beside it.
+TEST_F(DamagedEntryStart, AnUnknownIdIsGivenBackWhenItIsCertain) {
+  const struct {
+    const char* Entry;
+    const char* Field;
+    Json Stored;
+  } cases[] = {
+      {"/Data/Resources/Gems/1", "GemId", Json(57)}, {"/Data/Mines/4", "MineNumber", Json(999)},
+      {"/Data/Mines/4", "MineNumber", Json(-1)},     {"/Data/Mines/4", "MineNumber", Json(0)},
+      {"/Data/Mines/4", "MineNumber", Json()},       {"/Data/ProgressionSavegames/4", "MineId", Json(999)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Entry) + " " + c.Stored.ToString());
+    Json document = Everything();
+    const Json before = *document.FindPointer(c.Entry);
+    c.Stored.IsNull() ? document.FindPointer(c.Entry)->Remove(c.Field)
+                      : document.FindPointer(c.Entry)->Set(c.Field, c.Stored);
+    const Json saved = PlayedFrom(document);
+    const std::string list = std::string(c.Entry).substr(0, std::string(c.Entry).rfind('/'));
+    const Json& entries = *saved.FindPointer(list);
+    EXPECT_EQ(entries.Size(), document.FindPointer(list)->Size());
+    const Json& given = WithId(entries, c.Field, before.At(c.Field).AsInt64());
+    EXPECT_EQ(Holding(entries, c.Field, before.At(c.Field).AsInt64()), 1u);
+    const std::string field = c.Field;
+    if (field == "GemId") {
+      EXPECT_EQ(given.At("GemAmount").AsDouble(), 201);
+    } else if (field == "MineNumber") {
+      EXPECT_EQ(given.FindPointer("/Elevator/Level")->AsInt(), before.FindPointer("/Elevator/Level")->AsInt());
+    } else {
+      EXPECT_EQ(given.At("CorridorLevels"), before.At("CorridorLevels"));
+    }
+  }
+}
+
 // A level below the tables' first (0 or -1, of the elevator, the ground or a shaft) is mended to 1, which the tables
 // hold: neither that start nor the next logs a critical line, and the mine keeps its shafts.
 TEST_F(DamagedEntryStart, ALevelIsMendedIntoItsTable) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/cash_type.h"
+#include "domain/gem_type.h"
 #include "domain/island_types.h"
 #include "domain/service_types.h"
 #include "savegame/model/record.h"
@@ -15,10 +16,11 @@ struct MineCashSavegame {
 };
 
 struct GemSavegame {
-  int GemId = 0;
+  int GemId = 0;  // a GemType
   double GemAmount = 0;
   LW_FIELDS(GemId, GemAmount)
   static constexpr const char* EntryId = "GemId";
+  using EntryIdValues = GemType;
 };
 
 struct KeySavegame {

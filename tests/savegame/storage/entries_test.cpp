@@ -123,7 +123,8 @@ TEST_F(DamagedEntries, NoIdIsHeldTwiceAfterAStart) {
     EXPECT_EQ(LinesWith(c.Line), 1u) << Log();
   }
 
-  // An id that the game does not know, and a mine twice: each costs its entry, and the rest stays.
+  // An id that the game does not know is given back where its list lacks one id alone; a mine twice costs its entry,
+  // and the rest stays.
   Json document = DistinctBalances();
   document.FindPointer("/Data/Resources/MineCashSavegames/1")->Set("CashId", 77);
   Json& mines = document.At("Data").At("Mines");
@@ -133,11 +134,11 @@ TEST_F(DamagedEntries, NoIdIsHeldTwiceAfterAStart) {
   const Savegame& savegame = StartFrom(document);
   EXPECT_EQ(Report().What, SavegameLoadReport::Kind::Whole);
   EXPECT_EQ(savegame.Resources->MineCashSavegames.size(),
-            document.FindPointer("/Data/Resources/MineCashSavegames")->Size() - 1);
+            document.FindPointer("/Data/Resources/MineCashSavegames")->Size());
   EXPECT_EQ(savegame.Mines.size(), mines.Size() - 1);
   EXPECT_EQ(FindRecord(savegame.Mines, &MineSavegame::MineNumber, 2)->PrestigeCount,
             mines.At(size_t{1}).At("PrestigeCount").AsInt());
-  EXPECT_EQ(LinesWith("MineCashSavegames held an entry of an id that the game does not know"), 1u) << Log();
+  EXPECT_EQ(LinesWith("MineCashSavegames/1 takes the id 1, the one that its list lacks"), 1u) << Log();
   EXPECT_EQ(LinesWith("Mines held an entry of an id that an entry before it holds"), 1u) << Log();
 }
 
