@@ -107,7 +107,8 @@ class SuperManagerUnlockPopupController final : public LegacyLazyPanelController
   LW_INJECT(SuperManagerUnlockPopupController(ViewMaker<SuperManagerUnlockPopupView> createView,
                                               ISuperManagerUnlockModel& hiring, SuperManagerHireTurns& turns,
                                               ISuperManagerData& data, IPremiumCurrencyProvider& superCash,
-                                              const SuperManagerRarityConfig& rarities, IFeedbackSharing* sharing,
+                                              const SuperManagerRarityConfig& rarities,
+                                              const SuperManagerPortraits& portraits, IFeedbackSharing* sharing,
                                               IEventBus& bus));
 
   // The ids that a shuffle shows, ten of them, never the same twice in a row.
@@ -130,6 +131,7 @@ class SuperManagerUnlockPopupController final : public LegacyLazyPanelController
   ISuperManagerData& data_;
   IPremiumCurrencyProvider& superCash_;
   const SuperManagerRarityConfig& rarities_;
+  const SuperManagerPortraits& portraits_;
   IFeedbackSharing* sharing_;
   IEventBus& bus_;
   ICustomLifecycle& shown_;
