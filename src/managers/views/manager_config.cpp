@@ -66,7 +66,8 @@ std::vector<std::string> ManagerIconConfig::GetSuperManagerPassiveEffectIcons(
 
 const std::string& ManagerIconConfig::GetSuperManagerRegionIcon(ManagerArea area) const {
   const auto found = SuperManagerRegionIcons.find(EnumName(area));
-  if (found == SuperManagerRegionIcons.end()) throw KeyNotFoundError("No region icon is configured for " + EnumName(area));
+  if (found == SuperManagerRegionIcons.end())
+    throw KeyNotFoundError("No region icon is configured for " + EnumName(area));
   return found->second;
 }
 

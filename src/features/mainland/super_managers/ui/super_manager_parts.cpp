@@ -37,8 +37,7 @@ void SuperManagerPortraits::ShowRegionAndPassives(ManagerPortraitView& portrait,
   std::vector<SuperManagerPassiveType> passives;
   std::ranges::transform(model.PassiveEffects(), std::back_inserter(passives), &IPassiveEffect::Type);
   portrait.SetEffectIcons(PassiveEffectIcons(passives));
-  model.UnlockedPassivesCount().Subscribe(owner,
-                                          [&portrait](int count) { portrait.SetUnlockedPassivesCount(count); });
+  model.UnlockedPassivesCount().Subscribe(owner, [&portrait](int count) { portrait.SetUnlockedPassivesCount(count); });
 }
 
 std::vector<Sprite> SuperManagerPortraits::PassiveEffectIcons(std::span<const SuperManagerPassiveType> passives) const {

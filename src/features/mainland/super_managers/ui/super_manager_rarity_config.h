@@ -33,8 +33,7 @@ struct SuperManagerRarityLook {
   LW_FIELDS(Rarity, CollectionEntryTextColor, CollectionEntryTextBackgroundColor, UpgradePanelTextColor,
             UpgradePanelPassivesTextColor, UpgradePanelBackgroundDarkColor, UpgradePanelBackgroundBrightColor,
             UpgradePanelLevelBackground, UpgradePanelFrame, UpgradePanelProgressBarFull, UpgradePanelProgressBarEmpty,
-            UpgradePanelPattern, OfferTextColor, OfferHeaderColor, OfferBadgeColor,
-            HireTextColor, HireBackgroundColor)
+            UpgradePanelPattern, OfferTextColor, OfferHeaderColor, OfferBadgeColor, HireTextColor, HireBackgroundColor)
 };
 
 // content/config/super_manager_rarities.json: one look per rarity, and the colour of a rarity's name in the mine.

@@ -104,12 +104,10 @@ class SuperManagerUnlockPopupController final : public LegacyLazyPanelController
   static constexpr double ShuffleSeconds = 2;
   static constexpr int ShuffleSteps = 10;
 
-  LW_INJECT(SuperManagerUnlockPopupController(ViewMaker<SuperManagerUnlockPopupView> createView,
-                                              ISuperManagerUnlockModel& hiring, SuperManagerHireTurns& turns,
-                                              ISuperManagerData& data, IPremiumCurrencyProvider& superCash,
-                                              const SuperManagerRarityConfig& rarities,
-                                              const SuperManagerPortraits& portraits, IFeedbackSharing* sharing,
-                                              IEventBus& bus));
+  LW_INJECT(SuperManagerUnlockPopupController(
+      ViewMaker<SuperManagerUnlockPopupView> createView, ISuperManagerUnlockModel& hiring, SuperManagerHireTurns& turns,
+      ISuperManagerData& data, IPremiumCurrencyProvider& superCash, const SuperManagerRarityConfig& rarities,
+      const SuperManagerPortraits& portraits, IFeedbackSharing* sharing, IEventBus& bus));
 
   // The ids that a shuffle shows, ten of them, never the same twice in a row.
   static std::vector<int> ShuffleOrder(const std::vector<int>& candidates);

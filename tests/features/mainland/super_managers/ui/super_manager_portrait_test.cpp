@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/errors.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/image.h"
-#include "engine/core/errors.h"
 #include "engine/ui/view.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "features/mainland/super_managers/ui/super_manager_rarity_config.h"
@@ -42,8 +42,8 @@ std::vector<SlotLook> Slots(ManagerPortraitView& portrait) {
   std::vector<SlotLook> slots;
   for (int n = 1; n <= ManagerPortraitView::PassiveSlotCount; ++n) {
     const Image& image = portrait.GetEffectImage(n);
-    slots.push_back({portrait.GetEffectIcon(n).IsActiveInHierarchy(), image.GetSprite().Name(),
-                     image.GreyscaleAmount() == 0});
+    slots.push_back(
+        {portrait.GetEffectIcon(n).IsActiveInHierarchy(), image.GetSprite().Name(), image.GreyscaleAmount() == 0});
   }
   return slots;
 }
@@ -75,8 +75,7 @@ TEST_F(SuperManagerPortraitTest, EachPassiveHasASlotLitOnceUnlockedAndTheAreaIts
   Play("ready");
   auto& portrait = Instantiate<ManagerPortraitView>("managers/portrait", Stage::Get().Persistent());
   portrait.SetStats(Sprite::Named(SuperManagerPortrait(Resolve<ISuperManagerData>(), 10001)),
-                    Sprite::Named("ui/portrait_frame_rare"),
-                    Sprite::Named("icons/elevator"));
+                    Sprite::Named("ui/portrait_frame_rare"), Sprite::Named("icons/elevator"));
   const std::vector<Sprite> two{Sprite::Named("icons/idle_cash"), Sprite::Named("icons/barrier")};
   portrait.SetEffectIcons(two);
   portrait.SetUnlockedPassivesCount(1);
@@ -128,8 +127,7 @@ TEST_F(SuperManagerPortraitTest, AManagerRowShowsTheSuperManagersPassivesAndArea
   ManagerPortraitView* row = nullptr;
   for (Node* scene : Stage::Get().Scenes())
     for (ManagerPortraitView* portrait : scene->GetAllInChildren<ManagerPortraitView>())
-      if (portrait->GetNode().IsActiveInHierarchy() && portrait->GetEffectIcon(1).IsActiveInHierarchy())
-        row = portrait;
+      if (portrait->GetNode().IsActiveInHierarchy() && portrait->GetEffectIcon(1).IsActiveInHierarchy()) row = portrait;
   ASSERT_NE(row, nullptr) << Play("screen");
   const std::vector<SlotLook> slots = Slots(*row);
   EXPECT_TRUE(slots[0].Lit);
