@@ -92,7 +92,8 @@ class ISavegameFileWriter {
   virtual ~ISavegameFileWriter() = default;
 
   // The file holds the old text or the new one, whatever happens meanwhile. A failure is tried again once: one that
-  // the retry mends is logged, a second one is thrown for the caller to report. An empty text is an ArgumentError.
+  // the retry mends is logged, a second one is thrown for the caller to report. An empty text is an ArgumentError,
+  // and one longer than a start reads a SavegameTooLargeError, which leaves the file as it was.
   virtual void WriteJsonFile(const std::string& json) = 0;
   virtual void WriteBackupFile(const std::string& json) = 0;
 };
