@@ -133,9 +133,9 @@ void SavegameFileWriter::WriteBackupFile(const std::string& json) {
 void SavegameFileWriter::Write(const std::string& json, const std::string& file, bool retry) {
   if (json.empty()) throw ArgumentError("json is null or empty!");
   if (json.size() > MaxSavegameSize) {
-    throw SavegameTooLargeError(fmt::format(
-        "The savegame of {} bytes is longer than the {} that a start reads; {} keeps its last save", json.size(),
-        MaxSavegameSize, file));
+    throw SavegameTooLargeError(
+        fmt::format("The savegame of {} bytes is longer than the {} that a start reads; {} keeps its last save",
+                    json.size(), MaxSavegameSize, file));
   }
   try {
     Replace(json, file, retry);

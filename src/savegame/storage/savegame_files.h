@@ -101,7 +101,7 @@ class ISavegameFileWriter {
 class SavegameFileWriter final : public Implements<ISavegameFileWriter> {
  public:
   LW_INJECT(SavegameFileWriter(SavegamePath& path, RefusedSavegameFiles& refused, CloudCopyHold& hold,
-                                IBuildInfoProvider& build))
+                               IBuildInfoProvider& build))
       : path_(path), refused_(refused), hold_(hold), build_(build) {}
 
   void WriteJsonFile(const std::string& json) override;
