@@ -9,6 +9,7 @@
 #include "domain/mine_progression.h"
 #include "domain/skill_type.h"
 #include "savegame/model/entry_ids.h"
+#include "savegame/model/list_bounds.h"
 #include "savegame/model/mine_limits.h"
 #include "savegame/model/mine_savegame_factory.h"
 #include "savegame/model/player_records.h"
@@ -125,6 +126,7 @@ void MendStoredValues(Savegame& savegame, ILogger& logger) {
                    ItemTicketSavegame::MostGrantedTicketIds);
   }
   for (const auto& mine : savegame.Mines) MendMineNumbers(*mine, repair);
+  KeepEveryListWithin(savegame, MostEntriesOfAnyList, logger);
 }
 
 SavegameConsistencyEnforcer::SavegameConsistencyEnforcer(Savegame& savegame, IMineIdentifierData& identity,
