@@ -111,8 +111,8 @@ void RepairBalances(Savegame& savegame, ILogger& logger) {
 // those that ended. A list far longer is damage, and each start would wrap every entry of it.
 constexpr size_t MostLuckyGameWindows = 1000;
 
-void MendStoredValues(Savegame& savegame, ILogger& logger) {
-  KeepOneEntryPerIdIn(savegame, logger);
+void MendStoredValues(Savegame& savegame, const IMineIdentifierData& identity, ILogger& logger) {
+  KeepOneEntryPerIdIn(savegame, logger, identity);
   StoredValueRepair repair(logger);
   repair.AtMostNewestEntries(savegame.LuckyWheelSavegames, MostLuckyGameWindows, "lucky wheels");
   repair.AtMostNewestEntries(savegame.LuckyDrawSavegames, MostLuckyGameWindows, "lucky draws");
