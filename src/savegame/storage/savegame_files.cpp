@@ -95,7 +95,7 @@ bool RefusedSavegameFiles::Refused(const std::string& file) const {
   return std::ranges::any_of(refusals_, [&file](const Refusal& refusal) { return refusal.File == file; });
 }
 
-void RefusedSavegameFiles::MakeWayFor(const std::string&) {
+void RefusedSavegameFiles::MakeWay() {
   for (Refusal& refusal : refusals_) {
     if (refusal.Kept) continue;
     if (files::Exists(refusal.File)) {
@@ -109,7 +109,7 @@ void RefusedSavegameFiles::MakeWayFor(const std::string&) {
 void RefusedSavegameFiles::Written(const std::string& file) {
   std::erase_if(refusals_, [&file](const Refusal& refusal) { return refusal.File == file; });
   if (file != path_.GetCompleteInternalPath()) return;
-  // The savegame file is newer now, but a copy elsewhere must not pass for one that the player chose to keep.
+  // A refused copy elsewhere, kept under another name already, leaves its place, so that no start reads it again.
   std::erase_if(refusals_, [this](const Refusal& refusal) {
     if (refusal.File == path_.CompleteBackupPath()) return false;
     try {
@@ -151,7 +151,7 @@ void SavegameFileWriter::Write(const std::string& json, const std::string& file,
 void SavegameFileWriter::Replace(const std::string& json, const std::string& file, bool retry) {
   if (WriteAccessBlocked && file == path_.GetCompleteInternalPath()) throw IoError(file + ": the file is blocked");
   hold_.Store();
-  refused_.MakeWayFor(file);
+  refused_.MakeWay();
   try {
     files::Replace(file, json);
   } catch (const files::SizeMismatchError& error) {

@@ -74,7 +74,7 @@ class RefusedSavegameFiles {
   void Keep(const std::string& file);
   bool Refused(const std::string& file) const;
   // Before any savegame file is written. Throws IoError while a refused file could not be kept.
-  void MakeWayFor(const std::string& file);
+  void MakeWay();
   void Written(const std::string& file);
 
  private:

@@ -175,16 +175,17 @@ TEST_F(SavegameSaving, ARetryThatSucceedsIsASuccess) {
   EXPECT_TRUE(engineErrors_.Messages.empty());
 }
 
-TEST_F(SavegameSaving, ARefusedFileThatCannotBeMovedBlocksItsPlace) {
+TEST_F(SavegameSaving, ARefusedFileThatCannotBeKeptBlocksItsPlace) {
   SavegamePath path(SavegameFolders::AllIn(folder_.File("missing")));
   RefusedSavegameFiles refused(path);
   Put(Local, "precious");
   refused.Keep(folder_.File(Local));
-  EXPECT_THROW(refused.MakeWayFor(folder_.File(Local)), IoError);
+  EXPECT_THROW(refused.MakeWay(), IoError);
 
   files::CreateFolder(folder_.File("missing"));
-  refused.MakeWayFor(folder_.File(Local));
+  refused.MakeWay();
   EXPECT_EQ(Stored("missing/savegame.json.refused-1"), "precious");
+  EXPECT_EQ(Stored(Local), "precious");
 }
 
 }  // namespace lw
