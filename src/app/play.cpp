@@ -16,6 +16,8 @@ namespace {
 void SayInAWindowWhyItEnds() {
   // On a terminal the line that ends the run says it.
   if (isatty(STDERR_FILENO)) return;
+  // The engine that would have said so was refused; the run ends with this window.
+  Platform::Get().HasWindow = true;
   const Language& language = Languages::GetLanguageFromLocale(SystemLocale());
   ShowNotice("Lodeworks", LocalizationStore::TextIn(language, ScriptLocalization::GameAlreadyRunning.Key));
 }
