@@ -91,10 +91,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_GAME_PACKAGE_NAME lodeworks)
 set(CPACK_DEBIAN_DATA_PACKAGE_NAME lodeworks-data)
 set(CPACK_DEBIAN_DATA_PACKAGE_ARCHITECTURE all)
-set(CPACK_DEBIAN_GAME_DESCRIPTION "${summary}\n${CPACK_PACKAGE_DESCRIPTION}")
-set(CPACK_DEBIAN_DATA_DESCRIPTION "${summary} (data)
-The pictures, sounds, music, texts and tables of Lodeworks, which are the same
-on every architecture.")
+# CPack puts the summary before each.
+set(CPACK_DEBIAN_GAME_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+set(CPACK_DEBIAN_DATA_DESCRIPTION "The pictures, sounds, music, texts and tables of Lodeworks, which are the
+same on every architecture. The package lodeworks plays them.")
 # A Debian system keeps its games' programs in /usr/games; the packages are laid out from the same install.
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package_layout.cmake)
 # The libraries come from what the program links; the fonts, the graphics driver and the network library (loaded for

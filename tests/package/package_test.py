@@ -48,21 +48,22 @@ class Install(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.folder = Path(tempfile.mkdtemp(prefix="lodeworks-install-"))
-        # A prefix that the menu entry has to quote, in a home that already has a menu folder with the player's own.
+        # A home that already has a menu folder, with the player's own entry in it.
         home = cls.folder / 'home of "$USER" at 100%'
         cls.players_own = home / ".local/share/applications/editor.desktop"
         cls.players_own.parent.mkdir(parents=True)
         cls.players_own.write_text("[Desktop Entry]\n")
-        cls.prefix = home / ".local"
+        cls.home_prefix = home / ".local"
         # The install writes its lists into the build folder, where a player's own install may have left them.
         cls.installed_list = BUILD / "installed_files.txt"
         kept = {path: path.read_bytes() for path in [cls.installed_list, BUILD / "install_manifest.txt"] if path.exists()}
         try:
             cls.installed_list.unlink(missing_ok=True)
-            run("cmake", "--install", BUILD, "--strip", "--prefix", cls.prefix)
+            run("cmake", "--install", BUILD, "--strip", "--prefix", cls.home_prefix)
             cls.listed = cls.installed_list.read_text().splitlines()
-            cls.installed = {str(path) for path in cls.prefix.rglob("*") if not path.is_dir() or path.is_symlink()}
-            cls.folders = {str(path) + "/" for path in cls.prefix.rglob("*") if path.is_dir() and not path.is_symlink()}
+            every = list(cls.home_prefix.rglob("*"))
+            cls.installed = {str(path) for path in every if not path.is_dir() or path.is_symlink()} - {str(cls.players_own)}
+            cls.folders = {str(path) + "/" for path in every if path.is_dir() and not path.is_symlink()}
             # Packed from an empty folder, as if from the project's root.
             cls.packed_from = cls.folder / "root"
             cls.packed_from.mkdir()
@@ -71,6 +72,9 @@ class Install(unittest.TestCase):
             cls.listed_after_pack = cls.installed_list.read_text().splitlines()
             run("cmake", "--build", BUILD, "--target", "uninstall")
             cls.left = sorted(str(path) for path in home.rglob("*"))
+            # Installed once more, elsewhere, to be read: at a prefix that the menu entry has to quote.
+            cls.prefix = cls.folder / 'other "$HOME" at 100%' / "usr"
+            run("cmake", "--install", BUILD, "--strip", "--prefix", cls.prefix)
         finally:
             for path in [cls.installed_list, BUILD / "install_manifest.txt"]:
                 path.write_bytes(kept[path]) if path in kept else path.unlink(missing_ok=True)
@@ -82,7 +86,7 @@ class Install(unittest.TestCase):
     def test_the_list_names_every_file_and_made_folder_and_removal_takes_just_those(self):
         self.assertEqual({line for line in self.listed if not line.endswith("/")}, self.installed)
         # The folders that were there before, with the player's own file, are not the install's to take.
-        before = [self.prefix, self.prefix / "share", self.prefix / "share/applications"]
+        before = [self.home_prefix, self.home_prefix / "share", self.home_prefix / "share/applications"]
         self.assertEqual({line for line in self.listed if line.endswith("/")}, self.folders - {f"{path}/" for path in before})
         self.assertGreater(len(self.folders), 100)
         self.assertEqual(self.listed_after_pack, self.listed)
@@ -113,14 +117,9 @@ class Install(unittest.TestCase):
         self.assertRegex(symbols, r"__\w+_chk@")
 
     def test_the_menu_entry_names_the_installed_program_by_its_path(self):
-        entry = (self.folder / "menu.desktop")
-        self.assertIn(str(self.prefix / "share/applications/lodeworks.desktop"), self.listed)
-        # Read back from the packed archive, since removal has taken the install away.
-        archive = next((BUILD / "packages").glob("lodeworks-*.tar.gz"))
-        name = run("tar", "-tzf", archive).stdout.splitlines()
-        member = next(line for line in name if line.endswith("share/applications/lodeworks.desktop"))
-        entry.write_text(run("tar", "-xzOf", archive, member).stdout)
-        self.assertEqual(desktop_command(re.search(r"^Exec=(.*)$", entry.read_text(), re.M)[1]), "lodeworks")
+        entry = (self.prefix / "share/applications/lodeworks.desktop").read_text()
+        self.assertEqual(desktop_command(re.search(r"^Exec=(.*)$", entry, re.M)[1]), str(self.prefix / "bin/lodeworks"))
+        self.assertTrue(os.access(self.prefix / "bin/lodeworks", os.X_OK))
 
     def test_the_manual_page_says_what_help_says_and_names_the_files_and_environment(self):
         help_text = run(BUILD / "lodeworks", "--help").stdout

@@ -100,7 +100,8 @@ int RunProgram(int argc, char** argv, BuildKind build, Callback<void(const Engin
       "Lodeworks, an idle game about mines. The mouse is your finger, the wheel scrolls the mine and zooms the map, "
       "Escape goes back. Progress is saved every minute and on quitting. The game's server, the shop and its other "
       "services are answered by stand-ins inside the game, which keep their state in the data folder; only an address "
-      "that you give, such as the server's by --backend, is called. Each run's log is kept in $XDG_STATE_HOME/lodeworks (usually ~/.local/state/lodeworks).",
+      "that you give, such as the server's by --backend, is called. Each run's log is kept in "
+      "$XDG_STATE_HOME/lodeworks (usually ~/.local/state/lodeworks).",
       name);
   AddOptions(flags, options, terminalLevel);
   flags.set_version_flag("--version", std::string(name) + " " + LODEWORKS_VERSION);
