@@ -100,13 +100,14 @@ set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package_layout.cmake)
 # The libraries come from what the program links; the fonts, the graphics driver and the network library (loaded for
 # the first real request) it finds at run time. The game draws with the Latin fonts and those of fonts-noto-core; the
 # Chinese, Japanese and Korean ones, 91 MB, only a player of those languages needs, and without a graphics driver SDL
-# draws in software. A link opens in the browser through xdg-utils, and the game ships with none of its own.
+# draws in software. The notice of a refused start needs the X fonts where no dialog program stands in. A link opens
+# in the browser through xdg-utils, and the game ships with none of its own.
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_GAME_PACKAGE_SHLIBDEPS ON)
 endif()
 set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS
     "lodeworks-data (= ${PROJECT_VERSION}), fonts-league-spartan, fonts-noto-core, libgl1, libegl1, libcurl4, tzdata")
-set(CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS "fonts-noto-cjk, libgl1-mesa-dri")
+set(CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS "fonts-noto-cjk, libgl1-mesa-dri, xfonts-base")
 set(CPACK_DEBIAN_GAME_PACKAGE_SUGGESTS "xdg-utils")
 include(CPack)
