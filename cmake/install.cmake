@@ -32,9 +32,9 @@ add_dependencies(game lodeworks content package_files)
 # CMake's install_manifest.txt is written anew by each pack, with the paths of the files that it stages.
 set(LODEWORKS_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 set(installed_list ${PROJECT_BINARY_DIR}/installed_files.txt)
-set(destinations ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_DATADIR}/games/lodeworks/content ${CMAKE_INSTALL_DATADIR}/applications
-                 ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps ${CMAKE_INSTALL_DATADIR}/metainfo
-                 ${CMAKE_INSTALL_MANDIR}/man6 ${CMAKE_INSTALL_DATADIR}/doc/lodeworks)
+set(destinations ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_DATADIR}/games/lodeworks/content
+                 ${CMAKE_INSTALL_DATADIR}/applications ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+                 ${CMAKE_INSTALL_DATADIR}/metainfo ${CMAKE_INSTALL_MANDIR}/man6 ${CMAKE_INSTALL_DATADIR}/doc/lodeworks)
 install(CODE "
   set(destinations [[${destinations}]])
   include([[${PROJECT_SOURCE_DIR}/cmake/install_begin.cmake]])" COMPONENT game)
@@ -63,8 +63,8 @@ install(CODE "
   set(installed_list [[${installed_list}]])
   set(package_directory [[${LODEWORKS_PACKAGE_DIRECTORY}]])
   include([[${PROJECT_SOURCE_DIR}/cmake/install_end.cmake]])" COMPONENT game)
-add_custom_target(uninstall COMMAND ${CMAKE_COMMAND} -D installed_list=${installed_list} -P
-                                    ${PROJECT_SOURCE_DIR}/cmake/uninstall.cmake VERBATIM)
+add_custom_target(uninstall COMMAND ${CMAKE_COMMAND} -D installed_list=${installed_list}
+                                    -P ${PROJECT_SOURCE_DIR}/cmake/uninstall.cmake VERBATIM)
 
 set(CPACK_PACKAGE_NAME lodeworks)
 set(CPACK_PACKAGE_VENDOR "The Lodeworks developers")

@@ -1,6 +1,7 @@
-# Run by `cmake --install` once all is in place: adds what this install put, its files and the folders that it made, to
-# the list `installed_list` that removal reads. The list keeps what earlier installs put that is still there, such as the
-# folders that the first of them made. An install that CPack stages under `package_directory` leaves the list alone.
+# Run by `cmake --install` once all is in place: adds what this install put, its files and the folders that it made,
+# to the list `installed_list` that removal reads. The list keeps what earlier installs put that is still there, such
+# as the folders that the first of them made. An install that CPack stages under `package_directory` leaves the list
+# alone.
 string(FIND "${lodeworks_prefix}/" "${package_directory}/" staged)
 if(staged EQUAL 0)
   return()
