@@ -233,6 +233,14 @@ void TextLayout::Draw(DrawList& list, const Rect& box, const TextPaint& paint) c
   lines_->DrawLayer(list, bounds, paint.Tint, std::nullopt, paint.TintBottom);
 }
 
+float LeastWidth(std::string_view text, const TextStyle& style) {
+  TextStyle least = style;
+  if (style.MinSize > 0) least.Size = std::min(style.Size, std::max(style.MinSize, LegibleFontSize));
+  least.Wrap = true;
+  // In a box of no width each line holds one word.
+  return TextLayout(text, least, {0, TextLayout::Unbounded}).Size().X;
+}
+
 std::string PlainText(std::string_view richText) {
   std::string plain;
   for (const RichCharacter& character : ParseRichText(richText, 1)) {

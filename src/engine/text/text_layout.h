@@ -83,6 +83,10 @@ class TextLayout {
   std::shared_ptr<const Lines> lines_;
 };
 
+// The narrowest box that holds the text at the least size the style lets it shrink to: the width of its longest word
+// there. A room at least this wide never lets the text run out sideways nor drop below the legible size.
+float LeastWidth(std::string_view text, const TextStyle& style);
+
 // The text as a reader sees it, without its tags and inline sprites.
 std::string PlainText(std::string_view richText);
 

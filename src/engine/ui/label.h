@@ -41,6 +41,8 @@ class Label final : public Graphic {
   // Where the lines lie, in the node's coordinates, and whether they are too large for the node even when shrunk.
   Rect TextRect() const;
   bool Overflows() const { return Layout().Overflows(); }
+  // The narrowest node that holds the text at its least size (see lw::LeastWidth).
+  float LeastWidth() const { return lw::LeastWidth(text_, style_); }
 
   Rect Bounds() const override;
 
