@@ -49,10 +49,12 @@ bool ContinuesJapanesePhrase(char32_t before, char32_t after) {
   return (IsJapaneseLetter(before) || IsJapaneseLetter(after)) && isLetterOrDigit(before) && isLetterOrDigit(after);
 }
 
-// A sentence has punctuation; a label, a name or a caption has none, and keeps its words whole.
+// A sentence has punctuation, or the object particle, which stands only between a noun and its verb; a label, a
+// name or a caption has neither, and keeps its words whole.
 bool IsJapaneseSentence(std::span<const utf32_t> codes) {
-  return std::ranges::any_of(
-      codes, [](utf32_t code) { return code == U'。' || code == U'、' || code == U'！' || code == U'？'; });
+  return std::ranges::any_of(codes, [](utf32_t code) {
+    return code == U'。' || code == U'、' || code == U'！' || code == U'？' || code == U'を';
+  });
 }
 
 bool IsHangul(char32_t code) {

@@ -97,7 +97,7 @@ float ShareBefore(TextVerticalAlign align) {
 
 struct TextLayout::Lines {
   Lines(std::string_view text, const TextStyle& style, Vec2 box) : Style(style), Text(ShapeText(text, style)) {
-    const float floor = std::max(style.MinSize, LegibleFontSize);
+    const float floor = std::max(style.MinSize, LegibleTextSize);
     if (TryScale(1, box) || style.MinSize <= 0 || floor >= style.Size) return;
     float small = floor / style.Size, large = 1;
     for (int round = 0; round < 7; ++round) {
@@ -235,7 +235,7 @@ void TextLayout::Draw(DrawList& list, const Rect& box, const TextPaint& paint) c
 
 float LeastWidth(std::string_view text, const TextStyle& style) {
   TextStyle least = style;
-  if (style.MinSize > 0) least.Size = std::min(style.Size, std::max(style.MinSize, LegibleFontSize));
+  if (style.MinSize > 0) least.Size = std::min(style.Size, std::max(style.MinSize, LegibleTextSize));
   least.Wrap = true;
   // In a box of no width each line holds one word.
   return TextLayout(text, least, {0, TextLayout::Unbounded}).Size().X;

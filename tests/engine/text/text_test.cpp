@@ -77,7 +77,7 @@ TEST(TextLayoutTest, ShrinksNoMoreThanItMustRatherThanBreakAWord) {
 
   // No text shrinks below the legible size, whatever its own least size; one drawn smaller stays as it is.
   const TextLayout floored(word, {.MinSize = 5}, {20, Any});
-  EXPECT_FLOAT_EQ(floored.FontSize(), LegibleFontSize);
+  EXPECT_FLOAT_EQ(floored.FontSize(), LegibleTextSize);
   EXPECT_EQ(floored.LineCount(), 1);
   EXPECT_TRUE(floored.Overflows());
   EXPECT_FLOAT_EQ(TextLayout(word, {.Size = 9, .MinSize = 5}, {20, Any}).FontSize(), 9);
@@ -89,7 +89,7 @@ TEST(TextLayoutTest, OnlyAJapaneseSentenceBreaksInsideAWord) {
   SetTextLanguage("ja");
   const float room = TextLayout("スキルポ", {}).Size().X;
   const TextLayout label("スキルポイント", {.MinSize = 20}, {room, Any});
-  const TextLayout sentence("スキルポイントを集める。", {.MinSize = 20}, {room, Any});
+  const TextLayout sentence("スキルポイントを集める", {.MinSize = 20}, {room, Any});
   SetTextLanguage("en");
   EXPECT_EQ(label.LineCount(), 1);
   EXPECT_TRUE(label.Overflows());
