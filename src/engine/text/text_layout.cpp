@@ -236,8 +236,7 @@ void TextLayout::Draw(DrawList& list, const Rect& box, const TextPaint& paint) c
 float LeastWidth(std::string_view text, const TextStyle& style) {
   TextStyle least = style;
   if (style.MinSize > 0) least.Size = std::min(style.Size, std::max(style.MinSize, LegibleTextSize));
-  least.Wrap = true;
-  // In a box of no width each line holds one word.
+  // In a box of no width each line holds one word; a text that does not wrap keeps its one line.
   return TextLayout(text, least, {0, TextLayout::Unbounded}).Size().X;
 }
 

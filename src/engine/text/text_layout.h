@@ -84,7 +84,8 @@ class TextLayout {
 };
 
 // The narrowest box that holds the text at the least size the style lets it shrink to: the width of its longest word
-// there. A room at least this wide never lets the text run out sideways nor drop below the legible size.
+// there, or of its whole line when it does not wrap. A room at least this wide never lets the text run out sideways nor
+// drop below the legible size.
 float LeastWidth(std::string_view text, const TextStyle& style);
 
 // The text as a reader sees it, without its tags and inline sprites.

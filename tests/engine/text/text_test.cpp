@@ -83,6 +83,15 @@ TEST(TextLayoutTest, ShrinksNoMoreThanItMustRatherThanBreakAWord) {
   EXPECT_FLOAT_EQ(TextLayout(word, {.Size = 9, .MinSize = 5}, {20, Any}).FontSize(), 9);
 }
 
+// The room that a text needs at the least: its longest word at the legible size, or its whole line when it keeps to
+// one; a text that never shrinks needs its own size.
+TEST(TextLayoutTest, TheLeastWidthHoldsTheLongestWordAtTheLeastSize) {
+  const auto atLegibleSize = [](const char* text) { return TextLayout(text, {.Size = LegibleTextSize}).Size().X; };
+  EXPECT_NEAR(LeastWidth("ab abcd a", {.MinSize = 5}), atLegibleSize("abcd"), 0.01);
+  EXPECT_NEAR(LeastWidth("ab abcd a", {.MinSize = 5, .Wrap = false}), atLegibleSize("ab abcd a"), 0.01);
+  EXPECT_NEAR(LeastWidth("ab abcd a", {}), TextWidth("abcd"), 0.01);
+}
+
 // A label keeps its word whole and runs out of its box; a Japanese sentence, which has no spaces, breaks inside a
 // word that no line holds.
 TEST(TextLayoutTest, OnlyAJapaneseSentenceBreaksInsideAWord) {
