@@ -220,6 +220,7 @@ class ExpiredSocialTokens : public testing::Test {
   }
 
   ExpiringServer server_;
+  Lines log_;
   Online network_;
   Nobody login_;
   CurrentVersion version_;
@@ -230,6 +231,7 @@ class ExpiredSocialTokens : public testing::Test {
                             network_,
                             revision_,
                             Lazy<ILoginProvider>([this]() -> ILoginProvider& { return login_; }),
+                            log_,
                             owner_};
 };
 

@@ -104,7 +104,7 @@ class AccountsOverHttp : public testing::Test {
   CompositeDisposable owner_;
   HttpBackendClient client_{
       curl_, server_.Url(), network_, revision_, Lazy<ILoginProvider>([this]() -> ILoginProvider& { return login_; }),
-      owner_};
+      standInLog_, owner_};
   UnheardAnalytics analytics_;
   LogLines log_;
   TestDevice device_;

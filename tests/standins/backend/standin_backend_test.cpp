@@ -110,7 +110,7 @@ class BackendOverHttp : public StandInFixture {
   CompositeDisposable owner_;
   HttpBackendClient client_{
       curl_, server_.Url(), network_, revision_, Lazy<ILoginProvider>([this]() -> ILoginProvider& { return login_; }),
-      owner_};
+      standInLog_, owner_};
   NoAnalytics analytics_;
   LogLines log_;
   ToolingConnection tooling_{client_, analytics_, log_};
@@ -170,6 +170,7 @@ TEST_F(BackendOverHttp, FindsTheServerGoneUntilAProbeGetsThrough) {
                          network_,
                          revision_,
                          Lazy<ILoginProvider>([this]() -> ILoginProvider& { return login_; }),
+                         standInLog_,
                          clients};
   ToolingConnection connection{lost, analytics_, log_};
   EXPECT_TRUE(lost.CheckIfReachable());
@@ -179,7 +180,7 @@ TEST_F(BackendOverHttp, FindsTheServerGoneUntilAProbeGetsThrough) {
   server_.Override = [](const HttpRequest&) { return LoopbackServer::Http(404); };
   HttpBackendClient found{
       curl_,  server_.Url(), network_, revision_, Lazy<ILoginProvider>([this]() -> ILoginProvider& { return login_; }),
-      clients};
+      standInLog_, clients};
   ToolingConnection probed{found, analytics_, log_};
   server_.Override = [](const HttpRequest&) { return std::optional<std::string>(""); };  // hangs up at once
   Await(probed.SetAdId("ad"));
@@ -345,6 +346,7 @@ TEST_F(StandInFixture, TellsWhetherAnIdentifiedCallMayHaveRun) {
                            network_,
                            revision,
                            Lazy<ILoginProvider>([&login]() -> ILoginProvider& { return login; }),
+                           standInLog_,
                            owner};
   client.TimeoutSeconds = 0.5;
   HandleLoginOf(StandIn(), "7");
