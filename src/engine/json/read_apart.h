@@ -191,7 +191,7 @@ class ReadApartMisses {
 
   void operator()(const std::string& path, const std::string& reason);
   bool Empty() const { return count_ == 0; }
-  // "/Friends/3: expected a number", ..., "and 12 more".
+  // "/Friends/3: expected a number", ..., "12 more values": each reads after "left out" too.
   std::vector<std::string> Lines() const;
 
  private:

@@ -108,9 +108,13 @@ class BackendOverHttp : public StandInFixture {
   CurrentVersion version_;
   CloudScriptRevisionProvider revision_{version_};
   CompositeDisposable owner_;
-  HttpBackendClient client_{
-      curl_, server_.Url(), network_, revision_, Lazy<ILoginProvider>([this]() -> ILoginProvider& { return login_; }),
-      standInLog_, owner_};
+  HttpBackendClient client_{curl_,
+                            server_.Url(),
+                            network_,
+                            revision_,
+                            Lazy<ILoginProvider>([this]() -> ILoginProvider& { return login_; }),
+                            standInLog_,
+                            owner_};
   NoAnalytics analytics_;
   LogLines log_;
   ToolingConnection tooling_{client_, analytics_, log_};
@@ -178,9 +182,13 @@ TEST_F(BackendOverHttp, FindsTheServerGoneUntilAProbeGetsThrough) {
   EXPECT_FALSE(lost.CheckIfReachable());
 
   server_.Override = [](const HttpRequest&) { return LoopbackServer::Http(404); };
-  HttpBackendClient found{
-      curl_,  server_.Url(), network_, revision_, Lazy<ILoginProvider>([this]() -> ILoginProvider& { return login_; }),
-      standInLog_, clients};
+  HttpBackendClient found{curl_,
+                          server_.Url(),
+                          network_,
+                          revision_,
+                          Lazy<ILoginProvider>([this]() -> ILoginProvider& { return login_; }),
+                          standInLog_,
+                          clients};
   ToolingConnection probed{found, analytics_, log_};
   server_.Override = [](const HttpRequest&) { return std::optional<std::string>(""); };  // hangs up at once
   Await(probed.SetAdId("ad"));
