@@ -417,6 +417,68 @@ TEST_F(StandInFixture, SetsADamagedFileAsideAndStartsEmpty) {
   EXPECT_EQ(setAside, 6);
 }
 
+// A value of the stored state that does not read costs only that value, with a line that names it; the rest serves.
+TEST_F(StandInFixture, ADamagedValueOfTheStateCostsOnlyItself) {
+  const std::string deep = std::string(300, '[') + std::string(300, ']');
+  const auto accountsWith = [](const char* devices) {
+    return fmt::format(R"("Counters": {{"Account": 2}}, "Accounts": {{"Accounts": [
+        {{"Id": "1D000001", "Devices": {}, "Platform": "tok-1"}},
+        {{"Id": "1D000002", "Devices": ["phone-2"], "Platform": "tok-2"}}]}})",
+                       devices);
+  };
+  const std::string accounts = accountsWith(R"(["phone-1"])");
+  const auto platformLogin = [this](const std::string& token) {
+    const HttpRequest login{
+        .Method = "POST",
+        .Url = std::string(StandInBackend::Url) + "/loginWithPlatform",
+        .Body = Json::Object({{"Player", ""},
+                              {"Revision", 497},
+                              {"Argument", Json::Object({{"PlatformToken", token}, {"Create", false}})}})
+                    .ToString()};
+    const Json result = Json::Parse(StandIn().Answer(login)->Body).At("Result");
+    return result.IsObject() && result.Has("PlayerId") ? result.At("PlayerId") : Json();
+  };
+  const auto initialState = [this] {
+    StandInServerState serverState(StandIn());
+    const HttpRequest ask{.Method = "POST",
+                          .Url = std::string(StandInBackend::Url) + "/getInitialState",
+                          .Body = R"({"Player": "1D000001", "Revision": 497, "Argument": {}})"};
+    EXPECT_EQ(StandIn().Answer(InSessionOf(StandIn(), "1D000001", ask))->Status, 200);
+  };
+  struct Case {
+    std::string File;
+    std::string Line;
+    Callback<void()> Use;
+  };
+  const Case cases[] = {
+      {R"({"State": {)" + accountsWith("5") + "}}", "Accounts/0/Devices", [] {}},
+      {R"({"State": {)" + accounts + R"(, "Junk": {"Kept": 1, "Deep": )" + deep + "}}}", "Junk/Deep/0", [] {}},
+      {R"({"State": {)" + accounts + R"(, "Social": 5}})", "Social",
+       [this] { EXPECT_EQ(StandIn().PlayerEntry("Social", "1D000001"), Json::Object()); }},
+      {R"({"State": {)" + accounts + R"(, "Social": {"1D000001": "text", "1D000002": {"Referrer": "1D000001"}}}})",
+       "Social/1D000001",
+       [this] {
+         EXPECT_EQ(StandIn().PlayerEntry("Social", "1D000001"), Json::Object());
+         EXPECT_EQ(StandIn().PlayerEntry("Social", "1D000002").At("Referrer"), "1D000001");
+       }},
+      {R"({"State": {)" + accounts + R"(}, "ScheduleApart": "yes"})", "ScheduleApart", [] {}},
+      {R"({"State": {)" + accounts + R"(}, "ScheduleApart": true})", StandInBackend::ScheduleFile, [] {}},
+      {R"({"State": {)" + accounts + R"(, "ScheduleOrigin": 12}})", "ScheduleOrigin", initialState},
+  };
+  for (const Case& test : cases) {
+    files::Replace(folder_.File(StandInBackend::StateFile), test.File);
+    standIn_.reset();
+    standInLog_.Lines.clear();
+    AddAccountHandlers(StandIn());
+    test.Use();
+    EXPECT_EQ(platformLogin("tok-1"), "1D000001") << test.Line;
+    EXPECT_EQ(platformLogin("tok-2"), "1D000002") << test.Line;
+    ASSERT_EQ(standInLog_.Lines.size(), 1u) << test.Line << testing::PrintToString(standInLog_.Lines);
+    EXPECT_NE(standInLog_.Lines.at(0).find(test.Line), std::string::npos) << standInLog_.Lines.at(0);
+    EXPECT_FALSE(files::Exists(folder_.File(std::string(StandInBackend::StateFile) + ".damaged-1"))) << test.Line;
+  }
+}
+
 TEST_F(StandInFixture, LetsTheDataFolderStageScheduleParts) {
   files::Replace(folder_.File(StandInBackend::StateFile), R"({"Schedule": {"VersionPattern": "0-1.2", "Events": []}})");
   EXPECT_EQ(StandIn().Schedule("VersionPattern"), Json("0-1.2"));
