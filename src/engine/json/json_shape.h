@@ -62,7 +62,7 @@ std::unique_ptr<JsonShape> MakeRecordShape(size_t defaultBound) {
   std::vector<std::pair<std::string_view, std::unique_ptr<JsonShape>>> members;
   T record{};
   record.VisitFields([&, key = KeysOf<T>()]<class... Field>(Field&...) mutable {
-    const auto addOne = [&]<class F>(std::string_view name, F*) {
+    [[maybe_unused]] const auto addOne = [&]<class F>(std::string_view name, F*) {
       if constexpr (IsVector<F>::value || IsOptional<F>::value) {
         // A list that its record names keeps its bound; any other the bound that its reader gives it.
         members.emplace_back(name, MakeShape<F>(BoundOf<T>(name, defaultBound)));

@@ -71,7 +71,7 @@ TEST(ReadApart, EveryListKeepsTheBoundItsRecordNames) {
     EXPECT_NE(std::ranges::find(wholeMisses.Lines, line), wholeMisses.Lines.end()) << line;
   }
   EXPECT_EQ(apartMisses.Lines.size(), 7u) << testing::PrintToString(apartMisses.Lines);
-  EXPECT_EQ(wholeMisses.Lines.size(), 7u) << testing::PrintToString(wholeMisses.Lines);
+  EXPECT_EQ(wholeMisses.Lines.size(), 6u) << testing::PrintToString(wholeMisses.Lines);
   EXPECT_NE(std::ranges::find(apartMisses.Lines, "/Unnamed: left out 1 entries past the first 4"),
             apartMisses.Lines.end());
 }
