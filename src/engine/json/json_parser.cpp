@@ -143,12 +143,9 @@ class JsonBuilder {
     if (!open_.back()->IsArray()) return std::exchange(dueMember_, nullptr);
     Frame& frame = frames_.back();
     switch (frame.Shape->GetKind()) {
-      case JsonShape::Kind::Whole:
-        return frame.Shape;
-      case JsonShape::Kind::List:
-        return frame.Seen++ < frame.Shape->MaxEntries() ? &frame.Shape->Entry() : nullptr;
-      default:
-        return nullptr;
+      case JsonShape::Kind::Whole: return frame.Shape;
+      case JsonShape::Kind::List: return frame.Seen++ < frame.Shape->MaxEntries() ? &frame.Shape->Entry() : nullptr;
+      default: return nullptr;
     }
   }
 

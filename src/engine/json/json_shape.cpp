@@ -9,17 +9,14 @@ const JsonShape& JsonShape::Whole() {
 
 const JsonShape* JsonShape::Member(std::string_view key) const {
   switch (kind_) {
-    case Kind::Whole:
-      return this;
-    case Kind::Map:
-      return entry_.get();
+    case Kind::Whole: return this;
+    case Kind::Map: return entry_.get();
     case Kind::Record:
       for (const auto& [name, shape] : members_) {
         if (name == key) return shape;
       }
       return nullptr;
-    default:
-      return nullptr;
+    default: return nullptr;
   }
 }
 

@@ -38,7 +38,8 @@ class JsonShape {
   static std::unique_ptr<JsonShape> Plain() { return std::make_unique<JsonShape>(Kind::Plain); }
   static std::unique_ptr<JsonShape> List(std::unique_ptr<JsonShape> entry, size_t maxEntries);
   static std::unique_ptr<JsonShape> Map(std::unique_ptr<JsonShape> entry);
-  static std::unique_ptr<JsonShape> Record(std::vector<std::pair<std::string_view, std::unique_ptr<JsonShape>>> members);
+  static std::unique_ptr<JsonShape> Record(
+      std::vector<std::pair<std::string_view, std::unique_ptr<JsonShape>>> members);
   // A record whose members' shapes live elsewhere, as long as it does.
   static std::unique_ptr<JsonShape> RecordOf(std::vector<std::pair<std::string_view, const JsonShape*>> members);
 

@@ -10,9 +10,9 @@
 #include "engine/json/unreadable_values.h"
 
 // Reading for what comes from outside, where one bad part costs only itself. A record is read field by field: a field
-// that does not read, or did not parse (a text read by ParseApart), keeps its default. A list is read entry by entry: an entry that does not read is left out whole,
-// and so is every entry past `MaxEntries`. Each miss is handed to `miss(path, reason)`, the path rooted at the value
-// read ("/Friends/3"), so that the caller writes one line for it.
+// that does not read, or did not parse (a text read by ParseApart), keeps its default. A list is read entry by entry:
+// an entry that does not read is left out whole, and so is every entry past `MaxEntries`. Each miss is handed to
+// `miss(path, reason)`, the path rooted at the value read ("/Friends/3"), so that the caller writes one line for it.
 //
 //   FriendsDto friends;
 //   ReadApart(answer, friends, {.MaxEntries = 100}, [&](const std::string& path, const std::string& why) { ... });

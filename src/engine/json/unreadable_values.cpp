@@ -9,7 +9,6 @@
 #include <optional>
 #include <vector>
 
-
 namespace lw {
 namespace {
 
@@ -161,14 +160,10 @@ class ValueMender {
 
   void Step() {
     switch (due_) {
-      case Due::Value:
-        return Value();
-      case Due::Key:
-        return Key();
-      case Due::Colon:
-        return Colon();
-      case Due::Separator:
-        return Separator();
+      case Due::Value: return Value();
+      case Due::Key: return Key();
+      case Due::Colon: return Colon();
+      case Due::Separator: return Separator();
     }
   }
 

@@ -8,8 +8,8 @@
 namespace lw {
 
 // Reads a text that comes from outside so that one bad value costs that value alone, whatever its characters: each
-// value that no JSON reader takes becomes a mark in its place (see UnreadableReason), and the reader goes on at the next
-// member or element. A text cut short keeps what came before the cut, as Json::ParsePrefix does.
+// value that no JSON reader takes becomes a mark in its place (see UnreadableReason), and the reader goes on at the
+// next member or element. A text cut short keeps what came before the cut, as Json::ParsePrefix does.
 //
 // What is marked: a number beyond a double's range (1e400) or of no number's form (+22, .5, 0x16), NaN and Infinity, a
 // word that is no JSON literal (True, nul), a text in single quotes, a text with a byte that is no UTF-8, a control

@@ -122,14 +122,21 @@ void PreferencesStore::Open(const std::string& path) {
   ++revision_;
   const std::optional<std::string> text = ReadText(path);
   if (!text) return;
-  // Each value that does not parse costs itself; a cut costs what came after it, and a number that it shortened.
-  const JsonPrefix read = ParseApart(*text);
-  if (!read.Whole || !read.Value.IsObject() || !Json::IsWellFormed(*text)) {
+  Json file;
+  bool isDamaged = false;
+  try {
+    file = Json::Parse(*text);
+  } catch (const JsonError&) {
+    // Each value that does not parse costs itself; a cut costs what came after it, and a number that it shortened.
+    file = ParseApart(*text).Value;
+    isDamaged = true;
+  }
+  if (isDamaged || !file.IsObject()) {
     const std::string kept = files::SetAside(path, std::filesystem::path(path).parent_path(), "damaged");
     EngineLog::Warning("The preferences were damaged, and are kept as " + kept + "; what reads of them is kept");
     changed_ = true;  // written again as read, since the file is gone
   }
-  Parse(read.Value);
+  Parse(file);
 }
 
 std::optional<std::string> PreferencesStore::ReadText(const std::string& path) {

@@ -7,13 +7,13 @@
 
 #include "domain/mine_identifier.h"
 #include "engine/json/mapping.h"
+#include "engine/json/unreadable_values.h"
 #include "savegame/migrations/migrators.h"
 #include "savegame/model/entry_ids.h"
 #include "savegame/model/records.h"
 #include "savegame/model/savegame_consistency_enforcer.h"
 #include "savegame/model/savegame_factory.h"
 #include "savegame/storage/playability.h"
-#include "engine/json/unreadable_values.h"
 #include "utility/logging/logger.h"
 #include "utility/text/text_helpers.h"
 

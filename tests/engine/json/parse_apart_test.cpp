@@ -33,13 +33,31 @@ std::string WithLevel(const std::string& level) {
 
 }  // namespace
 
-// One character that is no JSON value costs that value alone, whatever it is, and the reader goes on at the next member.
+// One character that is no JSON value costs that value alone, whatever it is, and the reader goes on at the next
+// member.
 TEST(ParseApart, AValueThatDoesNotReadCostsItselfAlone) {
   const Json lost = Json::Parse(R"({"Cash":1,"Level":"?","Mines":[2,3],"Name":"x"})");
   const std::string nul(1, '\0');
-  for (const std::string& level : std::vector<std::string>{"+60", ".5", "0x16", "True", "nul", "", " ", "'22'", "NaN", "-Infinity", "1e400",
-                                  std::string(400, '9') + "e400", "6" + nul, nul, nul + "0", "6 0", "-", "\"a\xff\"",
-                                  "\"tab\there\"", "\"\\x\""}) {
+  for (const std::string& level : std::vector<std::string>{"+60",
+                                                           ".5",
+                                                           "0x16",
+                                                           "True",
+                                                           "nul",
+                                                           "",
+                                                           " ",
+                                                           "'22'",
+                                                           "NaN",
+                                                           "-Infinity",
+                                                           "1e400",
+                                                           std::string(400, '9') + "e400",
+                                                           "6" + nul,
+                                                           nul,
+                                                           nul + "0",
+                                                           "6 0",
+                                                           "-",
+                                                           "\"a\xff\"",
+                                                           "\"tab\there\"",
+                                                           "\"\\x\""}) {
     SCOPED_TRACE(level);
     const JsonPrefix read = ParseApart(WithLevel(level));
     EXPECT_TRUE(read.Whole);

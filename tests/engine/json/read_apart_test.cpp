@@ -86,8 +86,8 @@ TEST(ReadApart, AShapedParseBuildsOnlyWhatIsRead) {
   overfull.At("Crates").At(size_t{2}).Set("Unknown", Json::Array({Json::Object()}));
   std::string unknown = R"({"Unknown":[)";
   for (int entry = 0; entry < 100'000; ++entry) unknown += "{},";
-  const std::string text = unknown + "0],\"Big\":" + std::string(50, '[') + std::string(50, ']') + "," +
-                           overfull.ToString().substr(1);
+  const std::string text =
+      unknown + "0],\"Big\":" + std::string(50, '[') + std::string(50, ']') + "," + overfull.ToString().substr(1);
 
   Cart whole;
   Misses wholeMisses;

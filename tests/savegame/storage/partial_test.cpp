@@ -344,10 +344,10 @@ TEST_F(PartialLoad, OneCharacterThatIsNoValueCostsThatValueAlone) {
     std::vector<std::string> differences;
     CollectDifferences(played, partial, "", differences);
     const bool costsNothing = damage.ends_with("*/");
-    EXPECT_EQ(differences, costsNothing ? std::vector<std::string>{}
-                                        : std::vector<std::string>{"/Data/Mines/0/Elevator/Level"});
-    EXPECT_EQ(Report().Lost, costsNothing ? std::vector<std::string>{}
-                                          : std::vector<std::string>{"Mines/0/Elevator/Level"});
+    EXPECT_EQ(differences,
+              costsNothing ? std::vector<std::string>{} : std::vector<std::string>{"/Data/Mines/0/Elevator/Level"});
+    EXPECT_EQ(Report().Lost,
+              costsNothing ? std::vector<std::string>{} : std::vector<std::string>{"Mines/0/Elevator/Level"});
     EXPECT_EQ(LinesWith("could not be read, and"), costsNothing ? 0u : 1u) << testing::PrintToString(log_->Lines);
   }
 }
