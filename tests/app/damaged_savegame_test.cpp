@@ -90,7 +90,7 @@ TEST_F(DamagedSavegame, OneCharacterThatIsNoValueCostsThatValueAlone) {
   ASSERT_NE(damaged.find(level), damaged.npos);
   damaged.replace(damaged.find(level), level.size(), R"("Elevator":{"Id":1,"Level":+60)");
   files::Replace(dataFolder_.File("savegame.json"), damaged);
-  Play("ready\nwait 2");
+  Play("ready\nwait 31");
   EXPECT_TRUE(files::Exists(dataFolder_.File("savegame.json.refused-1")));
   const size_t last = played.At("Mines").Size() - 1;
   Play(
