@@ -73,5 +73,33 @@ TEST_F(DamagedSavegame, AFileSetAsideIsPlayedInTheSameStart) {
   Play(fmt::format("state /Data/Resources/SuperCash == {}\nstate /Data/Mines/0/PrestigeCount == 0", superCash));
 }
 
+// One character that is no JSON value costs that value alone: with `+60` as the first mine's elevator level, the file
+// is set aside, and the same start plays every mine and balance beside it.
+TEST_F(DamagedSavegame, OneCharacterThatIsNoValueCostsThatValueAlone) {
+  options_.AllowErrors = true;
+  const std::string whole = Json::Parse(files::Read(SourcePath("tests/saves/everything.json"))).ToString();
+  files::Replace(dataFolder_.File("savegame.json"), whole);
+  Play("ready");
+  Restart();
+  const Json played = Json::Parse(files::Read(dataFolder_.File("savegame.json"))).At("Data");
+
+  std::filesystem::remove_all(dataFolder_.Path());
+  files::CreateFolder(dataFolder_.Path());
+  std::string damaged = whole;
+  const std::string level = R"("Elevator":{"Id":1,"Level":60)";
+  ASSERT_NE(damaged.find(level), damaged.npos);
+  damaged.replace(damaged.find(level), level.size(), R"("Elevator":{"Id":1,"Level":+60)");
+  files::Replace(dataFolder_.File("savegame.json"), damaged);
+  Play("ready\nwait 31");
+  EXPECT_TRUE(files::Exists(dataFolder_.File("savegame.json.refused-1")));
+  const size_t last = played.At("Mines").Size() - 1;
+  Play(
+      fmt::format("state /Data/Resources/SuperCash == {}\nstate /Data/Resources/Gems/0/GemAmount == {}\n"
+                  "state /Data/Mines/{}/MineNumber == {}\nstate /Data/Mines/0/Elevator/Level != 60",
+                  played.At("Resources").At("SuperCash").ToString(),
+                  played.At("Resources").At("Gems").At(size_t{0}).At("GemAmount").ToString(), last,
+                  played.At("Mines").At(last).At("MineNumber").ToString()));
+}
+
 }  // namespace
 }  // namespace lw

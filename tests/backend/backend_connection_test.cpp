@@ -22,6 +22,13 @@ struct Sample {
   bool operator==(const Sample&) const = default;
 };
 
+// An answer read apart, with a list of its own bound.
+struct Crowd {
+  static constexpr size_t MaxEntriesApart = 3;
+  std::vector<Sample> People;
+  LW_FIELDS(People)
+};
+
 struct FullFailure;
 struct FullDto final : AbstractCloudScriptFailureDto<FullFailure, FullDto> {
   bool ExpeditionIsFull = false;
@@ -96,6 +103,30 @@ TEST_F(Connections, ParseTheAnswerAndSendTheArgument) {
 
   client_.Next.Result = Json("anything");
   EXPECT_EQ(Collect(connection_.SendRequest<Unit>("setSample")).size(), 1U);
+}
+
+// The transport builds of an answer only what its reader looks at: a list past its bound is counted and said, and a
+// member that no record names costs nothing, however long.
+TEST_F(Connections, BuildOfAnAnswerOnlyWhatIsRead) {
+  Collect(connection_.SendRequest<Crowd>("getCrowd"));
+  const BackendCall call = client_.Calls.at(0);
+  ASSERT_NE(call.ResultShape, nullptr);
+  std::string body = R"({"Result":{"Unknown":[)";
+  for (int zero = 0; zero < 100'000; ++zero) body += "0,";
+  body += R"(0],"People":[)";
+  for (int person = 0; person < 100'000; ++person) body += R"({"Count":1,"Name":"x","Age":[1,2,3]},)";
+  body += R"({}]},"Logs":[]})";
+  const BackendAnswer answer = HttpBackendClient::Interpret(call, {.Status = 200, .Body = body});
+  const Json person = Json::Object({{"Count", 1}, {"Name", "x"}});
+  EXPECT_EQ(answer.Result, Json::Object({{"People", Json::Array({person, person, person})}}));
+  using LeftOut = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(answer.LeftOut, (LeftOut{{"/People", "left out 99998 entries past the first 3"}}));
+
+  client_.Next = answer;
+  log_.Warnings.clear();
+  EXPECT_EQ(Collect(connection_.SendRequest<Crowd>("getCrowd")).at(0).People.size(), 3U);
+  EXPECT_EQ(log_.Warnings, std::vector<std::string>{
+                               "The answer of getCrowd left out /People: left out 99998 entries past the first 3"});
 }
 
 TEST_F(Connections, EndWithoutAValueAndOneWarningOnABadAnswer) {

@@ -16,6 +16,7 @@
 #include "bench/reference_work.h"
 #include "engine/container/container.h"
 #include "engine/files/files.h"
+#include "engine/platform/preferences_store.h"
 #include "engine/runtime/window.h"
 #include "map/camera/camera_movement_model.h"
 #include "map/model/map_events.h"
@@ -135,6 +136,26 @@ void Start(State& state) {
     floors.Add(MillisecondsToFirstLine(Program("bench_empty_window")));
   }
   state.counters = {{"Start", starts.Median()}, {"Floor", floors.Median()}};
+}
+
+// A start beside far more preferences than a device gathers: each preference that a start sets writes the whole file,
+// so the start grows with the file's length, and no faster.
+void StartBesidePreferences(State& state) {
+  const auto startBeside = [](int extra) {
+    const LateFolder folder;
+    PreferencesStore preferences;
+    preferences.Open(folder.Path() + "/preferences.json");
+    for (int entry = 0; entry < extra; ++entry) preferences.SetInt("Extra." + std::to_string(entry), entry);
+    preferences.Save();
+    preferences.WaitForDisk();
+    return MillisecondsToFirstLine(Program("bench_start") + ShellWord("BENCH_DATA", folder.Path()));
+  };
+  Samples many, floors;
+  for ([[maybe_unused]] auto iteration : state) {
+    many.Add(startBeside(100'000));
+    floors.Add(startBeside(10'000));
+  }
+  state.counters = {{"ManyPreferences", many.Median()}, {"PreferencesFloor", floors.Median()}};
 }
 
 // Leaving the deep mine and entering it are both measured, and the dearer one counts. Under callgrind with
@@ -290,6 +311,7 @@ void RegisterBenchmarks() {
   RegisterBenchmark("Drawn/Surface", DrawnFrame, Depth::Surface)->Iterations(200);
   RegisterBenchmark("Drawn/Bottom", DrawnFrame, Depth::Bottom)->Iterations(200);
   RegisterBenchmark("Start", Start)->Iterations(7);
+  RegisterBenchmark("StartBesidePreferences", StartBesidePreferences)->Iterations(3);
   RegisterBenchmark("MineSwitch", MineSwitch)->Iterations(7);
   RegisterBenchmark("MapOpen", MapOpen)->Iterations(11);
   RegisterBenchmark("Save", Save)->Iterations(51);

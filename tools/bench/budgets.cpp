@@ -25,6 +25,8 @@ constexpr Budget Budgets[] = {
     {"DrawnFrame", "a whole drawn frame", "ms", 0, 1.5, "SDL drawing the same vertices"},
     {"DrawCalls", "most draw calls", "", 40},
     {"Start", "process start to a playable mine", "ms", 0, 2, "opening an empty SDL window"},
+    {"ManyPreferences", "a start beside 100,000 more preferences", "ms", 0, 15, "a start beside 10,000",
+     "PreferencesFloor"},
     {"Switch", "a mine switch, processor time", "ms", 0, 200, "the reference work"},
     {"MapOpen", "opening the map, processor time", "ms", 0, 200, "the reference work"},
     {"Save", "one save", "ms", 5, 1, "writing and flushing as many bytes"},

@@ -9,6 +9,7 @@
 #include "engine/core/disposable.h"
 #include "engine/core/enum.h"
 #include "engine/json/json.h"
+#include "engine/json/json_shape.h"
 #include "utility/promises/promise.h"
 
 namespace lw {
@@ -26,6 +27,9 @@ struct BackendCall {
   bool RenewsExpiredSocialToken = true;
   // The id of a call that changes what the server keeps, which hears how the call ended; null for the others.
   std::shared_ptr<IdentifiedRequest> Request;
+  // What of the result its reader looks at (engine/json/json_shape.h), so that the rest of an answer costs no memory;
+  // null builds the whole result.
+  const JsonShape* ResultShape = nullptr;
 };
 
 // Why a call brought back nothing usable. Only Refused comes from the server's own judgement.
@@ -74,6 +78,8 @@ struct BackendAnswer {
   Json Result;
   std::vector<std::string> Logs;
   std::optional<BackendError> Error;
+  // The lists of the result cut at their bounds as it was read, each as (path within the result, what was left out).
+  std::vector<std::pair<std::string, std::string>> LeftOut;
 };
 
 // Signs the player in to the social network anew and links the fresh token to the backend account, after the server

@@ -30,6 +30,13 @@ void AbstractBackendConnection::LogLeftOut(const std::string& functionName, cons
   logger_.Warning("The answer of {0} left out {1}", functionName, line);
 }
 
+void AbstractBackendConnection::LogCutLists(const std::string& functionName,
+                                            const std::vector<std::pair<std::string, std::string>>& leftOut) const {
+  ReadApartMisses cuts;
+  for (const auto& [path, reason] : leftOut) cuts(path, reason);
+  for (const std::string& line : cuts.Lines()) LogLeftOut(functionName, line);
+}
+
 void AbstractBackendConnection::LogBackendLogs(const std::string& functionName, const std::vector<std::string>& logs,
                                                bool failed) const {
   if (logs.empty()) return;

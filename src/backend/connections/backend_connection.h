@@ -10,6 +10,7 @@
 #include "backend/connections/answer_texts.h"
 #include "backend/connections/backend_client.h"
 #include "backend/connections/backend_exceptions.h"
+#include "engine/json/json_shape.h"
 #include "engine/json/mapping.h"
 #include "engine/json/read_apart.h"
 #include "engine/reactive/observable.h"
@@ -72,6 +73,7 @@ class AbstractBackendConnection {
     BackendCall call{std::move(functionName),          ArgumentJson(args),
                      options.GeneratePlayStreamEvent,  options.AmountOfPlayerUpdates,
                      options.RenewsExpiredSocialToken, RequestIdScope::Current()};
+    call.ResultShape = &ResultShapeOf<TResultDto>();
     return Observable<TResultDto>::Create([this, call, options](const Observer<TResultDto>& observer) {
       client_.Call(observer.Owner(), call, [this, call, options, observer](const BackendAnswer& answer) {
         HandleResult(call.Function, answer, options, observer);
@@ -133,8 +135,24 @@ class AbstractBackendConnection {
       return;
     }
     if (!outages_.empty()) outages_.erase(functionName);
+    LogCutLists(functionName, answer.LeftOut);
     ParseAndEmitResult(functionName, answer.Result, options, observer);
     observer.OnCompleted();
+  }
+
+  // What of an answer its reader looks at: a list that no record bounds keeps what reading apart keeps of it, and an
+  // answer that nothing reads builds no list or object.
+  template <class TResultDto>
+  static const JsonShape& ResultShapeOf() {
+    if constexpr (std::same_as<TResultDto, Unit>) {
+      return ShapeOf<bool>();
+    } else if constexpr (ReadsApart<TResultDto>) {
+      return ShapeOf<TResultDto, TResultDto::MaxEntriesApart>();
+    } else if constexpr (ReadsEntriesApart<TResultDto>) {
+      return ShapeOf<TResultDto, TResultDto::value_type::MaxEntriesApart>();
+    } else {
+      return ShapeOf<TResultDto>();
+    }
   }
 
   template <class TResultDto>
@@ -219,6 +237,8 @@ class AbstractBackendConnection {
  private:
   void LogMalformedAnswer(const std::string& functionName, const JsonError& error) const;
   void LogLeftOut(const std::string& functionName, const std::string& line) const;
+  void LogCutLists(const std::string& functionName,
+                   const std::vector<std::pair<std::string, std::string>>& leftOut) const;
   void LogBackendLogs(const std::string& functionName, const std::vector<std::string>& logs, bool failed) const;
   static std::string ExtractErrorLog(const std::string& functionName) {
     return "Backend error log for " + functionName;

@@ -50,6 +50,19 @@ RequestOutcome OutcomeOf(const BackendAnswer& answer) {
   return error.Kind == BackendFailure::CannotConnect ? RequestOutcome::NotRun : RequestOutcome::Unknown;
 }
 
+// The envelope, with only what the call's reader looks at of its result built.
+Json ParseEnvelope(const BackendCall& call, std::string_view body,
+                   std::vector<std::pair<std::string, std::string>>& leftOut) {
+  if (!call.ResultShape) return Json::Parse(body);
+  static const std::unique_ptr<JsonShape> logLines = JsonShape::List(JsonShape::Plain(), MostFunctionLogLines);
+  const std::unique_ptr<JsonShape> envelope =
+      JsonShape::RecordOf({{"Result", call.ResultShape}, {"Logs", logLines.get()}});
+  constexpr std::string_view InResult = "/Result";
+  return Json::Parse(body, *envelope, [&leftOut, InResult](const std::string& path, const std::string& reason) {
+    if (path.starts_with(InResult)) leftOut.emplace_back(path.substr(InResult.size()), reason);
+  });
+}
+
 }  // namespace
 
 HttpBackendClient::HttpBackendClient(IHttpClient& http, std::string address, IDeviceNetwork& device,
@@ -86,7 +99,7 @@ void HttpBackendClient::Send(IDisposer& owner, const BackendCall& call, Callback
   const std::uint64_t session = session_.Number();
   http_.Send(
       owner, request, [this, &owner, call, done, mayRenew, mayLogInAgain, session](const HttpResponse& response) {
-        const BackendAnswer answer = Interpret(call.Function, response);
+        const BackendAnswer answer = Interpret(call, response);
         session_.Take(call, answer);
         NoteSessionAnswer(call, answer, !mayLogInAgain);
         if (mayLogInAgain && LogInAgainFor(owner, call, answer, done, mayRenew, session)) return;
@@ -161,7 +174,8 @@ void HttpBackendClient::NoteSessionAnswer(const BackendCall& call, const Backend
       disposer_, loginPause_, [this] { loginsHeldOff_ = false; }, TimeBase::Unscaled);
 }
 
-BackendAnswer HttpBackendClient::Interpret(const std::string& function, const HttpResponse& response) {
+BackendAnswer HttpBackendClient::Interpret(const BackendCall& call, const HttpResponse& response) {
+  const std::string& function = call.Function;
   // The server answered, so the call may have run: no reading of it, but no lost connection either.
   if (response.IsTooLong) return Failed(function, BackendFailure::Malformed, 0, response.Error);
   if (response.Status == 0) {
@@ -172,8 +186,9 @@ BackendAnswer HttpBackendClient::Interpret(const std::string& function, const Ht
   if (!response.IsSuccess())
     return Failed(function, BackendFailure::Refused, response.Status, RefusalMessage(response.Body));
   Json envelope;
+  std::vector<std::pair<std::string, std::string>> leftOut;
   try {
-    envelope = Json::Parse(response.Body);
+    envelope = ParseEnvelope(call, response.Body, leftOut);
   } catch (const JsonError& error) {
     return Failed(function, BackendFailure::Malformed, response.Status,
                   std::string("the answer is not JSON: ") + error.what());
@@ -187,7 +202,7 @@ BackendAnswer HttpBackendClient::Interpret(const std::string& function, const Ht
   if (!result || !logsAreTexts)
     return Failed(function, BackendFailure::Malformed, response.Status,
                   "the answer is not {\"Result\", \"Logs\"}: " + Quoted(response.Body));
-  BackendAnswer answer{.Result = *result};
+  BackendAnswer answer{.Result = *result, .LeftOut = std::move(leftOut)};
   if (logs && logs->IsArray()) {
     for (const Json& line : logs->Elements()) {
       if (answer.Logs.size() == MostFunctionLogLines) break;

@@ -58,7 +58,10 @@ class HttpBackendClient final : public Implements<IBackendClient, IInternetCheck
   Observable<BackendCall> Calls() const { return calls_; }
 
   // What a response means; the function names the error.
-  static BackendAnswer Interpret(const std::string& function, const HttpResponse& response);
+  static BackendAnswer Interpret(const BackendCall& call, const HttpResponse& response);
+  static BackendAnswer Interpret(const std::string& function, const HttpResponse& response) {
+    return Interpret(BackendCall{.Function = function}, response);
+  }
 
  private:
   void Send(IDisposer& owner, const BackendCall& call, Callback<void(const BackendAnswer&)> done, bool mayRenew,

@@ -7,11 +7,13 @@
 #include <cmath>
 
 #include "engine/json/json_writer.h"
+#include "engine/json/unreadable_values.h"
 
 namespace lw {
 namespace {
 
 std::string DescribeForError(const Json& value) {
+  if (const std::string* reason = UnreadableReason(value)) return "a value that does not read (" + *reason + ")";
   if (value.IsArray()) return "an array";
   if (value.IsObject()) return "an object";
   constexpr size_t LongestQuoted = 60;

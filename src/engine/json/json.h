@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -28,6 +29,7 @@ class JsonError : public Error {
 
 struct JsonMember;
 struct JsonPrefix;
+class JsonShape;
 
 // A JSON value. Copies are deep, objects keep their members in insertion order, integers are exact to 64 bits, and a
 // reference to a child stays valid until that child is removed. Whatever meets the wrong type throws JsonError.
@@ -68,6 +70,10 @@ class Json {
   // To and from text. The text written always parses: bytes that are not UTF-8 become U+FFFD, an infinity the largest
   // double and NaN zero. Of two parsed members with one key, the later value holds.
   static Json Parse(std::string_view text);
+  // Builds only what a reader of that shape looks at (see json_shape.h). Each list cut at its bound is handed to
+  // `cut(path, reason)`, as ReadApart hands a miss; a text that does not parse throws as above.
+  using CutList = std::function<void(const std::string& path, const std::string& reason)>;
+  static Json Parse(std::string_view text, const JsonShape& shape, const CutList& cut);
   // Whether the text parses, found without building the document, which takes ten times the text's memory.
   static bool IsWellFormed(std::string_view text);
   // What a text holds up to its first fault, as a file cut short does: the values before the fault, in the containers

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/json/json.h"
+#include "engine/json/json_shape.h"
 
 namespace lw {
 namespace {
@@ -44,6 +45,13 @@ class JsonBuilder {
     return std::move(root_);
   }
 
+  // Builds only what the shape names, and hands each list cut at its bound to `cut`.
+  Json BuildShaped(std::string_view text, const JsonShape& shape, const Json::CutList& cut) {
+    rootShape_ = &shape;
+    cut_ = &cut;
+    return Build(text);
+  }
+
   // Stops at the first fault, where Build throws, and keeps what came before it.
   JsonPrefix BuildPrefix(std::string_view text) {
     prefix_.emplace();
@@ -64,16 +72,22 @@ class JsonBuilder {
   bool start_object(size_t) { return Open(Json::Object()); }
 
   bool key(std::string& key) {
+    if (skipping_ > 0) return true;
+    if (rootShape_) dueMember_ = frames_.back().Shape->Member(key);
     key_ = std::move(key);
     return true;
   }
 
   bool end_array() {
+    if (skipping_ > 0) return --skipping_, true;
+    if (rootShape_) CloseFrame();
     open_.pop_back();
     return true;
   }
 
   bool end_object() {
+    if (skipping_ > 0) return --skipping_, true;
+    if (rootShape_) CloseFrame();
     MergeRepeatedKeys(open_.back()->children_);
     open_.pop_back();
     return true;
@@ -103,18 +117,49 @@ class JsonBuilder {
   }
 
   bool Add(Json value) {
+    if (skipping_ > 0 || (rootShape_ && !ShapeOfNext())) return true;
     Place(std::move(value));
     return true;
   }
 
   bool Open(Json container) {
-    if (open_.size() == Json::MaxDepth) {
+    // What is skipped nests as deep as what is built: a text is refused or cut there, whatever reads it.
+    if (open_.size() + skipping_ == Json::MaxDepth) {
       // A prefix ends there, as at any other fault.
       if (prefix_) return KeepWhatWasOpen();
       throw JsonError(fmt::format("nested deeper than {}", Json::MaxDepth), line_);
     }
+    if (skipping_ > 0) return ++skipping_, true;
+    const JsonShape* shape = rootShape_ ? ShapeOfNext() : nullptr;
+    if (rootShape_ && !shape) return skipping_ = 1, true;
     open_.push_back(&Place(std::move(container)));
+    if (shape) frames_.push_back({shape});
     return true;
+  }
+
+  // The shape of the value that starts now, or null when no reader looks at it.
+  const JsonShape* ShapeOfNext() {
+    if (open_.empty()) return rootShape_;
+    if (!open_.back()->IsArray()) return std::exchange(dueMember_, nullptr);
+    Frame& frame = frames_.back();
+    switch (frame.Shape->GetKind()) {
+      case JsonShape::Kind::Whole: return frame.Shape;
+      case JsonShape::Kind::List: return frame.Seen++ < frame.Shape->MaxEntries() ? &frame.Shape->Entry() : nullptr;
+      default: return nullptr;
+    }
+  }
+
+  void CloseFrame() {
+    const Frame frame = frames_.back();
+    frames_.pop_back();
+    if (frame.Shape->GetKind() != JsonShape::Kind::List || frame.Seen <= frame.Shape->MaxEntries()) return;
+    std::string path;
+    for (size_t depth = 0; depth + 1 < open_.size(); ++depth) {
+      const Json::Children& children = open_[depth]->children_;
+      path += "/" + (open_[depth]->IsObject() ? children.back()->Key : std::to_string(children.size() - 1));
+    }
+    const size_t bound = frame.Shape->MaxEntries();
+    (*cut_)(path, detail::LeftOutPast(frame.Seen - bound, bound));
   }
 
   Json& Place(Json value) {
@@ -137,6 +182,18 @@ class JsonBuilder {
     std::erase(members, nullptr);
   }
 
+  // A shaped parse: the shape of each open container, that of the member whose key came last, and how deep the parser
+  // is within a value that no reader looks at.
+  struct Frame {
+    const JsonShape* Shape;
+    size_t Seen = 0;
+  };
+  const JsonShape* rootShape_ = nullptr;
+  const Json::CutList* cut_ = nullptr;
+  std::vector<Frame> frames_;
+  const JsonShape* dueMember_ = nullptr;
+  size_t skipping_ = 0;
+
   Json root_;
   std::vector<Json*> open_;
   std::string key_;
@@ -146,6 +203,10 @@ class JsonBuilder {
 
 Json Json::Parse(std::string_view text) {
   return JsonBuilder().Build(text);
+}
+
+Json Json::Parse(std::string_view text, const JsonShape& shape, const CutList& cut) {
+  return JsonBuilder().BuildShaped(text, shape, cut);
 }
 
 JsonPrefix Json::ParsePrefix(std::string_view text) {

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "engine/json/mapping.h"
+#include "engine/json/unreadable_values.h"
 
 // Reading for what comes from outside, where one bad part costs only itself. A record is read field by field: a field
-// that does not read keeps its default. A list is read entry by entry: an entry that does not read is left out whole,
-// and so is every entry past `MaxEntries`. Each miss is handed to `miss(path, reason)`, the path rooted at the value
-// read ("/Friends/3"), so that the caller writes one line for it.
+// that does not read, or did not parse (a text read by ParseApart), keeps its default. A list is read entry by entry:
+// an entry that does not read is left out whole, and so is every entry past `MaxEntries`. Each miss is handed to
+// `miss(path, reason)`, the path rooted at the value read ("/Friends/3"), so that the caller writes one line for it.
 //
 //   FriendsDto friends;
 //   ReadApart(answer, friends, {.MaxEntries = 100}, [&](const std::string& path, const std::string& why) { ... });
@@ -112,6 +113,8 @@ void CutToBoundsAt(T& value, const std::string& path, Miss& miss) {
 
 template <class T, class Miss>
 void ReadApartAt(const Json& json, T& value, const ReadApartLimits& limits, const std::string& path, Miss& miss) {
+  // A value that did not parse (see ParseApart) costs itself, whatever was to be read there.
+  if (const std::string* reason = UnreadableReason(json)) return miss(path, *reason);
   if constexpr (IsOptional<T>::value) {
     if (json.IsNull()) return;
     if (!value) value.emplace();
@@ -127,6 +130,10 @@ void ReadApartAt(const Json& json, T& value, const ReadApartLimits& limits, cons
       }
       const std::string at = path + "/" + std::to_string(index++);
       if (JsonRecord<Entry> && element.IsNull()) continue;
+      if (const std::string* reason = UnreadableReason(element)) {
+        miss(at, *reason);
+        continue;
+      }
       if constexpr (JsonRecord<Entry>) {
         if (limits.RecordEntriesApart) {
           if (!element.IsObject()) {

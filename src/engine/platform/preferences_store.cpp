@@ -10,6 +10,8 @@
 #include "engine/core/process_wide.h"
 #include "engine/files/files.h"
 #include "engine/json/json.h"
+#include "engine/json/json_writer.h"
+#include "engine/json/unreadable_values.h"
 
 namespace lw {
 namespace {
@@ -32,25 +34,14 @@ class EntryMisses {
   size_t count_ = 0;
 };
 
-Json* InnermostOpen(JsonPrefix& read) {
-  Json* container = &read.Value;
-  for (const std::string& key : read.OpenPath) {
-    Json* child = container->IsObject() ? container->Find(key) : nullptr;
-    if (!child) return nullptr;
-    container = child;
-  }
-  return container;
+void WriteValue(JsonWriter& writer, int value) {
+  writer.Integer(value);
 }
-
-// Leaves out the object's last member when it is a number.
-void RemoveLastNumber(Json& object) {
-  std::string last;
-  bool isNumber = false;
-  for (const auto& [key, value] : object.Members()) {
-    last = key;
-    isNumber = value.IsNumber();
-  }
-  if (isNumber) object.Remove(last);
+void WriteValue(JsonWriter& writer, float value) {
+  writer.Double(value);
+}
+void WriteValue(JsonWriter& writer, const std::string& value) {
+  writer.String(value);
 }
 
 }  // namespace
@@ -131,16 +122,21 @@ void PreferencesStore::Open(const std::string& path) {
   ++revision_;
   const std::optional<std::string> text = ReadText(path);
   if (!text) return;
-  JsonPrefix read = Json::ParsePrefix(*text);
-  if (!read.Whole || !read.Value.IsObject()) {
+  Json file;
+  bool isDamaged = false;
+  try {
+    file = Json::Parse(*text);
+  } catch (const JsonError&) {
+    // Each value that does not parse costs itself; a cut costs what came after it, and a number that it shortened.
+    file = ParseApart(*text).Value;
+    isDamaged = true;
+  }
+  if (isDamaged || !file.IsObject()) {
     const std::string kept = files::SetAside(path, std::filesystem::path(path).parent_path(), "damaged");
-    EngineLog::Warning("The preferences were damaged, and are kept as " + kept +
-                       "; what came before the damage is kept");
-    // A number that the damage ends may have lost its last digits.
-    if (Json* cut = InnermostOpen(read); cut && cut->IsObject()) RemoveLastNumber(*cut);
+    EngineLog::Warning("The preferences were damaged, and are kept as " + kept + "; what reads of them is kept");
     changed_ = true;  // written again as read, since the file is gone
   }
-  Parse(read.Value);
+  Parse(file);
 }
 
 std::optional<std::string> PreferencesStore::ReadText(const std::string& path) {
@@ -179,13 +175,23 @@ void PreferencesStore::Save() {
   if (!changed_ || path_.empty()) return;
   // One section for each alternative of Value, in the same order.
   static constexpr const char* Sections[] = {"Ints", "Floats", "Strings"};
-  Json file = Json::Object();
-  for (const char* section : Sections) file.Set(section, Json::Object());
-  for (const auto& [key, value] : values_) {
-    file.At(Sections[value.index()]).Set(key, std::visit([](const auto& plain) { return Json(plain); }, value));
+  // Written as it goes, in the order of the keys: a document built member by member would search its members for
+  // each key, and a file of many keys would take quadratic time at every change.
+  JsonWriter writer(JsonWriter::Style::Indented);
+  writer.BeginObject();
+  for (size_t section = 0; section < std::size(Sections); ++section) {
+    writer.PlainKey(Sections[section]);
+    writer.BeginObject();
+    for (const auto& [key, value] : values_) {
+      if (value.index() != section) continue;
+      writer.Key(key);
+      std::visit([&writer](const auto& plain) { WriteValue(writer, plain); }, value);
+    }
+    writer.EndObject();
   }
+  writer.EndObject();
   try {
-    files::Replace(path_, file.ToIndentedString(), files::Outlasting::Kill);
+    files::Replace(path_, writer.TakeText(), files::Outlasting::Kill);
     changed_ = false;
     flush_->Request();
     if (const std::optional<std::string> failure = flush_->TakeFailure()) {

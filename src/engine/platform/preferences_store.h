@@ -24,7 +24,7 @@ class PreferencesStore {
 
   // Replaces the content with that of the file, if there is one. Each preference reads by itself: one of the wrong
   // kind, or a section that is none, is left out with a line, and the rest is kept. A file that does not parse is set
-  // aside, and what came before its damage is kept.
+  // aside, and what reads of it is kept: a value that is no JSON value costs itself, and a cut what came after it.
   void Open(const std::string& path);
   // Writes the file if anything has changed, whole, so that it outlasts the game's being killed as Save returns; it
   // reaches the disk beside this thread, and so outlasts the power failing a moment later. A first start sets some

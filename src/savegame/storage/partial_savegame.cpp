@@ -7,13 +7,13 @@
 
 #include "domain/mine_identifier.h"
 #include "engine/json/mapping.h"
+#include "engine/json/unreadable_values.h"
 #include "savegame/migrations/migrators.h"
 #include "savegame/model/entry_ids.h"
 #include "savegame/model/records.h"
 #include "savegame/model/savegame_consistency_enforcer.h"
 #include "savegame/model/savegame_factory.h"
 #include "savegame/storage/playability.h"
-#include "savegame/storage/unreadable_values.h"
 #include "utility/logging/logger.h"
 #include "utility/text/text_helpers.h"
 
@@ -373,7 +373,7 @@ std::optional<PartialSavegame> PartialSavegameReader::Read(const std::string& te
 }
 
 std::optional<PartialSavegame> PartialSavegameReader::Read(const std::string& text, ILogger& logger) const {
-  JsonPrefix prefix = Json::ParsePrefix(MarkUnreadableValues(text));
+  JsonPrefix prefix = ParseApart(text);
   Json& document = prefix.Value;
   if (!document.IsObject() || !document.Has("Data") || !document.At("Data").IsObject()) return std::nullopt;
 
@@ -402,7 +402,7 @@ std::optional<PartialSavegame> PartialSavegameReader::Read(const std::string& te
 }
 
 std::vector<std::string> GrantedTransactionIdsIn(const std::string& text) {
-  return GrantedIds(Json::ParsePrefix(MarkUnreadableValues(text)).Value);
+  return GrantedIds(ParseApart(text).Value);
 }
 
 }  // namespace lw

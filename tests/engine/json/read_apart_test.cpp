@@ -1,5 +1,7 @@
 #include "engine/json/read_apart.h"
 
+#include "engine/json/json_shape.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,6 +74,37 @@ TEST(ReadApart, EveryListKeepsTheBoundItsRecordNames) {
   EXPECT_EQ(wholeMisses.Lines.size(), 6u) << testing::PrintToString(wholeMisses.Lines);
   EXPECT_NE(std::ranges::find(apartMisses.Lines, "/Unnamed: left out 1 entries past the first 4"),
             apartMisses.Lines.end());
+}
+
+// A parse of the reader's shape builds only what the reader reads: a list past its bound is counted, not built, and an
+// unknown member is skipped, however large. Reading what it built gives what reading the whole text gives, with the
+// same lines.
+TEST(ReadApart, AShapedParseBuildsOnlyWhatIsRead) {
+  Json overfull = Overfull;
+  overfull.At("Crates").At(size_t{1}).Set("Name", Json::Array({1, 2}));
+  overfull.At("Crates").At(size_t{1}).Set("Nuggets", Json::Array({1}));
+  overfull.At("Crates").At(size_t{2}).Set("Unknown", Json::Array({Json::Object()}));
+  std::string unknown = R"({"Unknown":[)";
+  for (int entry = 0; entry < 100'000; ++entry) unknown += "{},";
+  const std::string text =
+      unknown + "0],\"Big\":" + std::string(50, '[') + std::string(50, ']') + "," + overfull.ToString().substr(1);
+
+  Cart whole;
+  Misses wholeMisses;
+  ReadApart(Json::Parse(text), whole, {.MaxEntries = 4}, wholeMisses);
+  Misses shapedMisses;
+  const Json shaped = Json::Parse(text, ShapeOf<Cart, 4>(), std::ref(shapedMisses));
+  Cart fromShaped;
+  ReadApart(shaped, fromShaped, {.MaxEntries = 4}, shapedMisses);
+
+  EXPECT_EQ(ToJsonText(fromShaped), ToJsonText(whole));
+  std::ranges::sort(wholeMisses.Lines);
+  std::ranges::sort(shapedMisses.Lines);
+  EXPECT_EQ(shapedMisses.Lines, wholeMisses.Lines);
+  EXPECT_EQ(wholeMisses.Lines.size(), 7u) << testing::PrintToString(wholeMisses.Lines);
+  EXPECT_EQ(shaped.ToString(),
+            R"({"Crates":[{"Name":"a","Nuggets":[1,2]},{"Name":[],"Nuggets":[1]},{"Name":"c","Nuggets":[1,2]}],)"
+            R"("Tags":["x"],"Spare":{"Name":"s","Nuggets":[1,2]},"Unnamed":[1,2,3,4]})");
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ TEST(PreferencesStore, SetsADamagedFileAside) {
 }
 
 // One preference that does not read costs itself, with a line: the rest of the file is kept, before and after it, and
-// the file is written again without it. A text that breaks off keeps what came before, less a number at the break.
+// the file is written again without it. A file that does not parse keeps what reads of it, before and after the
+// damage; a text that breaks off keeps what came before, less a number at the break.
 TEST(PreferencesStore, ADamagedPreferenceCostsOnlyItself) {
   struct Case {
     const char* Text;
@@ -82,6 +83,8 @@ TEST(PreferencesStore, ADamagedPreferenceCostsOnlyItself) {
       {R"({"Ints": {"a": 1, "b": 2147483648}, "Strings": {"e": "y"}})", {"a", "e"}, "Ints/b"},
       {R"({"Ints": {"a": 1, "b": 22)", {"a"}, "kept as", true},
       {"{\"Strings\": {\"e\": \"y\", \"f\": \"\xff", {"e"}, "kept as", true},
+      {R"({"Ints": {"a": 1e400, "c": 3}, "Strings": {"e": "y"}})", {"c", "e"}, "Ints/a", true},
+      {R"({"Ints": {"a": +1, "b": True, "c": 3,}, "Strings": {"e": 'y', "f": "z"}})", {"c", "f"}, "Ints/b", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Text);

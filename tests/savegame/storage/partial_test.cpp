@@ -310,6 +310,50 @@ TEST_F(PartialLoad, OfTwoDamagedCopiesTheOneThatKeepsMoreIsPlayed) {
   }
 }
 
+// The paths of the plain values that differ between two documents, or that one of them lacks.
+void CollectDifferences(const Json& a, const Json& b, const std::string& path, std::vector<std::string>& out) {
+  if (a.IsObject() && b.IsObject()) {
+    for (const auto& [key, value] : a.Members()) {
+      const Json* other = b.Find(key);
+      other ? CollectDifferences(value, *other, path + "/" + key, out) : out.push_back(path + "/" + key);
+    }
+    for (const auto& [key, value] : b.Members())
+      if (!a.Has(key)) out.push_back(path + "/" + key);
+  } else if (a.IsArray() && b.IsArray()) {
+    for (size_t index = 0; index < std::max(a.Size(), b.Size()); ++index) {
+      const std::string at = path + "/" + std::to_string(index);
+      index < a.Size() && index < b.Size() ? CollectDifferences(a.At(index), b.At(index), at, out) : out.push_back(at);
+    }
+  } else if (a != b) {
+    out.push_back(path);
+  }
+}
+
+// One character that is no JSON value costs its value alone: with any of them as the first mine's elevator level, the
+// richest savegame is played as it was but for that level, and the loss is said in one line.
+TEST_F(PartialLoad, OneCharacterThatIsNoValueCostsThatValueAlone) {
+  const std::string whole = EverythingWithDistinctBalances();
+  const std::string level = R"("Elevator":{"Id":1,"Level":60)";
+  Write(Local, whole);
+  const Json played = Json::Parse(TextOf(Start()));
+  const std::string nul(1, '\0');
+  for (const std::string& damage : {std::string("+60"), std::string("True"), std::string("'60'"), std::string(),
+                                    std::string("6") + nul, std::string("60 /* a note */")}) {
+    SCOPED_TRACE(damage);
+    log_->Lines.clear();
+    Write(Local, Replaced(whole, level, R"("Elevator":{"Id":1,"Level":)" + damage));
+    const Json partial = Json::Parse(TextOf(Start()));
+    std::vector<std::string> differences;
+    CollectDifferences(played, partial, "", differences);
+    const bool costsNothing = damage.ends_with("*/");
+    EXPECT_EQ(differences,
+              costsNothing ? std::vector<std::string>{} : std::vector<std::string>{"/Data/Mines/0/Elevator/Level"});
+    EXPECT_EQ(Report().Lost,
+              costsNothing ? std::vector<std::string>{} : std::vector<std::string>{"Mines/0/Elevator/Level"});
+    EXPECT_EQ(LinesWith("could not be read, and"), costsNothing ? 0u : 1u) << testing::PrintToString(log_->Lines);
+  }
+}
+
 // A file that a newer game wrote is no damage: the log names its version, it is kept aside as it is, and the report
 // says so, whatever is played in its place.
 TEST_F(PartialLoad, ASavegameOfANewerGameIsKeptAndToldAsNewer) {

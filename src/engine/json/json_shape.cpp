@@ -1,0 +1,52 @@
+#include "engine/json/json_shape.h"
+
+namespace lw {
+
+const JsonShape& JsonShape::Whole() {
+  static const JsonShape whole(Kind::Whole);
+  return whole;
+}
+
+const JsonShape* JsonShape::Member(std::string_view key) const {
+  switch (kind_) {
+    case Kind::Whole: return this;
+    case Kind::Map: return entry_.get();
+    case Kind::Record:
+      for (const auto& [name, shape] : members_) {
+        if (name == key) return shape;
+      }
+      return nullptr;
+    default: return nullptr;
+  }
+}
+
+std::unique_ptr<JsonShape> JsonShape::List(std::unique_ptr<JsonShape> entry, size_t maxEntries) {
+  auto shape = std::make_unique<JsonShape>(Kind::List);
+  shape->entry_ = std::move(entry);
+  shape->maxEntries_ = maxEntries;
+  return shape;
+}
+
+std::unique_ptr<JsonShape> JsonShape::Map(std::unique_ptr<JsonShape> entry) {
+  auto shape = std::make_unique<JsonShape>(Kind::Map);
+  shape->entry_ = std::move(entry);
+  return shape;
+}
+
+std::unique_ptr<JsonShape> JsonShape::Record(
+    std::vector<std::pair<std::string_view, std::unique_ptr<JsonShape>>> members) {
+  auto shape = std::make_unique<JsonShape>(Kind::Record);
+  for (auto& [name, member] : members) {
+    shape->members_.emplace_back(name, member.get());
+    shape->owned_.push_back(std::move(member));
+  }
+  return shape;
+}
+
+std::unique_ptr<JsonShape> JsonShape::RecordOf(std::vector<std::pair<std::string_view, const JsonShape*>> members) {
+  auto shape = std::make_unique<JsonShape>(Kind::Record);
+  shape->members_ = std::move(members);
+  return shape;
+}
+
+}  // namespace lw

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/json/read_apart.h"
+
+// What a reader will look at of a text, so that a parse builds only that (Json::Parse with a shape): the members that
+// a record names, each list up to the bound that its reader keeps, and raw JSON whole. What no reader looks at costs no
+// memory: an unknown member is skipped without building it, and a list past its bound is counted, not built. So a text
+// of any content costs a few times its bytes at most.
+//
+//   const JsonShape& shape = ShapeOf<FriendsDto>(FriendsDto::MaxEntriesApart);
+namespace lw {
+
+class JsonShape {
+ public:
+  enum class Kind : uint8_t {
+    Whole,   // everything, as raw JSON keeps it
+    Plain,   // a number, text or flag: a list or object there is built empty, since it only fails to read
+    List,    // entries of one shape, up to a bound
+    Map,     // members of any key, of one shape
+    Record,  // the members named, each of its own shape
+  };
+
+  static const JsonShape& Whole();
+
+  Kind GetKind() const { return kind_; }
+  // The shape of a member of a record or map, or null for one that no reader looks at.
+  const JsonShape* Member(std::string_view key) const;
+  // The shape of a list's entries, and how many of them are built.
+  const JsonShape& Entry() const { return *entry_; }
+  size_t MaxEntries() const { return maxEntries_; }
+
+  static std::unique_ptr<JsonShape> Plain() { return std::make_unique<JsonShape>(Kind::Plain); }
+  static std::unique_ptr<JsonShape> List(std::unique_ptr<JsonShape> entry, size_t maxEntries);
+  static std::unique_ptr<JsonShape> Map(std::unique_ptr<JsonShape> entry);
+  static std::unique_ptr<JsonShape> Record(
+      std::vector<std::pair<std::string_view, std::unique_ptr<JsonShape>>> members);
+  // A record whose members' shapes live elsewhere, as long as it does.
+  static std::unique_ptr<JsonShape> RecordOf(std::vector<std::pair<std::string_view, const JsonShape*>> members);
+
+  explicit JsonShape(Kind kind) : kind_(kind) {}
+
+ private:
+  Kind kind_;
+  size_t maxEntries_ = SIZE_MAX;
+  std::unique_ptr<JsonShape> entry_;
+  std::vector<std::pair<std::string_view, const JsonShape*>> members_;
+  std::vector<std::unique_ptr<JsonShape>> owned_;
+};
+
+namespace detail {
+
+template <class T>
+std::unique_ptr<JsonShape> MakeShape(size_t defaultBound);
+
+template <class T>
+std::unique_ptr<JsonShape> MakeRecordShape(size_t defaultBound) {
+  std::vector<std::pair<std::string_view, std::unique_ptr<JsonShape>>> members;
+  T record{};
+  record.VisitFields([&, key = KeysOf<T>()]<class... Field>(Field&...) mutable {
+    [[maybe_unused]] const auto addOne = [&]<class F>(std::string_view name, F*) {
+      if constexpr (IsVector<F>::value || IsOptional<F>::value) {
+        // A list that its record names keeps its bound; any other the bound that its reader gives it.
+        members.emplace_back(name, MakeShape<F>(BoundOf<T>(name, defaultBound)));
+      } else {
+        members.emplace_back(name, MakeShape<F>(defaultBound));
+      }
+    };
+    (addOne(*key++, static_cast<Field*>(nullptr)), ...);
+  });
+  return JsonShape::Record(std::move(members));
+}
+
+// `bound` is that of the list that T may be; the entries of a list keep their own records' bounds alone, as CutToBounds
+// and ReadApart read them.
+template <class T>
+std::unique_ptr<JsonShape> MakeShape(size_t bound) {
+  if constexpr (IsOptional<T>::value || IsShared<T>::value) {
+    return MakeShape<std::remove_cvref_t<decltype(*std::declval<T&>())>>(bound);
+  } else if constexpr (IsVector<T>::value) {
+    return JsonShape::List(MakeShape<typename T::value_type>(SIZE_MAX), bound);
+  } else if constexpr (JsonRecord<T>) {
+    return MakeRecordShape<T>(bound);
+  } else if constexpr (JsonMap<T>) {
+    return JsonShape::Map(MakeShape<typename T::mapped_type>(SIZE_MAX));
+  } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::same_as<T, std::string> ||
+                       std::same_as<T, DateTime>) {
+    return JsonShape::Plain();
+  } else {
+    return std::make_unique<JsonShape>(JsonShape::Kind::Whole);
+  }
+}
+
+}  // namespace detail
+
+// The shape of what reads a T, for its lists that no record names a bound for keeping `defaultBound` (as ReadApart's
+// MaxEntries, or SIZE_MAX for a value read whole). Made once for each.
+template <class T, size_t DefaultBound = SIZE_MAX>
+const JsonShape& ShapeOf() {
+  static const std::unique_ptr<JsonShape> shape = detail::MakeShape<T>(DefaultBound);
+  return *shape;
+}
+
+}  // namespace lw

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "engine/json/read_apart.h"
+#include "engine/json/unreadable_values.h"
+
+namespace lw {
+namespace {
+
+// The value with each mark made "?", and each key that did not read "?key", so that a case can be written as JSON.
+Json Plainly(const Json& value) {
+  if (UnreadableReason(value)) return "?";
+  if (value.IsArray()) {
+    Json plain = Json::Array();
+    for (const Json& element : value.Elements()) plain.Append(Plainly(element));
+    return plain;
+  }
+  if (!value.IsObject()) return value;
+  Json plain = Json::Object();
+  for (const auto& [key, member] : value.Members()) plain.Set(key.starts_with('\0') ? "?key" : key, Plainly(member));
+  return plain;
+}
+
+struct Elevator {
+  int Cash = 0;
+  int Level = 7;
+  std::vector<int> Mines;
+  LW_FIELDS(Cash, Level, Mines)
+};
+
+std::string WithLevel(const std::string& level) {
+  return R"({"Cash":1,"Level":)" + level + R"(,"Mines":[2,3],"Name":"x"})";
+}
+
+}  // namespace
+
+// One character that is no JSON value costs that value alone, whatever it is, and the reader goes on at the next
+// member.
+TEST(ParseApart, AValueThatDoesNotReadCostsItselfAlone) {
+  const Json lost = Json::Parse(R"({"Cash":1,"Level":"?","Mines":[2,3],"Name":"x"})");
+  const std::string nul(1, '\0');
+  for (const std::string& level : std::vector<std::string>{"+60",
+                                                           ".5",
+                                                           "0x16",
+                                                           "True",
+                                                           "nul",
+                                                           "",
+                                                           " ",
+                                                           "'22'",
+                                                           "NaN",
+                                                           "-Infinity",
+                                                           "1e400",
+                                                           std::string(400, '9') + "e400",
+                                                           "6" + nul,
+                                                           nul,
+                                                           nul + "0",
+                                                           "6 0",
+                                                           "-",
+                                                           "\"a\xff\"",
+                                                           "\"tab\there\"",
+                                                           "\"\\x\""}) {
+    SCOPED_TRACE(level);
+    const JsonPrefix read = ParseApart(WithLevel(level));
+    EXPECT_TRUE(read.Whole);
+    EXPECT_EQ(Plainly(read.Value), lost);
+  }
+}
+
+// What is no value at all costs nothing; a key that does not read costs its member, and a byte lost before a record
+// costs that record; what follows the document is ignored.
+TEST(ParseApart, WhatIsNoValueCostsNothing) {
+  struct Case {
+    std::string Text;
+    const char* Read;
+  };
+  const Case cases[] = {
+      {WithLevel("/* the elevator */ 60"), R"({"Cash":1,"Level":60,"Mines":[2,3],"Name":"x"})"},
+      {"{\"Cash\":1, // a note\n\"Level\":60}", R"({"Cash":1,"Level":60})"},
+      {R"({"Cash":1,"Mines":[2,3,],})", R"({"Cash":1,"Mines":[2,3]})"},
+      {R"({"Cash":1 "Mines":[2 3]})", R"({"Cash":1,"Mines":[2,3]})"},
+      {R"({"Cash":1,,"Mines":[2,,3]})", R"({"Cash":1,"Mines":[2,"?",3]})"},
+      {R"({Cash:1,'Level':2,"Name":"x"})", R"({"?key":2,"Name":"x"})"},
+      {R"({"Cash" 1,"Level":,"Name":"x"})", R"({"Cash":1,"Level":"?","Name":"x"})"},
+      {R"({"Cash":1,"Level":})", R"({"Cash":1,"Level":"?"})"},
+      {std::string(R"({"Mines":[)") + '\0' + R"({"N":1,"M":[4,5]},{"N":2}],"Cash":1})",
+       R"({"Mines":["?",{"N":2}],"Cash":1})"},
+      {R"({"Mines":[{"N":1}x,{"N":2}],"Cash":1})", R"({"Mines":[{"N":1},{"N":2}],"Cash":1})"},
+      {std::string("\xEF\xBB\xBF{\"Cash\":1}") + '\0' + "garbage", R"({"Cash":1})"},
+      {R"({"Mines":[1,2},"Cash":1})", R"({"Mines":[1,2],"Cash":1})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Text);
+    const JsonPrefix read = ParseApart(c.Text);
+    EXPECT_TRUE(read.Whole);
+    EXPECT_EQ(Plainly(read.Value), Json::Parse(c.Read));
+  }
+}
+
+// A text cut short keeps what came before the cut, less a number or word that the cut may have shortened.
+TEST(ParseApart, ACutKeepsWhatCameBeforeIt) {
+  struct Case {
+    const char* Text;
+    const char* Read;
+    std::vector<std::string> OpenPath;
+  };
+  const Case cases[] = {
+      {R"({"Cash":1,"Mines":[2,3)", R"({"Cash":1,"Mines":[2]})", {"Mines"}},
+      {R"({"Cash":1,"Mines":[2,3,)", R"({"Cash":1,"Mines":[2,3]})", {"Mines"}},
+      {R"({"Cash":1,"Level":tru)", R"({"Cash":1})", {}},
+      {R"({"Cash":1,"Name":"cut)", R"({"Cash":1})", {}},
+      {R"({"Cash":1,"Level":+6)", R"({"Cash":1})", {}},
+      {R"({"Cash":1,"Level":6 /* a note)", R"({"Cash":1,"Level":6})", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Text);
+    const JsonPrefix read = ParseApart(c.Text);
+    EXPECT_FALSE(read.Whole);
+    EXPECT_EQ(Plainly(read.Value), Json::Parse(c.Read));
+    EXPECT_EQ(read.OpenPath, c.OpenPath);
+  }
+}
+
+// A mark says what stood there, and costs the field read apart from it with that line.
+TEST(ParseApart, AMarkSaysWhatStoodThere) {
+  Elevator read;
+  std::vector<std::string> misses;
+  ReadApart(ParseApart(R"({"Cash":1,"Level":+60,"Mines":[2,0x16,3]})").Value, read, {},
+            [&](const std::string& path, const std::string& why) { misses.push_back(path + ": " + why); });
+  EXPECT_EQ(read.Cash, 1);
+  EXPECT_EQ(read.Level, 7);
+  EXPECT_EQ(read.Mines, (std::vector<int>{2, 3}));
+  EXPECT_EQ(misses, (std::vector<std::string>{"/Level: no JSON value: +60", "/Mines/1: no JSON value: 0x16"}));
+}
+
+}  // namespace lw
