@@ -19,7 +19,8 @@ namespace lw {
 namespace {
 
 void BindAccounts(Container& project) {
-  BindSingles<BackendIdOfLogin, AuthenticationBackend, LinkTransferTracker, BackendAccountFactory>(project);
+  BindSingles<AuthenticationBackend, LinkTransferTracker, BackendAccountFactory>(project);
+  project.BindSingle<BackendIdOfLogin>().NonLazy();
   project.BindSingle<LoginSwitchedTracker>().NonLazy();
   project.BindSingle<LoginFlow>();
 }

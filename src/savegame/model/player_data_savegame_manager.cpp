@@ -16,15 +16,9 @@ PlayerDataSavegameManager::PlayerDataSavegameManager(Savegame& savegame, IBacken
   });
 }
 
-// A later account takes the server's state only when the player keeps the savegame for it (the cloud save's
-// migration). A savegame of an earlier version takes the account of its first login here, and so moves no state of
-// an account that it may have left long ago.
 void PlayerDataSavegameManager::SaveBackendId(const std::string& id) {
-  if (Trim(id).empty()) return;
-  PlayerDataSavegame& player = *savegame_.PlayerData;
-  if (std::ranges::find(player.AssociatedBackendIds, id) == player.AssociatedBackendIds.end())
-    player.AssociatedBackendIds.push_back(id);
-  if (player.ServerStateBackendId.empty()) player.ServerStateBackendId = id;
+  std::vector<std::string>& ids = savegame_.PlayerData->AssociatedBackendIds;
+  if (!Trim(id).empty() && std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
 }
 
 }  // namespace lw

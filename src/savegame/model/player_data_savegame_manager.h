@@ -19,8 +19,7 @@ class IBackendIdProvider {
   virtual ReadOnlyProperty<std::optional<std::string>> CurrentBackendId() const = 0;
 };
 
-// Notes in the savegame every backend id that it has been used with, and the first as the one whose server-kept state
-// goes with it. Without a login there is nothing to note.
+// Notes in the savegame every backend id that it has been used with. Without a login there is nothing to note.
 class PlayerDataSavegameManager {
  public:
   LW_INJECT(PlayerDataSavegameManager(Savegame& savegame, IBackendIdProvider* login, IDisposer& disposer));

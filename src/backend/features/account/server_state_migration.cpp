@@ -10,25 +10,47 @@
 #include "framework/events/ui_events.h"
 #include "localization/script_localization.h"
 #include "savegame/model/player_records.h"
+#include "savegame/model/savegame_interfaces.h"
 #include "utility/logging/logger.h"
 
 namespace lw {
 
-ServerStateMigration::ServerStateMigration(CloudSaveSynchronizer& synchronizer, PendingServerCalls& calls,
-                                           ICloudSaveBackend& cloud, PlayerDataSavegame& player,
+ServerStateMigration::ServerStateMigration(CloudSaveSynchronizer& synchronizer, BackendIdOfLogin& logins,
+                                           PendingServerCalls& calls, ICloudSaveBackend& cloud,
+                                           PlayerDataSavegame& player, ISavegameSaving& saving,
                                            IServerStateRequests& server, IEventBus& bus, ILogger& logger,
                                            IDisposer& disposer)
     : synchronizer_(synchronizer),
+      logins_(logins),
       calls_(calls),
       cloud_(cloud),
       player_(player),
+      saving_(saving),
       server_(server),
       bus_(bus),
       logger_(logger),
-      disposer_(disposer) {
+      disposer_(disposer),
+      stored_(!player.ServerStateBackendId.empty()) {
   synchronizer_.UseMigration(this);
-  // Settling saves, which the game allows once its scene is first built.
-  bus.OnEvent<GameSceneInitializedEvent>().First().Subscribe(disposer_, [this] { Resume(); });
+  logins.CurrentBackendId().Subscribe(disposer_, [this](const OptionalId&) { TakeTheDevicesAccount(); });
+  // Saving and settling, which the game allows once its scene is first built.
+  bus.OnEvent<GameSceneInitializedEvent>().First().Subscribe(disposer_, [this] {
+    sceneBuilt_ = true;
+    StoreTheAccount();
+    Resume();
+  });
+}
+
+void ServerStateMigration::TakeTheDevicesAccount() {
+  const OptionalId first = logins_.FirstBackendIdOfRun();
+  if (!player_.ServerStateBackendId.empty() || !first || !IsBackendPlayerId(*first)) return;
+  player_.ServerStateBackendId = *first;
+  StoreTheAccount();
+}
+
+void ServerStateMigration::StoreTheAccount() {
+  if (stored_ || !sceneBuilt_ || player_.ServerStateBackendId.empty()) return;
+  stored_ = saving_.SaveNow();
 }
 
 ServerStateMigration::~ServerStateMigration() {
@@ -48,12 +70,7 @@ void ServerStateMigration::FollowTo(const std::string& account) {
   // The new account lands in the save that notes the call.
   player_.ServerStateBackendId = account;
   calls_.Make<bool>(disposer_, Call, ToJsonText(move), Steps(move))
-      .Then(
-          disposer_,
-          [this](bool moved) {
-            if (!moved) SayDeclined();
-          },
-          [this](const Failure&) { SayLater(); });
+      .Handle(disposer_, [this](const Failure&) { SayLater(); });
 }
 
 bool ServerStateMigration::KeptFor(const std::string& account) const {
@@ -73,6 +90,7 @@ ServerCallSteps<bool> ServerStateMigration::Steps(const MigrateServerStateReques
                 }
                 logger_.Warning("The server declined to move the state of {0} to {1}", move.OldPlayFabId,
                                 move.NewPlayFabId);
+                SayDeclined();
               },
           .Undo = giveBack};
 }

@@ -9,10 +9,12 @@
 
 namespace lw {
 
+class BackendIdOfLogin;
 class CloudSaveSynchronizer;
 class ICloudSaveBackend;
 class IEventBus;
 class ILogger;
+class ISavegameSaving;
 class IServerStateRequests;
 struct PlayerDataSavegame;
 
@@ -22,13 +24,18 @@ struct PlayerDataSavegame;
 // call: the new account is noted in the savegame, in the save that notes the call, before the server is asked. A
 // move that never ran gives the old account back, so that the next login that keeps the savegame asks again; one
 // whose answer was lost is asked again at the next start. A move that the server declines is final, and said.
+//
+// A savegame that names no account yet, new or of an earlier version, takes the device's own: the account that the run
+// logged in with first, also where the run moved on before this savegame heard of a login. It is written to the disk
+// as soon as the game may save, before the player can connect the game services: a kill after the device moved would
+// otherwise leave a savegame that names none, which would take the account moved to and leave the state behind.
 class ServerStateMigration final {
  public:
   static constexpr auto Call = "migrateServerState";
 
-  LW_INJECT(ServerStateMigration(CloudSaveSynchronizer& synchronizer, PendingServerCalls& calls,
-                                 ICloudSaveBackend& cloud, PlayerDataSavegame& player, IServerStateRequests& server,
-                                 IEventBus& bus, ILogger& logger, IDisposer& disposer));
+  LW_INJECT(ServerStateMigration(CloudSaveSynchronizer& synchronizer, BackendIdOfLogin& logins, PendingServerCalls& calls,
+                                 ICloudSaveBackend& cloud, PlayerDataSavegame& player, ISavegameSaving& saving,
+                                 IServerStateRequests& server, IEventBus& bus, ILogger& logger, IDisposer& disposer));
   ~ServerStateMigration();
   ServerStateMigration(const ServerStateMigration&) = delete;
   ServerStateMigration& operator=(const ServerStateMigration&) = delete;
@@ -39,19 +46,26 @@ class ServerStateMigration final {
   bool KeptFor(const std::string& account) const;
 
  private:
+  void TakeTheDevicesAccount();
+  void StoreTheAccount();
   ServerCallSteps<bool> Steps(const MigrateServerStateRequest& move);
   void Resume();
   void SayDeclined();
   void SayLater();
 
   CloudSaveSynchronizer& synchronizer_;
+  BackendIdOfLogin& logins_;
   PendingServerCalls& calls_;
   ICloudSaveBackend& cloud_;
   PlayerDataSavegame& player_;
+  ISavegameSaving& saving_;
   IServerStateRequests& server_;
   IEventBus& bus_;
   ILogger& logger_;
   IDisposer& disposer_;
+  bool sceneBuilt_ = false;
+  // Whether the account that the savegame goes with is on the disk.
+  bool stored_ = false;
 };
 
 }  // namespace lw
