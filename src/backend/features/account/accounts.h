@@ -24,10 +24,14 @@ class BackendIdOfLogin final : public Implements<IBackendIdProvider> {
   ReadOnlyProperty<OptionalId> CurrentBackendId() const override { return login_.CurrentBackendId(); }
   // The device's own account: the first that this run logged in with, whatever the run moves to later.
   OptionalId FirstBackendIdOfRun() const { return first_; }
+  // The account that this run made for the device, which had none on the server.
+  const OptionalId& MadeForTheDevice() const { return made_; }
+  void NoteMadeForTheDevice(const std::string& id) { made_ = id; }
 
  private:
   ILoginProvider& login_;
   OptionalId first_;
+  OptionalId made_;
 };
 
 // The account operations of the backend, by this device and by the platform's game services' account.

@@ -35,12 +35,13 @@ Promise<std::string> BackendAccountFactory::Create(const OptionalId& previousAcc
 }
 
 LoginFlow::LoginFlow(IAuthenticationBackend& authentication, IBackendAccountFactory& accounts, ILoginUpdater& updater,
-                     ILoginService& login, IConnectionProvider& connection, ISocialAuthenticationModel& platform,
-                     ILogger& logger, IDisposer& disposer)
+                     ILoginService& login, BackendIdOfLogin& logins, IConnectionProvider& connection,
+                     ISocialAuthenticationModel& platform, ILogger& logger, IDisposer& disposer)
     : authentication_(authentication),
       accounts_(accounts),
       updater_(updater),
       login_(login),
+      logins_(logins),
       connection_(connection),
       platform_(platform),
       logger_(logger),
@@ -70,6 +71,7 @@ void LoginFlow::LogIn() {
             disposer_,
             [this](const std::string& created) {
               loggingIn_ = false;
+              logins_.NoteMadeForTheDevice(created);
               updater_.SetBackendId(created);
             },
             [this] { loggingIn_ = false; });

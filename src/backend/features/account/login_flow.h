@@ -53,8 +53,8 @@ class LoginSwitchedTracker final : public Implements<IInitializable> {
 class LoginFlow {
  public:
   LW_INJECT(LoginFlow(IAuthenticationBackend& authentication, IBackendAccountFactory& accounts, ILoginUpdater& updater,
-                      ILoginService& login, IConnectionProvider& connection, ISocialAuthenticationModel& platform,
-                      ILogger& logger, IDisposer& disposer));
+                      ILoginService& login, BackendIdOfLogin& logins, IConnectionProvider& connection,
+                      ISocialAuthenticationModel& platform, ILogger& logger, IDisposer& disposer));
 
   // For the start, after the consent.
   void Start();
@@ -69,6 +69,7 @@ class LoginFlow {
   IBackendAccountFactory& accounts_;
   ILoginUpdater& updater_;
   ILoginService& login_;
+  BackendIdOfLogin& logins_;
   IConnectionProvider& connection_;
   ISocialAuthenticationModel& platform_;
   ILogger& logger_;

@@ -1,5 +1,7 @@
 #include "backend/features/account/server_state_migration.h"
 
+#include <utility>
+
 #include "backend/connections/login.h"
 #include "backend/features/account/cloud_save.h"
 #include "backend/features/account/cloud_save_services.h"
@@ -38,13 +40,20 @@ ServerStateMigration::ServerStateMigration(CloudSaveSynchronizer& synchronizer, 
     sceneBuilt_ = true;
     StoreTheAccount();
     Resume();
+    if (const std::optional<std::string> account = std::exchange(waiting_, std::nullopt)) FollowTo(*account);
   });
 }
 
 void ServerStateMigration::TakeTheDevicesAccount() {
   const OptionalId first = logins_.FirstBackendIdOfRun();
-  if (!player_.ServerStateBackendId.empty() || !first || !IsBackendPlayerId(*first)) return;
+  if (!first || !IsBackendPlayerId(*first)) return;
+  const std::string& named = player_.ServerStateBackendId;
+  // An account out of reach: neither the one made for the device nor the one logged in now (a cloud savegame's).
+  const bool outOfReach = logins_.MadeForTheDevice() == first && named != *first &&
+                          OptionalId(named) != logins_.CurrentBackendId().Value() && !calls_.IsPending(Call);
+  if (!named.empty() && !outOfReach) return;
   player_.ServerStateBackendId = *first;
+  stored_ = false;
   StoreTheAccount();
 }
 
@@ -60,6 +69,10 @@ ServerStateMigration::~ServerStateMigration() {
 void ServerStateMigration::FollowTo(const std::string& account) {
   const std::string previous = player_.ServerStateBackendId;
   if (previous.empty() || previous == account || calls_.IsPending(Call)) return;
+  if (!sceneBuilt_) {
+    waiting_ = account;
+    return;
+  }
   if (!IsBackendPlayerId(previous)) {
     logger_.Warning("The savegame's server state belongs to an id of no known form; it stays where it is");
     player_.ServerStateBackendId = account;
@@ -69,8 +82,9 @@ void ServerStateMigration::FollowTo(const std::string& account) {
   logger_.Info("The savegame is kept for {0}: the server's state of {1} follows it", account, previous);
   // The new account lands in the save that notes the call.
   player_.ServerStateBackendId = account;
-  calls_.Make<bool>(disposer_, Call, ToJsonText(move), Steps(move))
-      .Handle(disposer_, [this](const Failure&) { SayLater(); });
+  calls_.Make<bool>(disposer_, Call, ToJsonText(move), Steps(move)).Handle(disposer_, [this](const Failure&) {
+    SayLater();
+  });
 }
 
 bool ServerStateMigration::KeptFor(const std::string& account) const {
@@ -109,8 +123,8 @@ void ServerStateMigration::Resume() {
 }
 
 void ServerStateMigration::SayDeclined() {
-  bus_.Publish(AlertEvent{ScriptLocalization::ServerStateNotMovedHeadline(),
-                          ScriptLocalization::ServerStateNotMovedDeclined()});
+  bus_.Publish(
+      AlertEvent{ScriptLocalization::ServerStateNotMovedHeadline(), ScriptLocalization::ServerStateNotMovedDeclined()});
 }
 
 void ServerStateMigration::SayLater() {

@@ -28,14 +28,17 @@ struct PlayerDataSavegame;
 // A savegame that names no account yet, new or of an earlier version, takes the device's own: the account that the run
 // logged in with first, also where the run moved on before this savegame heard of a login. It is written to the disk
 // as soon as the game may save, before the player can connect the game services: a kill after the device moved would
-// otherwise leave a savegame that names none, which would take the account moved to and leave the state behind.
+// otherwise leave a savegame that names none, which would take the account moved to and leave the state behind. Where
+// the server had no account for the device and the run made one, the savegame's account is beyond the device's reach:
+// the savegame takes the new account as it is, and nothing is asked.
 class ServerStateMigration final {
  public:
   static constexpr auto Call = "migrateServerState";
 
-  LW_INJECT(ServerStateMigration(CloudSaveSynchronizer& synchronizer, BackendIdOfLogin& logins, PendingServerCalls& calls,
-                                 ICloudSaveBackend& cloud, PlayerDataSavegame& player, ISavegameSaving& saving,
-                                 IServerStateRequests& server, IEventBus& bus, ILogger& logger, IDisposer& disposer));
+  LW_INJECT(ServerStateMigration(CloudSaveSynchronizer& synchronizer, BackendIdOfLogin& logins,
+                                 PendingServerCalls& calls, ICloudSaveBackend& cloud, PlayerDataSavegame& player,
+                                 ISavegameSaving& saving, IServerStateRequests& server, IEventBus& bus, ILogger& logger,
+                                 IDisposer& disposer));
   ~ServerStateMigration();
   ServerStateMigration(const ServerStateMigration&) = delete;
   ServerStateMigration& operator=(const ServerStateMigration&) = delete;
@@ -64,6 +67,8 @@ class ServerStateMigration final {
   ILogger& logger_;
   IDisposer& disposer_;
   bool sceneBuilt_ = false;
+  // Kept for this account before the game could save the note: asked once it can.
+  std::optional<std::string> waiting_;
   // Whether the account that the savegame goes with is on the disk.
   bool stored_ = false;
 };

@@ -19,7 +19,7 @@ namespace {
 constexpr auto ThePlatforms = "1D000007";
 constexpr auto TheDevices = "1D000008";
 // Every part of the stand-in's state that it keeps per player.
-constexpr const char* PerPlayerParts[] = {"KeyForge", "Expeditions", "LuckyGames", "Profiles",
+constexpr const char* PerPlayerParts[] = {"KeyForge",   "Expeditions", "LuckyGames", "Profiles",
                                           "Statistics", "ItemTickets", "Social"};
 
 // The device plays a new game under an account of its own, for which the server keeps keys 7, 8 and 9 and something
@@ -114,6 +114,18 @@ TEST_F(ServerStateMigrationTest, AMoveThatTheServerDeclinesIsSaidAndFinal) {
   EXPECT_EQ(KeysOnTheServer(TheDevices), TheDevicesKeys);
 }
 
+// The server no longer knows the device: the account that it makes for it takes the savegame as it is, and the state
+// of the savegame's earlier account, which the device cannot reach, is not asked for.
+TEST_F(ServerStateMigrationTest, ASavegameWhoseAccountTheServerLostTakesTheNewOneAndAsksNothing) {
+  Restart();
+  Json forgotten = Json::Parse(files::Read(SourcePath("tests/saves/standin_cloud_richer.json")));
+  forgotten.At("State").At("Counters").Set("Account", 8);
+  files::Replace(dataFolder_.File(StandInBackend::StateFile), forgotten.ToString());
+  Play("ready\nwait 3\nno \"Online Progress Not Moved\"");
+  EXPECT_EQ(Player().ServerStateBackendId, "1D000009");
+  EXPECT_EQ(PendingCalls(), 0u);
+}
+
 struct UnansweredMove {
   const char* Name;
   StandInBackendMode Backend;
@@ -153,13 +165,13 @@ TEST_P(AnUnansweredMove, IsSettledByTheNextStart) {
   EXPECT_EQ(PartsKeptFor(TheDevices), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AnUnansweredMove,
-    testing::Values(
-        UnansweredMove{"AnswerLost", StandInBackendMode::LosesAnswers, StandInMigrationMode::Working, true, ""},
-        UnansweredMove{"ServerFailed", StandInBackendMode::Working, StandInMigrationMode::Failing, false,
-                       "Server Error: migrateServerState"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, AnUnansweredMove,
+                         testing::Values(UnansweredMove{"AnswerLost", StandInBackendMode::LosesAnswers,
+                                                        StandInMigrationMode::Working, true, ""},
+                                         UnansweredMove{"ServerFailed", StandInBackendMode::Working,
+                                                        StandInMigrationMode::Failing, false,
+                                                        "Server Error: migrateServerState"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace lw
