@@ -118,6 +118,8 @@ class CloudSaveSynchronizer final : public Implements<IConflictSafeCloudSaver> {
   // The savegame over which this device holds the authority.
   std::optional<std::string> authority_;
   ServerStateMigration* migration_ = nullptr;
+  // Said once a run: every upload after it meets the same length.
+  bool toldTooLong_ = false;
 };
 
 // The settings' sync button: saves the progress to the cloud, and says so.
