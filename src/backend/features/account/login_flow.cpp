@@ -2,7 +2,9 @@
 
 #include "analytics/analytics_bus.h"
 #include "backend/connections/connectivity.h"
+#include "backend/features/account/account_events.h"
 #include "backend/features/account/platform_games.h"
+#include "framework/events/event_bus.h"
 #include "utility/logging/logger.h"
 
 namespace lw {
@@ -36,7 +38,7 @@ Promise<std::string> BackendAccountFactory::Create(const OptionalId& previousAcc
 
 LoginFlow::LoginFlow(IAuthenticationBackend& authentication, IBackendAccountFactory& accounts, ILoginUpdater& updater,
                      ILoginService& login, BackendIdOfLogin& logins, IConnectionProvider& connection,
-                     ISocialAuthenticationModel& platform, ILogger& logger, IDisposer& disposer)
+                     ISocialAuthenticationModel& platform, IEventBus& bus, ILogger& logger, IDisposer& disposer)
     : authentication_(authentication),
       accounts_(accounts),
       updater_(updater),
@@ -44,6 +46,7 @@ LoginFlow::LoginFlow(IAuthenticationBackend& authentication, IBackendAccountFact
       logins_(logins),
       connection_(connection),
       platform_(platform),
+      bus_(bus),
       logger_(logger),
       disposer_(disposer) {}
 
@@ -109,6 +112,7 @@ void LoginFlow::LinkPlatform() {
 // The platform's account has progress of its own: the device follows it there, and the cloud save then offers the
 // choice between the two savegames.
 void LoginFlow::SwitchTo(const std::string& platformAccount) {
+  bus_.Publish(DeviceMovingToAccountEvent{platformAccount});
   updater_.SetBackendId(platformAccount);
   authentication_.ForceLinkWithDevice().Then(
       disposer_, [this] { linking_ = false; },

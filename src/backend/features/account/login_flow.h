@@ -8,6 +8,7 @@ namespace lw {
 
 class IAnalyticsBus;
 class IConnectionProvider;
+class IEventBus;
 class ILogger;
 class ISocialAuthenticationModel;
 
@@ -54,7 +55,7 @@ class LoginFlow {
  public:
   LW_INJECT(LoginFlow(IAuthenticationBackend& authentication, IBackendAccountFactory& accounts, ILoginUpdater& updater,
                       ILoginService& login, BackendIdOfLogin& logins, IConnectionProvider& connection,
-                      ISocialAuthenticationModel& platform, ILogger& logger, IDisposer& disposer));
+                      ISocialAuthenticationModel& platform, IEventBus& bus, ILogger& logger, IDisposer& disposer));
 
   // For the start, after the consent.
   void Start();
@@ -72,6 +73,7 @@ class LoginFlow {
   BackendIdOfLogin& logins_;
   IConnectionProvider& connection_;
   ISocialAuthenticationModel& platform_;
+  IEventBus& bus_;
   ILogger& logger_;
   IDisposer& disposer_;
   bool started_ = false;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "backend/connections/login.h"
+#include "backend/features/account/account_events.h"
 #include "backend/features/account/cloud_save.h"
 #include "backend/features/account/cloud_save_services.h"
 #include "backend/features/server_state_interfaces.h"
@@ -35,10 +36,11 @@ ServerStateMigration::ServerStateMigration(CloudSaveSynchronizer& synchronizer, 
       stored_(!player.ServerStateBackendId.empty()) {
   synchronizer_.UseMigration(this);
   logins.CurrentBackendId().Subscribe(disposer_, [this](const OptionalId&) { TakeTheDevicesAccount(); });
+  bus.OnEvent<DeviceMovingToAccountEvent>().Subscribe(disposer_,
+                                                      [this](const DeviceMovingToAccountEvent&) { StoreTheAccount(); });
   // Saving and settling, which the game allows once its scene is first built.
   bus.OnEvent<GameSceneInitializedEvent>().First().Subscribe(disposer_, [this] {
     sceneBuilt_ = true;
-    StoreTheAccount();
     Resume();
     if (const std::optional<std::string> account = std::exchange(waiting_, std::nullopt)) FollowTo(*account);
   });
@@ -54,7 +56,6 @@ void ServerStateMigration::TakeTheDevicesAccount() {
   if (!named.empty() && !outOfReach) return;
   player_.ServerStateBackendId = *first;
   stored_ = false;
-  StoreTheAccount();
 }
 
 void ServerStateMigration::StoreTheAccount() {

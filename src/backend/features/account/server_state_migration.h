@@ -27,7 +27,7 @@ struct PlayerDataSavegame;
 //
 // A savegame that names no account yet, new or of an earlier version, takes the device's own: the account that the run
 // logged in with first, also where the run moved on before this savegame heard of a login. It is written to the disk
-// as soon as the game may save, before the player can connect the game services: a kill after the device moved would
+// before a login moves the device to another account (DeviceMovingToAccountEvent): a kill after the move would
 // otherwise leave a savegame that names none, which would take the account moved to and leave the state behind. Where
 // the server had no account for the device and the run made one, the savegame's account is beyond the device's reach:
 // the savegame takes the new account as it is, and nothing is asked.
