@@ -360,5 +360,74 @@ class Kills(ProgramTest):
         print(f"{torn} of {rounds} kills left a file half saved")
 
 
+class KillPoints(ProgramTest):
+    """Kills a run at each moment between two file changes and restarts it: every change to what the server keeps is
+    made once, and what the game keeps of it agrees. LODEWORKS_KILL_EVERY=N tries every N-th moment only."""
+
+    FLAGS = ("--preference", "EditorId=journey-phone", "--allow-errors")
+    THE_DEVICES, THE_PLATFORMS = "1D000002", "1D000007"
+    CONNECT = "tap SettingsButton\nwait 0.5\ntap EditorPlatformConnectButton\nwait 2\n"
+    KEEP_THE_DEVICES = "see \"Which Progress?\"\ntap LocalSummary/ChooseButton\nwait 0.5\ntap ConfirmButton\nwait 3\n"
+    STATE = ("state /Data/PlayerData/ServerStateBackendId\nstate /Data/PendingServerCalls/Calls\n"
+             "state /Data/Resources/Keys/0/KeyAmount\nstate /Data/Resources/Keys/1/KeyAmount\n"
+             "state /Data/Resources/Keys/2/KeyAmount\n")
+
+    def setUp(self):
+        super().setUp()
+        if not shutil.which("strace"):
+            self.skipTest("needs strace")
+        self.env["SDL_VIDEODRIVER"] = "dummy"
+
+    def fresh(self):
+        folder = Path(tempfile.mkdtemp(prefix="data-", dir=self.folder))
+        shutil.copy(SAVES / "key_forge_boosts.json", folder / "savegame.json")
+        shutil.copy(SAVES / "standin_device_keys.json", folder / "standin_backend.json")
+        return folder
+
+    def play(self, folder, script, *strace):
+        command = [*strace, BUILD / "playtest", "--data-dir", folder, *self.FLAGS, "-"]
+        done = subprocess.run(command, env=self.env, cwd=self.folder, input=script, capture_output=True, text=True,
+                              timeout=PATIENCE)
+        return done.returncode, done.stdout
+
+    def renames(self, script):
+        folder, trace = self.fresh(), self.folder / "renames.txt"
+        self.play(folder, script, "strace", "-f", "-qq", "-o", trace, "-e", "trace=rename,renameat,renameat2")
+        return sum(1 for line in trace.read_text().splitlines() if "rename" in line and "= 0" in line)
+
+    def settle(self, folder):
+        """Restarts on the folder and does what the kill left undone as the player did it: connects the game services
+        unless the device went to the platform's account, and keeps the device's progress when asked again."""
+        code, screen = self.play(folder, "ready\nwait 4\nscreen\n" + self.STATE)
+        self.assertEqual(code, 0, screen)
+        if "Which Progress?" in screen:
+            self.assertEqual(self.play(folder, "ready\nwait 4\n" + self.KEEP_THE_DEVICES)[0], 0)
+        elif screen.splitlines()[-5] == f'"{self.THE_DEVICES}"':
+            self.assertEqual(self.play(folder, "ready\nwait 2\n" + self.CONNECT + self.KEEP_THE_DEVICES)[0], 0)
+        code, printed = self.play(folder, "ready\nwait 4\nno \"Which Progress?\"\n" + self.STATE)
+        self.assertEqual(code, 0, printed)
+        return printed.splitlines()[-5:]
+
+    def forges(self, folder):
+        return json.loads((folder / "standin_backend.json").read_text())["State"].get("KeyForge", {})
+
+    def test_a_kill_across_the_move_of_the_servers_state_loses_and_doubles_nothing(self):
+        script = "ready\nwait 2\n" + self.CONNECT + self.KEEP_THE_DEVICES
+        count = self.renames(script)
+        self.assertGreater(count, 5)
+        every = int(os.environ.get("LODEWORKS_KILL_EVERY", 1))
+        for kill_at in range(1, count + 1, every):
+            with self.subTest(kill_at=kill_at):
+                folder = self.fresh()
+                self.play(folder, script, "strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=rename,renameat,renameat2",
+                          "-e", f"inject=rename,renameat,renameat2:signal=KILL:when={kill_at}")
+                settled = self.settle(folder)
+                self.assertEqual(settled, [f'"{self.THE_PLATFORMS}"', "[]", "7", "8", "9"])
+                forges = self.forges(folder)
+                self.assertNotIn(self.THE_DEVICES, forges)
+                self.assertEqual(forges[self.THE_PLATFORMS], {"BronzeKeys": 7, "SilverKeys": 8, "GoldKeys": 9})
+                self.assertEqual(self.settle(folder), settled, "a second restart agrees")
+
+
 if __name__ == "__main__":
     unittest.main()

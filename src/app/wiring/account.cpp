@@ -4,6 +4,7 @@
 #include "backend/features/account/account_events.h"
 #include "backend/features/account/cloud_save_services.h"
 #include "backend/features/account/login_flow.h"
+#include "backend/features/account/server_state_migration.h"
 #include "engine/container/bind_singles.h"
 #include "engine/container/container.h"
 #include "framework/contexts/config_binding.h"
@@ -18,7 +19,8 @@ namespace lw {
 namespace {
 
 void BindAccounts(Container& project) {
-  BindSingles<BackendIdOfLogin, AuthenticationBackend, LinkTransferTracker, BackendAccountFactory>(project);
+  BindSingles<AuthenticationBackend, LinkTransferTracker, BackendAccountFactory>(project);
+  project.BindSingle<BackendIdOfLogin>().NonLazy();
   project.BindSingle<LoginSwitchedTracker>().NonLazy();
   project.BindSingle<LoginFlow>();
 }
@@ -45,6 +47,9 @@ void WireAccount(Wiring& wiring) {
     BindConfig<SavegameDecisionInfoConfig>(project, "savegame_decision_info");
   });
   wiring.Create(Phase::Project, [](Container& project) { AddAccountHandlers(project.Resolve<StandInBackend>()); });
+  // The server's state follows the savegame that the player keeps for another account.
+  wiring.Bind(Phase::Savegame, [](Container& savegame) { savegame.BindSingle<ServerStateMigration>(); });
+  wiring.Create(Phase::Savegame, [](Container& savegame) { savegame.Resolve<ServerStateMigration>(); });
   // The player has consented by now.
   wiring.Create(Phase::Init, [](Container& project) { project.Resolve<LoginFlow>().Start(); });
 

@@ -18,6 +18,10 @@ std::optional<std::string> LastBackendIdOf(const Savegame& savegame) {
   return ids.empty() ? std::nullopt : std::optional<std::string>(ids.back());
 }
 
+void SetServerStateBackendId(Savegame& savegame, const std::string& backendId) {
+  savegame.PlayerData->ServerStateBackendId = backendId;
+}
+
 bool IsReadableSavegameVersion(int version) {
   return version <= Savegame::CurrentVersion;
 }

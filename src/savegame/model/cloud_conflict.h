@@ -33,6 +33,8 @@ struct ConflictDecision {
 const std::string& IdOf(const Savegame& savegame);
 // The backend account that the savegame was last played with, if any.
 std::optional<std::string> LastBackendIdOf(const Savegame& savegame);
+// Makes the savegame go with the server-kept state of that account.
+void SetServerStateBackendId(Savegame& savegame, const std::string& backendId);
 // Whether this game reads a savegame of that version.
 bool IsReadableSavegameVersion(int version);
 // Whether `own` holds store purchases that `other` lacks, which choosing `other` would drop.

@@ -186,8 +186,11 @@ struct PlayerDataSavegame {
   int EventSequenceNumber = 0;
   SerializableTimestamp InstallTime;
   std::string VersionAtInstall;
+  // The backend account whose server-kept state (keys, expeditions, ...) goes with this savegame: the first one it was
+  // played with, and after that the one that the player kept it for when a login moved the device to another.
+  std::string ServerStateBackendId;
   LW_FIELDS(AssociatedBackendIds, EndTime, AbTestGroup, AbTestType, AdditionalData, AbTestName,
-            FirstSessionStartedEventSent, EventSequenceNumber, InstallTime, VersionAtInstall)
+            FirstSessionStartedEventSent, EventSequenceNumber, InstallTime, VersionAtInstall, ServerStateBackendId)
 };
 
 struct NoAdsSavegame {

@@ -6,6 +6,7 @@
 
 #include "backend/features/account/account_connections.h"
 #include "standins/backend/standin_backend.h"
+#include "utility/preferences/player_prefs.h"
 
 namespace lw {
 namespace {
@@ -44,7 +45,11 @@ struct StandInAccount {
   // The platform account's token; empty while none is linked.
   std::string Platform;
   std::optional<StandInCloudSave> CloudSave;
-  LW_FIELDS(Id, Devices, Platform, CloudSave)
+  // The accounts that this one took a device from: those whose state it may ask for.
+  std::vector<std::string> DevicesTakenFrom;
+  // The account that this one's state moved to, once it has.
+  std::string StateMovedTo;
+  LW_FIELDS(Id, Devices, Platform, CloudSave, DevicesTakenFrom, StateMovedTo)
 };
 
 struct StandInAccounts {
@@ -165,6 +170,7 @@ void AddDeviceHandlers(StandInBackend& standIn) {
     if (holder && holder->Id != account.Id) {
       if (!request.Force) return Answer(LinkResult{false});
       RemoveDevice(*holder, request.DeviceId);
+      if (std::ranges::count(account.DevicesTakenFrom, holder->Id) == 0) account.DevicesTakenFrom.push_back(holder->Id);
     }
     if (!holder || holder->Id != account.Id) account.Devices.push_back(request.DeviceId);
     accounts.Save();
@@ -264,7 +270,48 @@ void AddCloudSavegameHandlers(StandInBackend& standIn) {
   });
 }
 
+MigrateServerStateResult Moved(bool success) {
+  return {.Success = success};
+}
+
+// Whether `to` may have the state of `from`: an account whose device it took, whose state has not gone elsewhere.
+// Any other account, known or not, is answered alike, so that the answer tells nobody which ids exist.
+bool MayTakeStateOf(const StandInAccount& to, const StandInAccount& from) {
+  return from.Id != to.Id && std::ranges::count(to.DevicesTakenFrom, from.Id) > 0 &&
+         (from.StateMovedTo.empty() || from.StateMovedTo == to.Id);
+}
+
+// Moves all that the server keeps per player in the one change of the call: a kill leaves all of it or none. A move
+// asked again, even without its id, finds the state gone to that account already and changes nothing.
+void AddMigrationHandler(StandInBackend& standIn) {
+  standIn.Handle("migrateServerState", [&standIn](const StandInRequest& call) {
+    const auto request = Argument<MigrateServerStateRequest>(call);
+    Require(!request.OldPlayFabId.empty() && !request.NewPlayFabId.empty(), "No accounts");
+    if (request.NewPlayFabId != call.Player) throw StandInRefusal(403, "The state moves only to the caller's account");
+    if (MigrationMode() == StandInMigrationMode::Failing) throw StandInRefusal(500, "The state could not be moved");
+    if (MigrationMode() == StandInMigrationMode::Declines) return Answer(Moved(false));
+    Accounts accounts(standIn);
+    StandInAccount* from = accounts.WithId(request.OldPlayFabId);
+    const StandInAccount* to = accounts.WithId(request.NewPlayFabId);
+    if (!from || !to || !MayTakeStateOf(*to, *from)) return Answer(Moved(false));
+    if (from->StateMovedTo == to->Id) return Answer(Moved(true));
+    standIn.MovePlayer(from->Id, to->Id);
+    from->StateMovedTo = to->Id;
+    accounts.Save();
+    return Answer(Moved(true));
+  });
+}
+
 }  // namespace
+
+StandInMigrationMode MigrationMode() {
+  return ParseEnum<StandInMigrationMode>(Preference<std::string>("StandIn.Migration").Get())
+      .value_or(StandInMigrationMode::Working);
+}
+
+void SetMigrationMode(StandInMigrationMode mode) {
+  Preference<std::string>("StandIn.Migration").Set(EnumName(mode));
+}
 
 void AddAccountHandlers(StandInBackend& standIn) {
   AddLoginHandlers(standIn);
@@ -273,6 +320,7 @@ void AddAccountHandlers(StandInBackend& standIn) {
   AddTransferHandler(standIn);
   AddCloudAuthorityHandlers(standIn);
   AddCloudSavegameHandlers(standIn);
+  AddMigrationHandler(standIn);
 }
 
 }  // namespace lw

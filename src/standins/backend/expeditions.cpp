@@ -255,6 +255,7 @@ void ServeExpeditionState(StandInBackend& backend, const std::shared_ptr<std::ve
 }  // namespace
 
 void HandleExpeditionCalls(StandInBackend& backend, std::vector<int> rewardItems) {
+  backend.KeepsPerPlayer(ExpeditionPart);
   const auto items = std::make_shared<std::vector<int>>(std::move(rewardItems));
   const auto nothing = [](ExpeditionServer&, const StandInRequest&) {};
   ServeExpeditionState(backend, items, "getExpeditionState", nothing);

@@ -135,6 +135,7 @@ Json SetForgedKeyAmounts(StandInForge& forge, const StandInRequest& call) {
 }  // namespace
 
 void HandleKeyForgeCalls(StandInBackend& backend, StandInServerState& serverState) {
+  backend.KeepsPerPlayer("KeyForge");
   serverState.AddInitialStateField("ForgingState", [&backend](const StandInRequest& call) {
     if (KeyForgeMode() == StandInKeyForgeMode::Stateless || KeyForgeMode() == StandInKeyForgeMode::Failing)
       return Json();

@@ -40,6 +40,7 @@ Json FirstWindow(StandInBackend& backend, const StandInRequest& call, const char
 }  // namespace
 
 void HandleLuckyGameCalls(StandInBackend& backend, StandInServerState& serverState) {
+  backend.KeepsPerPlayer("LuckyGames");
   serverState.AddInitialStateField(
       "LuckyWheels", [&backend](const StandInRequest& call) { return FirstWindow(backend, call, "LuckyWheels"); });
   serverState.AddInitialStateField(

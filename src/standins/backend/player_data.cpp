@@ -39,6 +39,7 @@ StandInHandler Store(StandInBackend& backend, std::string member, std::string St
 }  // namespace
 
 void HandlePlayerDataCalls(StandInBackend& backend) {
+  backend.KeepsPerPlayer("Profiles");
   backend.Handle("updateDisplayName", Store(backend, "DisplayName", &StoredProfile::DisplayName));
   backend.Handle("updateAvatarUrl", Store(backend, "AvatarUrl", &StoredProfile::AvatarUrl));
   backend.Handle("setAdId", Store(backend, "AdId", &StoredProfile::AdId));

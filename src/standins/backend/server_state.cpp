@@ -128,6 +128,8 @@ bool ExcludedFromAbTest(const Json& argument) {
 
 StandInServerState::StandInServerState(StandInBackend& backend) : backend_(backend) {
   backend.Handle("getInitialState", [this](const StandInRequest& call) { return StandInReply{InitialState(call)}; });
+  backend.KeepsPerPlayer("ItemTickets");
+  backend.KeepsPerPlayer("Statistics");
   HandleItemTickets(backend);
   HandleScheduleQueries(backend);
   HandleStatistics(backend);

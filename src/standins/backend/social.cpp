@@ -201,6 +201,7 @@ StandInHandler CheckingTheToken(StandInBackend& backend, const StandInSocialNetw
 }  // namespace
 
 void HandleSocialCalls(StandInBackend& backend, StandInServerState& serverState, const StandInSocialNetwork& network) {
+  backend.KeepsPerPlayer("Social");
   backend.Handle("getFriendsList", CheckingTheToken(backend, network, &FriendsList));
   backend.Handle("addFriend", CheckingTheToken(backend, network, &AddFriend));
   backend.Handle("getLeaderboards", CheckingTheToken(backend, network, &Leaderboards));

@@ -166,6 +166,34 @@ std::int64_t StandInBackend::NextNumber(std::string_view counter) {
   return next;
 }
 
+void StandInBackend::KeepsPerPlayer(std::string part) {
+  if (std::ranges::find(perPlayerParts_, part) == perPlayerParts_.end()) perPlayerParts_.push_back(std::move(part));
+}
+
+void StandInBackend::MovePlayer(const std::string& from, const std::string& to) {
+  for (const std::string& part : perPlayerParts_) {
+    if (!State(part).IsObject()) continue;
+    Json players = State(part);
+    const Json* moving = players.Find(from);
+    if (moving) {
+      Json taken = *moving;
+      players.Remove(from);
+      players.Set(to, std::move(taken));
+    } else {
+      players.Remove(to);
+    }
+    SetState(part, std::move(players));
+  }
+  if (!State(AnswersPart).IsObject()) return;
+  const std::string prefix = from + "/";
+  Json answers = Json::Object();
+  for (const JsonMember& answer : State(AnswersPart).Members()) {
+    const std::string& key = answer.Key;
+    answers.Set(key.starts_with(prefix) ? to + "/" + key.substr(prefix.size()) : key, answer.Value);
+  }
+  SetState(AnswersPart, std::move(answers));
+}
+
 StandInBackendMode StandInBackend::Mode() const {
   return ParseEnum<StandInBackendMode>(mode_.Get()).value_or(StandInBackendMode::Working);
 }

@@ -151,6 +151,13 @@ class StandInBackend final : public IHttpClient {
   // 1, 2, 3, ... per counter, kept in the state: account ids and the like. Written with the rest of the call's changes.
   std::int64_t NextNumber(std::string_view counter);
 
+  // The parts of the state that are kept per player ({player: record}); each feature names its own.
+  void KeepsPerPlayer(std::string part);
+  // Gives `to` what each per-player part keeps of `from`, in the place of its own (none where `from` has none), and
+  // the answers that `from`'s calls got, so that a call that `from` asked is still carried out once. Outside a call
+  // it is written at once; inside one, with the rest of the call's changes.
+  void MovePlayer(const std::string& from, const std::string& to);
+
   // From now on, also in later runs.
   StandInBackendMode Mode() const;
   void SetMode(StandInBackendMode mode) { mode_.Set(EnumName(mode)); }
@@ -230,6 +237,7 @@ class StandInBackend final : public IHttpClient {
   StandInNetwork& network_;
   ILogger& logger_;
   std::unordered_map<std::string, Registration> handlers_;
+  std::vector<std::string> perPlayerParts_;
   // The player of each ticket, and where the tickets' chance comes from: the machine's, not the game's Random.
   std::unordered_map<std::string, std::string> sessions_;
   RandomSource tickets_;

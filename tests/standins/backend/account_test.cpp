@@ -18,6 +18,10 @@
 #include "framework/platform/application_services.h"
 #include "framework/platform/build_info.h"
 #include "standins/backend/account.h"
+#include "standins/backend/key_forge.h"
+#include "standins/backend/lucky_games.h"
+#include "standins/backend/player_data.h"
+#include "standins/backend/server_state.h"
 #include "standins/backend/standin_backend.h"
 #include "standins/network.h"
 #include "support/log_lines.h"
@@ -213,6 +217,98 @@ TEST_F(AccountsOverHttp, EndEveryCallWithoutAValueOnABadAnswer) {
     EXPECT_EQ(log_.Lines.size(), 2U) << name;
   }
   EXPECT_FALSE(files::Exists(folder_.File(StandInBackend::StateFile)));
+}
+
+constexpr auto TheDevicesFirst = "1D000001";
+constexpr auto ThePlatforms = "1D000002";
+constexpr auto AStranger = "1D000003";
+
+// The device's first account keeps keys and a profile; the platform's account, logged in now, took the device from it
+// and keeps keys and a lucky game window of its own; a stranger keeps keys too.
+class ServerStateMoves : public AccountsOverHttp {
+ protected:
+  ServerStateMoves() {
+    HandlePlayerDataCalls(standIn_);
+    HandleKeyForgeCalls(standIn_, serverState_);
+    HandleLuckyGameCalls(standIn_, serverState_);
+    EXPECT_EQ(Await(accounts_.Create()), TheDevicesFirst);
+    device_.Id = "phone-2";
+    EXPECT_EQ(Await(authentication_.ForceLoginWithDevice()), ThePlatforms);
+    login_.Id.Set(ThePlatforms);
+    EXPECT_TRUE(Succeeds(authentication_.LinkWithPlatform()));
+    device_.Id = "phone-3";
+    EXPECT_EQ(Await(authentication_.ForceLoginWithDevice()), AStranger);
+    // The first device signs in to the platform, and moves to its account.
+    device_.Id = "phone-1";
+    EXPECT_EQ(Await(authentication_.TryToLoginWithPlatform()), std::optional<OptionalId>(ThePlatforms));
+    EXPECT_TRUE(Succeeds(authentication_.ForceLinkWithDevice()));
+
+    standIn_.SetState("KeyForge", Json::Parse(R"({"1D000001": {"BronzeKeys": 7, "SilverKeys": 8, "GoldKeys": 9},
+                                                 "1D000002": {"BronzeKeys": 1}, "1D000003": {"GoldKeys": 4}})"));
+    standIn_.SetState("Profiles", Json::Parse(R"({"1D000001": {"DisplayName": "Ida Pick"}})"));
+    standIn_.SetState("LuckyGames", Json::Parse(R"({"1D000002": {"FirstLogin": "2026-01-05T10:00:00Z"}})"));
+    standIn_.SetState("Answers", Json::Parse(R"({"1D000001/x": {"Function": "consumeKeys", "Status": 409,
+                                                 "Body": "{}"}})"));
+    SetMigrationMode(StandInMigrationMode::Working);
+  }
+  std::string Stored() const { return files::Read(folder_.File(StandInBackend::StateFile)); }
+  std::optional<bool> Move(const std::string& from, const std::string& to) {
+    return Await(cloud_.DoServerMigration(from, to));
+  }
+
+  StandInServerState serverState_{standIn_};
+};
+
+TEST_F(ServerStateMoves, GiveTheNewAccountAllThatTheOldKeptInThePlaceOfItsOwnAndDoItOnce) {
+  EXPECT_EQ(Move(TheDevicesFirst, ThePlatforms), true);
+  const Json state = Json::Parse(Stored()).At("State");
+  EXPECT_EQ(state.At("KeyForge"), Json::Parse(R"({"1D000003": {"GoldKeys": 4},
+                                                 "1D000002": {"BronzeKeys": 7, "SilverKeys": 8, "GoldKeys": 9}})"));
+  EXPECT_EQ(state.At("Profiles"), Json::Parse(R"({"1D000002": {"DisplayName": "Ida Pick"}})"));
+  EXPECT_EQ(state.At("LuckyGames"), Json::Object()) << "the old account had no window, so the new one has none";
+  // A call that the old account asked is still carried out once when the new one asks it again.
+  EXPECT_TRUE(state.At("Answers").Has("1D000002/x"));
+  EXPECT_FALSE(state.At("Answers").Has("1D000001/x"));
+
+  // Asked again, even without the id of the first ask, the state is found moved already.
+  const std::string moved = Stored();
+  EXPECT_EQ(Move(TheDevicesFirst, ThePlatforms), true);
+  EXPECT_EQ(Stored(), moved);
+  EXPECT_TRUE(log_.Lines.empty());
+}
+
+// Only the state of an account whose device the caller took, moved nowhere else, and only to the caller's own: the
+// answer is the same for an id that does not exist, so that it tells nobody which do.
+TEST_F(ServerStateMoves, MoveNothingOfAnAccountThatIsNotTheCallersToTake) {
+  const std::string before = Stored();
+  for (const char* from : {"1D0000FF", AStranger, ThePlatforms}) EXPECT_EQ(Move(from, ThePlatforms), false) << from;
+  EXPECT_EQ(Move("", ThePlatforms), std::nullopt) << "refused: no account named";
+  EXPECT_EQ(Move(TheDevicesFirst, AStranger), std::nullopt) << "refused: the state goes to the caller alone";
+  EXPECT_EQ(Stored(), before);
+}
+
+TEST_F(ServerStateMoves, DeclineOrFailEveryMoveInTheirModesAndMoveNothing) {
+  const std::string before = Stored();
+  SetMigrationMode(StandInMigrationMode::Declines);
+  EXPECT_EQ(Move(TheDevicesFirst, ThePlatforms), false);
+  SetMigrationMode(StandInMigrationMode::Failing);
+  EXPECT_EQ(Move(TheDevicesFirst, ThePlatforms), std::nullopt);
+  EXPECT_EQ(Stored(), before);
+  SetMigrationMode(StandInMigrationMode::Working);
+  EXPECT_EQ(Move(TheDevicesFirst, ThePlatforms), true);
+}
+
+// A move whose change cannot be stored is not done, in memory as on the disk, and the next ask does all of it.
+TEST_F(ServerStateMoves, LeaveNothingHalfMovedWhenTheChangeCannotBeStored) {
+  const std::string before = Stored();
+  const Json forges = standIn_.State("KeyForge");
+  standIn_.FailStateWrites(1);
+  EXPECT_EQ(Move(TheDevicesFirst, ThePlatforms), std::nullopt);
+  EXPECT_EQ(Stored(), before);
+  EXPECT_EQ(standIn_.State("KeyForge"), forges);
+  EXPECT_EQ(standIn_.State("Accounts").At("Accounts").At(0).At("StateMovedTo").AsString(), "");
+  EXPECT_EQ(Move(TheDevicesFirst, ThePlatforms), true);
+  EXPECT_EQ(standIn_.State("KeyForge").At(ThePlatforms).At("GoldKeys").AsInt(), 9);
 }
 
 }  // namespace

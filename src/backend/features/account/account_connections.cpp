@@ -111,6 +111,12 @@ Promise<> CloudSaveBackend::TakeCloudSaveAuthority(const std::string& savegameId
       .ToUnitPromise();
 }
 
+Promise<bool> CloudSaveBackend::DoServerMigration(const std::string& oldPlayFabId, const std::string& newPlayFabId) {
+  return GetRequest<MigrateServerStateResult>(disposer_, "migrateServerState",
+                                              MigrateServerStateRequest{oldPlayFabId, newPlayFabId})
+      .ThenSelect(disposer_, [](const MigrateServerStateResult& result) { return result.Success; });
+}
+
 Promise<std::optional<std::string>> CloudSaveBackend::DownloadSavegame() {
   return GetRequest<CloudSavegameResult>(disposer_, "getCloudSavegame")
       .ThenSelect(disposer_, [](const CloudSavegameResult& result) { return result.Savegame; });

@@ -77,6 +77,15 @@ struct TakeCloudSaveAuthorityDto {
   std::string SavegameId;
   LW_FIELDS(DeviceId, SavegameId)
 };
+struct MigrateServerStateRequest {
+  std::string OldPlayFabId;
+  std::string NewPlayFabId;
+  LW_FIELDS(OldPlayFabId, NewPlayFabId)
+};
+struct MigrateServerStateResult {
+  bool Success = false;
+  LW_FIELDS(Success)
+};
 struct CloudSavegameResult {
   // The savegame's text; none while the account has no cloud savegame.
   std::optional<std::string> Savegame;
@@ -154,6 +163,7 @@ class CloudSaveBackend final : public AbstractBackendConnection, public Implemen
 
   Promise<bool> ConflictingSavegameExists(const std::string& savegameId) override;
   Promise<> TakeCloudSaveAuthority(const std::string& savegameId) override;
+  Promise<bool> DoServerMigration(const std::string& oldPlayFabId, const std::string& newPlayFabId) override;
   Promise<std::optional<std::string>> DownloadSavegame() override;
   Promise<> UploadSavegame(const std::string& savegameId, const std::string& savegameJson) override;
 

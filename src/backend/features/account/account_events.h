@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/errors.h"
 #include "savegame/model/cloud_conflict.h"
 #include "utility/promises/promise.h"
@@ -16,6 +18,12 @@ struct OpenSavegameDecisionCommand {
 // The choice of a panel that went with its game level (a reload, a change of mine) before the player chose: the
 // question stands, and is asked again in the next level.
 LW_ERROR(SavegameDecisionDismissedError, Error);
+
+// A login is about to move this device to another account: what the savegame knows of the account that it leaves is
+// written to the disk first.
+struct DeviceMovingToAccountEvent {
+  std::string Account;
+};
 
 // The player's sync has saved the progress to the cloud.
 struct CloudSaveSynchronizedEvent {};

@@ -13,14 +13,25 @@ namespace lw {
 
 using OptionalId = std::optional<std::string>;
 
-// Gives the savegame the id of the login.
+// Gives the savegame the id of the login. Made with the project, so that it hears the run's first login.
 class BackendIdOfLogin final : public Implements<IBackendIdProvider> {
  public:
-  LW_INJECT(BackendIdOfLogin(ILoginProvider& login)) : login_(login) {}
+  LW_INJECT(BackendIdOfLogin(ILoginProvider& login, IDisposer& disposer)) : login_(login) {
+    login.CurrentBackendId().Subscribe(disposer, [this](const OptionalId& id) {
+      if (!first_ && id && !id->empty()) first_ = id;
+    });
+  }
   ReadOnlyProperty<OptionalId> CurrentBackendId() const override { return login_.CurrentBackendId(); }
+  // The device's own account: the first that this run logged in with, whatever the run moves to later.
+  OptionalId FirstBackendIdOfRun() const { return first_; }
+  // The account that this run made for the device, which had none on the server.
+  const OptionalId& MadeForTheDevice() const { return made_; }
+  void NoteMadeForTheDevice(const std::string& id) { made_ = id; }
 
  private:
   ILoginProvider& login_;
+  OptionalId first_;
+  OptionalId made_;
 };
 
 // The account operations of the backend, by this device and by the platform's game services' account.

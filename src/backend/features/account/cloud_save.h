@@ -20,6 +20,10 @@ class ICloudSaveBackend {
   virtual Promise<bool> ConflictingSavegameExists(const std::string& savegameId) = 0;
   // From now on this device writes that savegame.
   virtual Promise<> TakeCloudSaveAuthority(const std::string& savegameId) = 0;
+  // Moves all that the server keeps of the old account's player (keys, expeditions, lucky game windows, profile,
+  // statistics, tickets) to the new one, logged in now, in the place of its own; whether the server did. A change of
+  // what the server keeps: asked through the savegame's pending server calls.
+  virtual Promise<bool> DoServerMigration(const std::string& oldPlayFabId, const std::string& newPlayFabId) = 0;
 
   // The cloud's savegame as its text, absent when there is none. The text is the backend's word: it is read as
   // any savegame file is before it is trusted.

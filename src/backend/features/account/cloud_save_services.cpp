@@ -8,6 +8,7 @@
 #include "backend/features/account/account_events.h"
 #include "backend/features/account/accounts.h"
 #include "backend/features/account/platform_games.h"
+#include "backend/features/account/server_state_migration.h"
 #include "engine/core/strings.h"
 #include "engine/reactive/timers.h"
 #include "framework/events/dispatcher.h"
@@ -167,8 +168,9 @@ void CloudSaveSynchronizer::Synchronize() {
       .Then(
           synchronization_,
           [this, local](bool conflict) {
+            if (conflict && !hold_.Held() && KeptBefore()) return KeepLocal(local);
             if (conflict) return ResolveConflict(local);
-            if (!hold_.Held()) return TakeAuthority(IdOf(*local));
+            if (!hold_.Held()) return KeepLocal(local);
             logger_.Info("The savegame did not read whole at a start: the cloud's copy is offered before any upload");
             ResolveConflict(local);
           },
@@ -182,7 +184,7 @@ void CloudSaveSynchronizer::ResolveConflict(std::shared_ptr<Savegame> local) {
         if (!text) {
           // Nothing in the cloud that an upload could destroy.
           hold_.Release();
-          return TakeAuthority(IdOf(*local));
+          return KeepLocal(local);
         }
         int version = 0;
         std::shared_ptr<Savegame> remote;
@@ -215,17 +217,32 @@ void CloudSaveSynchronizer::Decide(std::shared_ptr<Savegame> local, std::shared_
         if (decision.ResultAction == ResultAction::UseRemote) return UseRemote(decision.Context.Remote.Savegame);
         // The player has chosen the device's progress over the cloud's.
         hold_.Release();
-        TakeAuthority(IdOf(*decision.Context.Local.Savegame));
+        KeepLocal(decision.Context.Local.Savegame);
       },
       [this](const Failure& failure) { Warn("The choice of a savegame", failure); });
 }
 
+// The cloud's savegame is the account's own, and so is the server's state that goes with it.
 void CloudSaveSynchronizer::UseRemote(std::shared_ptr<Savegame> remote) {
   const std::string id = IdOf(*remote);
+  if (const OptionalId account = login_.CurrentBackendId().Value()) SetServerStateBackendId(*remote, *account);
   reloader_.ReloadSceneWithNewSavegame(remote).Then(
       synchronization_, [this, id] { authority_ = id; },
       [this](const Failure& failure) { Warn("The switch to the cloud savegame", failure); });
   if (savegames_.Savegame().Value() == remote) ReleaseHoldOnceStored();
+}
+
+// The move is noted in the savegame before the authority is asked for, and so before any upload: a kill in between
+// leaves the choice to be settled by the next start.
+void CloudSaveSynchronizer::KeepLocal(const std::shared_ptr<Savegame>& local) {
+  const OptionalId account = login_.CurrentBackendId().Value();
+  if (migration_ && account && savegames_.Savegame().Value() == local) migration_->FollowTo(*account);
+  TakeAuthority(IdOf(*local));
+}
+
+bool CloudSaveSynchronizer::KeptBefore() const {
+  const OptionalId account = login_.CurrentBackendId().Value();
+  return migration_ && account && migration_->KeptFor(*account);
 }
 
 void CloudSaveSynchronizer::ReleaseHoldOnceStored() {

@@ -5,8 +5,10 @@
 
 #include "analytics/analytics_bus.h"
 #include "backend/connections/connectivity.h"
+#include "backend/features/account/account_events.h"
 #include "backend/features/account/platform_games.h"
 #include "engine/reactive/timers.h"
+#include "framework/events/event_bus.h"
 #include "utility/logging/logger.h"
 
 namespace lw {
@@ -39,14 +41,16 @@ Promise<std::string> BackendAccountFactory::Create(const OptionalId& previousAcc
 }
 
 LoginFlow::LoginFlow(IAuthenticationBackend& authentication, IBackendAccountFactory& accounts, ILoginUpdater& updater,
-                     ILoginService& login, IConnectionProvider& connection, ISocialAuthenticationModel& platform,
-                     ILogger& logger, IDisposer& disposer)
+                     ILoginService& login, BackendIdOfLogin& logins, IConnectionProvider& connection,
+                     ISocialAuthenticationModel& platform, IEventBus& bus, ILogger& logger, IDisposer& disposer)
     : authentication_(authentication),
       accounts_(accounts),
       updater_(updater),
       login_(login),
+      logins_(logins),
       connection_(connection),
       platform_(platform),
+      bus_(bus),
       logger_(logger),
       disposer_(disposer) {}
 
@@ -69,7 +73,12 @@ void LoginFlow::LogIn() {
       [this](const OptionalId& id) {
         if (id) return LoggedIn(id);
         accounts_.Create().Then(
-            disposer_, [this](const std::string& created) { LoggedIn(created); }, [this] { AskAgainLater(); });
+            disposer_,
+            [this](const std::string& created) {
+              logins_.NoteMadeForTheDevice(created);
+              LoggedIn(created);
+            },
+            [this] { AskAgainLater(); });
       },
       [this](const Failure& failure) {
         Warn("The login with the device", failure);
@@ -130,6 +139,7 @@ void LoginFlow::LinkPlatform() {
 // The platform's account has progress of its own: the device follows it there, and the cloud save then offers the
 // choice between the two savegames.
 void LoginFlow::SwitchTo(const std::string& platformAccount) {
+  bus_.Publish(DeviceMovingToAccountEvent{platformAccount});
   updater_.SetBackendId(platformAccount);
   authentication_.ForceLinkWithDevice().Then(
       disposer_, [this] { linking_ = false; },

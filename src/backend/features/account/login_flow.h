@@ -8,6 +8,7 @@ namespace lw {
 
 class IAnalyticsBus;
 class IConnectionProvider;
+class IEventBus;
 class ILogger;
 class ISocialAuthenticationModel;
 
@@ -58,8 +59,8 @@ class LoginFlow {
   static constexpr double LongestRetrySeconds = 300;
 
   LW_INJECT(LoginFlow(IAuthenticationBackend& authentication, IBackendAccountFactory& accounts, ILoginUpdater& updater,
-                      ILoginService& login, IConnectionProvider& connection, ISocialAuthenticationModel& platform,
-                      ILogger& logger, IDisposer& disposer));
+                      ILoginService& login, BackendIdOfLogin& logins, IConnectionProvider& connection,
+                      ISocialAuthenticationModel& platform, IEventBus& bus, ILogger& logger, IDisposer& disposer));
 
   // For the start, after the consent.
   void Start();
@@ -76,8 +77,10 @@ class LoginFlow {
   IBackendAccountFactory& accounts_;
   ILoginUpdater& updater_;
   ILoginService& login_;
+  BackendIdOfLogin& logins_;
   IConnectionProvider& connection_;
   ISocialAuthenticationModel& platform_;
+  IEventBus& bus_;
   ILogger& logger_;
   IDisposer& disposer_;
   bool started_ = false;
