@@ -41,6 +41,8 @@ class Label final : public Graphic {
   // Where the lines lie, in the node's coordinates, and whether they are too large for the node even when shrunk.
   Rect TextRect() const;
   bool Overflows() const { return Layout().Overflows(); }
+  // The style's size, or what the text shrank to, in the node's coordinates.
+  float FontSize() const { return Layout().FontSize(); }
 
   Rect Bounds() const override;
 

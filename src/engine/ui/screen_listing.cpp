@@ -176,7 +176,8 @@ class TextWeighing {
  public:
   TextWeighing(const Label& label, const std::vector<Placement>& placements, std::size_t index,
                const Surroundings& around, std::vector<CrowdedText>& crowded)
-      : placements_(placements),
+      : label_(label),
+        placements_(placements),
         index_(index),
         placement_(placements[index]),
         around_(around),
@@ -215,23 +216,69 @@ class TextWeighing {
   }
 
   // A mask cuts a text as a plate's edge does. A mask that cuts the text's node, or its plate, shows a list or a tree
-  // scrolled along, whose edge cuts whatever passes it.
+  // scrolled along, whose edge cuts whatever passes it; but a text wider than its plate or the window stays cut however
+  // far it is scrolled.
   void AgainstPlate() const {
-    if (!IsWithinMask(whole_)) return;
+    if (!IsWithinMask(whole_)) {
+      const float window = Stage::Get().GetScreen().Size().X;
+      const bool isPlateNarrower = plate_ && plate_->Whole.Width() < window;
+      Add(CrowdedText::Kind::TooWide, isPlateNarrower ? *plate_->Source : node_,
+          drawn_.Width() - (isPlateNarrower ? plate_->Whole.Width() : window));
+      return;
+    }
     const Rect room = !plate_                      ? placement_.Clip
                       : IsWithinMask(plate_->Area) ? plate_->Area.Intersection(placement_.Clip)
                                                    : plate_->Area;
     Add(CrowdedText::Kind::PastPlate, plate_ ? *plate_->Source : node_, Overshoot(drawn_, room));
   }
 
+  // The world scrolls under the HUD, but where its camera rests, a button of the HUD that lies over a text of the
+  // world, as a drawer's handle or a bubble, hides it.
+  void AgainstTheHud() const {
+    if (!IsOfTheWorld()) return;
+    for (const auto& button : around_.Buttons) {
+      if (button.SortingLayer == Layer::Hud && IsSeenAt(*button.Source, seen_))
+        Add(CrowdedText::Kind::Covered, *button.Source, Overlap(seen_, button.Area));
+    }
+  }
+
+  void AgainstLegibleSize() const {
+    const float size = label_.FontSize() * placement_.ToScreen.YAxis.Length();
+    Add(CrowdedText::Kind::TooSmall, node_, LegibleFontSize - size, Rounding);
+  }
+
+  // Two texts side by side need a gap between them, or they read as one; lines above one another are spaced by their
+  // own air. The text drawn later is the crowded one. A text of another layer lies over the other or under it by
+  // design, as a tip or a banner over a panel; and one of the world that stands on no plate, as an amount that rises
+  // from a building, floats over whatever it passes.
+  void AgainstText(const TextWeighing& before) const {
+    if (placement_.SortingLayer != before.placement_.SortingLayer || !IsOnItsPlate() || !before.IsOnItsPlate()) return;
+    const Rect& other = before.seen_;
+    const float across = std::max(other.Min.X - seen_.Max.X, seen_.Min.X - other.Max.X);
+    const float upward = std::min(other.Max.Y, seen_.Max.Y) - std::max(other.Min.Y, seen_.Min.Y);
+    if (upward > 0.5f * std::min(other.Height(), seen_.Height()))
+      Add(CrowdedText::Kind::Touching, before.node_, LeastGapBetweenTexts - across, Rounding);
+  }
+
+  // A sign or a bubble of the world, the plate of a text drawn after this one, hides what of this text it lies over.
+  void AgainstTheSignOf(const TextWeighing& after) const {
+    const std::optional<Surroundings::Seen>& sign = after.plate_;
+    if (!IsOfTheWorld() || placement_.SortingLayer != after.placement_.SortingLayer || !sign ||
+        sign->Order < index_ || node_.IsWithin(*sign->Source))
+      return;
+    Add(CrowdedText::Kind::Covered, *sign->Source, Overlap(seen_, sign->Area));
+  }
+
  private:
   // What the text's plate covers, as a banner over a panel, the text does not meet; nor what the screen's layers hold
   // over the world, which scrolls under them.
   bool Meets(const Surroundings::Seen& other) const {
-    const bool isOfTheWorld = placement_.SortingLayer <= Layer::WorldUi;
     return !IsOwnedBy(node_, other) && !(plate_ && plate_->Order > other.Order) &&
-           !(isOfTheWorld && other.SortingLayer > Layer::WorldUi);
+           !(IsOfTheWorld() && other.SortingLayer > Layer::WorldUi);
   }
+
+  bool IsOfTheWorld() const { return placement_.SortingLayer <= Layer::WorldUi; }
+  bool IsOnItsPlate() const { return plate_ || !IsOfTheWorld(); }
 
   bool IsInSight(const Surroundings::Seen& picture) const {
     return !IsCovered(placements_, picture.Order, picture.Area.Center());
@@ -239,14 +286,17 @@ class TextWeighing {
 
   bool IsWithinMask(const Rect& area) const { return area.Intersection(placement_.Clip) == area; }
 
-  void Add(CrowdedText::Kind kind, const Node& other, float excess) const {
-    // Less than this is the air around the letters.
-    constexpr float Air = 3;
-    if (excess <= Air) return;
+  // Less than this is the air around the letters; less than the other, a difference that the listing rounds away.
+  static constexpr float Air = 3;
+  static constexpr float Rounding = 0.5f;
+
+  void Add(CrowdedText::Kind kind, const Node& other, float excess, float tolerance = Air) const {
+    if (excess <= tolerance) return;
     const float scale = Stage::Get().GetScreen().ToWindow().Apply(Rect{{0, 0}, {1, 1}}).Width();
     crowded_.push_back({kind, node_.Path(), text_, other.Path(), excess * scale});
   }
 
+  const Label& label_;
   const std::vector<Placement>& placements_;
   std::size_t index_;
   const Placement& placement_;
@@ -261,16 +311,6 @@ class TextWeighing {
   std::optional<Surroundings::Seen> plate_;
 };
 
-// Adds what crowds the text of the label at `index`.
-void WeighText(const Label& label, const std::vector<Placement>& placements, std::size_t index,
-               const Surroundings& around, std::vector<CrowdedText>& crowded) {
-  const TextWeighing weighing(label, placements, index, around, crowded);
-  if (!weighing.IsWeighed()) return;
-  weighing.AgainstButtons();
-  weighing.AgainstPictures();
-  weighing.AgainstPlate();
-}
-
 }  // namespace
 
 std::string_view NameOf(CrowdedText::Kind kind) {
@@ -279,6 +319,10 @@ std::string_view NameOf(CrowdedText::Kind kind) {
     case CrowdedText::Kind::OverBadge: return "over-badge";
     case CrowdedText::Kind::OverIcon: return "over-icon";
     case CrowdedText::Kind::PastPlate: return "past-plate";
+    case CrowdedText::Kind::TooWide: return "too-wide";
+    case CrowdedText::Kind::Touching: return "touching";
+    case CrowdedText::Kind::TooSmall: return "too-small";
+    case CrowdedText::Kind::Covered: return "covered";
   }
   return "?";
 }
@@ -287,9 +331,23 @@ std::vector<CrowdedText> ListCrowdedTexts() {
   const std::vector<Placement>& placements = Stage::Get().Placements();
   const Surroundings around = Survey(placements);
   std::vector<CrowdedText> crowded;
+  std::vector<TextWeighing> texts;
   for (std::size_t i = 0; i < placements.size(); ++i) {
-    if (const auto* label = dynamic_cast<const Label*>(placements[i].Item); label && placements[i].Alpha > 0)
-      WeighText(*label, placements, i, around, crowded);
+    const auto* label = dynamic_cast<const Label*>(placements[i].Item);
+    if (!label || placements[i].Alpha <= 0) continue;
+    texts.emplace_back(*label, placements, i, around, crowded);
+    if (!texts.back().IsWeighed()) texts.pop_back();
+  }
+  for (auto text = texts.begin(); text != texts.end(); ++text) {
+    text->AgainstButtons();
+    text->AgainstPictures();
+    text->AgainstPlate();
+    text->AgainstTheHud();
+    text->AgainstLegibleSize();
+    for (auto before = texts.begin(); before != text; ++before) {
+      text->AgainstText(*before);
+      before->AgainstTheSignOf(*text);
+    }
   }
   return crowded;
 }
