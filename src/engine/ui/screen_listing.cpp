@@ -157,6 +157,14 @@ Surroundings Survey(const std::vector<Placement>& placements) {
   return around;
 }
 
+// Whether it lies on a panel's body, which holds the taps that reach it: a target that is not a button.
+bool IsWithinAPanel(const Node& node) {
+  for (const Node* around = &node; around; around = around->Parent()) {
+    if (const auto* target = around->Get<PointerTarget>(); target && !dynamic_cast<const Button*>(target)) return true;
+  }
+  return false;
+}
+
 // A button or badge is the text's own when the text is written on it, or within it.
 bool IsOwnedBy(const Node& text, const Surroundings::Seen& other) {
   return text.IsWithin(*other.Source) || other.Source->IsWithin(text) ||
@@ -232,13 +240,13 @@ class TextWeighing {
     Add(CrowdedText::Kind::PastPlate, plate_ ? *plate_->Source : node_, Overshoot(drawn_, room));
   }
 
-  // The world scrolls under the HUD, but where its camera rests, a button of the HUD that lies over a text of the
-  // world, as a drawer's handle or a bubble, hides it.
+  // The world scrolls under the HUD, but where its camera rests, what the HUD shows over a text of the world, as a
+  // drawer's handle and its tutorial's arrow, or a bubble, hides it.
   void AgainstTheHud() const {
     if (!IsOfTheWorld()) return;
-    for (const auto& button : around_.Buttons) {
-      if (button.SortingLayer == Layer::Hud && IsSeenAt(*button.Source, seen_))
-        Add(CrowdedText::Kind::Covered, *button.Source, Overlap(seen_, button.Area));
+    for (const auto& [node, picture] : around_.Pictures) {
+      if (picture.SortingLayer == Layer::Hud && Overlap(seen_, picture.Area) > 0 && IsInSight(picture))
+        Add(CrowdedText::Kind::Covered, *node, Overlap(seen_, picture.Area));
     }
   }
 
@@ -260,11 +268,12 @@ class TextWeighing {
       Add(CrowdedText::Kind::Touching, before.node_, LeastGapBetweenTexts - across, Rounding);
   }
 
-  // A sign or a bubble of the world, the plate of a text drawn after this one, hides what of this text it lies over.
+  // A sign or a bubble of the world, the plate of a text drawn after this one, hides what of this text it lies over. A
+  // panel that opens over the world, as a mine's, covers what is beside it by design.
   void AgainstTheSignOf(const TextWeighing& after) const {
     const std::optional<Surroundings::Seen>& sign = after.plate_;
     if (!IsOfTheWorld() || placement_.SortingLayer != after.placement_.SortingLayer || !sign ||
-        sign->Order < index_ || node_.IsWithin(*sign->Source))
+        sign->Order < index_ || node_.IsWithin(*sign->Source) || IsWithinAPanel(*sign->Source))
       return;
     Add(CrowdedText::Kind::Covered, *sign->Source, Overlap(seen_, sign->Area));
   }
