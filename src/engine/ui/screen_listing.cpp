@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/core/strings.h"
+#include "engine/scene/space.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -98,6 +99,8 @@ struct Surroundings {
   std::vector<Seen> Buttons;
   std::vector<Seen> Badges;
   std::vector<Seen> Icons;
+  // The pictures of the HUD, as the map's drawers' handles, in the order of drawing.
+  std::vector<Seen> HudPictures;
   // Where each node that shows a picture draws it.
   std::unordered_map<const Node*, Seen> Pictures;
 
@@ -145,6 +148,7 @@ Surroundings Survey(const std::vector<Placement>& placements) {
       around.Pictures.emplace(
           &node, Surroundings::Seen{&node, whole, whole, i, placement.SortingLayer, IsTurned(placement.ToScreen)});
       if (area.IsEmpty()) continue;
+      if (placement.SortingLayer == Layer::Hud) around.HudPictures.push_back({&node, area, whole, i, Layer::Hud});
       const bool isBadge = image->GetSprite().Name().find("badge") != std::string::npos;
       (isBadge ? around.Badges : around.Icons).push_back({&node, area, whole, i, placement.SortingLayer});
     }
@@ -240,13 +244,15 @@ class TextWeighing {
     Add(CrowdedText::Kind::PastPlate, plate_ ? *plate_->Source : node_, Overshoot(drawn_, room));
   }
 
-  // The world scrolls under the HUD, but where its camera rests, what the HUD shows over a text of the world, as a
-  // drawer's handle and its tutorial's arrow, or a bubble, hides it.
+  // The mine scrolls under the HUD's bars as a list under its edge. But a world of its own, as the map, holds the HUD
+  // that stands over it, as the drawers' handles and their tutorial's arrows: where its camera rests, what that shows
+  // over a text of the world hides it.
   void AgainstTheHud() const {
-    if (!IsOfTheWorld()) return;
-    for (const auto& [node, picture] : around_.Pictures) {
-      if (picture.SortingLayer == Layer::Hud && Overlap(seen_, picture.Area) > 0 && IsInSight(picture))
-        Add(CrowdedText::Kind::Covered, *node, Overlap(seen_, picture.Area));
+    const World* world = IsOfTheWorld() ? node_.GetInParents<World>() : nullptr;
+    if (!world || !world->GetNode().Parent()) return;
+    for (const auto& picture : around_.HudPictures) {
+      if (picture.Source->IsWithin(world->GetNode()) && Overlap(seen_, picture.Area) > 0 && IsInSight(picture))
+        Add(CrowdedText::Kind::Covered, *picture.Source, Overlap(seen_, picture.Area));
     }
   }
 

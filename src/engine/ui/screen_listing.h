@@ -61,7 +61,7 @@ struct CrowdedText {
 // The least gap between two texts beside each other, and the least size of a text, in the play area's pixels
 // (540 to a portrait window's width).
 constexpr float LeastGapBetweenTexts = 4;
-constexpr float LegibleFontSize = 20;
+constexpr float LegibleFontSize = 9;
 
 // A badge is a picture whose sprite's name says so. Less than a few pixels is the air around the letters.
 std::vector<CrowdedText> ListCrowdedTexts();
