@@ -244,12 +244,12 @@ class TextWeighing {
     Add(CrowdedText::Kind::PastPlate, plate_ ? *plate_->Source : node_, Overshoot(drawn_, room));
   }
 
-  // The mine scrolls under the HUD's bars as a list under its edge. But a world of its own, as the map, holds the HUD
-  // that stands over it, as the drawers' handles and their tutorial's arrows: where its camera rests, what that shows
-  // over a text of the world hides it.
+  // The main world, the mine, scrolls under the screen's HUD as a list under its edge. But a world of its own, as the
+  // map, holds the HUD that stands over it, as the drawers' handles and their tutorial's arrows: where its camera rests,
+  // what that shows over a text of the world hides it.
   void AgainstTheHud() const {
     const World* world = IsOfTheWorld() ? node_.GetInParents<World>() : nullptr;
-    if (!world || !world->GetNode().Parent()) return;
+    if (!world || world->Name() == World::Main) return;
     for (const auto& picture : around_.HudPictures) {
       if (picture.Source->IsWithin(world->GetNode()) && Overlap(seen_, picture.Area) > 0 && IsInSight(picture))
         Add(CrowdedText::Kind::Covered, *picture.Source, Overlap(seen_, picture.Area));

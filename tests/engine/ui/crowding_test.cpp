@@ -296,8 +296,8 @@ TEST_F(CrowdingTest, ATextOfTheWorldIsCoveredByTheHandleOfItsWorldAndByABubbleOv
                                               </Canvas>)",
                                            handleX);
     ExpectCrowding(fmt::format(R"(<Node anchor="fill">
-                                        <World name="Map">
-                                          <Camera/>
+                                        <World name="Map" world="map">
+                                          <Camera world="map"/>
                                           <Image name="Sign" sprite="ui/rounded" layer="world-ui" size="200 40"
                                                  pos="-130 180">
                                             <Label name="Timer" font-size="18" wrap="false" anchor="fill"
