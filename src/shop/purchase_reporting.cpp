@@ -22,11 +22,18 @@ PurchaseReporting::PurchaseReporting(AnalyticsService& analytics, IAnalyticsBus&
                               .CurrencyCode = purchase.IapMetaData.IsoCurrencyCode,
                               .TransactionId = purchase.TransactionId,
                               .AdditionalEvents = specialPurchases.GetAdditionalEvents(purchase.IapProduct.StoreId)});
-    interactions.EndRecording(InteractionExitPoint::Purchase, {});
+    interactions.EndRecording(InteractionExitPoint::Purchase, interactions.DataGenerator().OfferInteractionData(
+                                                                  purchase.IapProduct.Id, purchase.TransactionId));
   });
   bus.OnEvent<IapPurchaseFailed>().Subscribe(disposer, [&](const IapPurchaseFailed& failure) {
-    analytics.ReportFailedPurchase(failure.PurchaseFailureReason == StorePurchaseFailure::UserCancelled);
-    interactions.EndRecording(InteractionExitPoint::PurchaseFailed, {});
+    const bool cancelled = failure.PurchaseFailureReason == StorePurchaseFailure::UserCancelled;
+    analytics.ReportFailedPurchase(cancelled);
+    // A player who only closed the store's sheet may still buy: the funnel goes on.
+    if (cancelled) return;
+    interactions.EndRecording(
+        InteractionExitPoint::PurchaseFailed,
+        interactions.DataGenerator().OfferPurchaseFailureData(
+            failure.IapProduct.Id, EnumName(failure.PurchaseFailureReason), failure.TransactionId));
   });
   bus.OnEvent<OpenFullscreenOfferPanelCommand>().Subscribe(
       disposer, [&analytics] { analytics.Track(AnalyticsEventType::ShopOfferOpened); });

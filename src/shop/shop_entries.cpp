@@ -22,7 +22,7 @@ void ShopBuilding::OpenShop() {
 
 IapShopButtonController::IapShopButtonController(IapShopButtonView& view, ITutorialModel& tutorial,
                                                  IConsumableNotificationPersistence& markers,
-                                                 IPurchaseInteractionTrackingService& interactions) {
+                                                 ShopInteractionModel& interactions) {
   markers.ActiveNotifications().Subscribe(
       Disposer(), [&view, &markers] { view.Notification.SetActive(markers.Contains(ConsumableType::MysteryReward)); });
   Button& button = view.IapShopButton;
@@ -33,7 +33,7 @@ IapShopButtonController::IapShopButtonController(IapShopButtonView& view, ITutor
     // During the shop tutorial the shop opens where the tutorial item, an hour of instant cash, lies.
     const bool leading = tutorial.ShopTutorialActive().Value();
     Publish(OpenShopCommand{leading ? ShopCategoryType::InstantCash : ShopCategoryType::None, 0});
-    interactions.StartRecording(InteractionAccessPoint::ShopButton, {});
+    interactions.AccessShop();
   });
 }
 

@@ -11,6 +11,7 @@ namespace lw {
 class IConsumableNotificationPersistence;
 class IPurchaseInteractionTrackingService;
 class ITutorialModel;
+class ShopInteractionModel;
 
 // The shop's building on the map opens the shop at its first section.
 class ShopBuilding final : public Implements<IMapBuilding> {
@@ -39,8 +40,7 @@ class IapShopButtonView final : public View {
 class IapShopButtonController final : public AbstractController {
  public:
   LW_INJECT(IapShopButtonController(IapShopButtonView& view, ITutorialModel& tutorial,
-                                    IConsumableNotificationPersistence& markers,
-                                    IPurchaseInteractionTrackingService& interactions));
+                                    IConsumableNotificationPersistence& markers, ShopInteractionModel& interactions));
 };
 
 }  // namespace lw

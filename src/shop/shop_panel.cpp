@@ -189,7 +189,7 @@ void IapShopView::MoveChestBubbleToShopAnchor(Node& bubbleButton) const {
 IapShopController::IapShopController(ViewMaker<IapShopView> createView, IIapModel& store, IIapService& iapService,
                                      IIapOfferModelProvider& offers, const ShopConfig& config,
                                      ShopCategoryModelPool& categories, IConsumableNotificationPersistence& markers,
-                                     IPurchaseInteractionTrackingService& interactions, CashType cashType,
+                                     ShopInteractionModel& interactions, CashType cashType,
                                      IItemShopTileFactory* itemTiles, IInstantCashProxy* instantCashIcons,
                                      IShopOfferTileFactory* offerTiles, IShopNavigationNotice* navigationNotice,
                                      IapPurchaseBonusModel& purchaseBonus, All<IShopSectionContent> contents)
@@ -330,7 +330,7 @@ void IapShopController::OnViewReleased() {
 
 void IapShopController::OnPanelClosed() {
   LegacyLazyPanelController::OnPanelClosed();
-  interactions_.EndRecording(InteractionExitPoint::ShopClose, {});
+  interactions_.ExitShop();
 }
 
 }  // namespace lw

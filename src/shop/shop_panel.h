@@ -22,7 +22,7 @@ class IapPurchaseBonusModel;
 class IInstantCashProxy;
 class IItemShopTileFactory;
 class IShopOfferTileFactory;
-class IPurchaseInteractionTrackingService;
+class ShopInteractionModel;
 class ShopCategoryModel;
 class ShopCategoryModelPool;
 
@@ -120,10 +120,10 @@ class IapShopController final : public LegacyLazyPanelController<IapShopView> {
   LW_INJECT(IapShopController(ViewMaker<IapShopView> createView, IIapModel& store, IIapService& iapService,
                               IIapOfferModelProvider& offers, const ShopConfig& config,
                               ShopCategoryModelPool& categories, IConsumableNotificationPersistence& markers,
-                              IPurchaseInteractionTrackingService& interactions, CashType cashType,
-                              IItemShopTileFactory* itemTiles, IInstantCashProxy* instantCashIcons,
-                              IShopOfferTileFactory* offerTiles, IShopNavigationNotice* navigationNotice,
-                              IapPurchaseBonusModel& purchaseBonus, All<IShopSectionContent> contents));
+                              ShopInteractionModel& interactions, CashType cashType, IItemShopTileFactory* itemTiles,
+                              IInstantCashProxy* instantCashIcons, IShopOfferTileFactory* offerTiles,
+                              IShopNavigationNotice* navigationNotice, IapPurchaseBonusModel& purchaseBonus,
+                              All<IShopSectionContent> contents));
 
  private:
   void InitializeView() override;
@@ -143,7 +143,7 @@ class IapShopController final : public LegacyLazyPanelController<IapShopView> {
   const ShopConfig& config_;
   ShopCategoryModelPool& categories_;
   IConsumableNotificationPersistence& markers_;
-  IPurchaseInteractionTrackingService& interactions_;
+  ShopInteractionModel& interactions_;
   CashType cashType_;
   IItemShopTileFactory* itemTiles_;
   IInstantCashProxy* instantCashIcons_;

@@ -1,5 +1,6 @@
 #include "standins/coupons.h"
 
+#include "backend/connections/request_ids.h"
 #include "engine/json/json.h"
 #include "engine/reactive/timers.h"
 #include "standins/network.h"
@@ -45,32 +46,44 @@ HttpResponse StandInCouponService::Answer(const HttpRequest& request) {
     return {400};
   }
   if (code != Code) return {200, Status(0, 0)};
-  std::optional<std::set<std::string>> codes = TakenCodes();
+  std::optional<Taken> codes = TakenCodes();
   // A ledger that cannot be read is not written over: the code cannot be checked.
   if (!codes) return {200, Status(2, 0)};
-  // The codes are this data folder's, that is this player's: a code taken before is answered as it was then, since that
-  // answer may never have arrived. The game pays a code once, whatever the service says.
-  if (codes->contains(code)) return {200, Status(1, Amount)};
-  codes->insert(code);
+  const auto id = request.Headers.Find(RequestIdHeader);
+  const std::string requestId = id ? *id : std::string();
+  // The codes are this data folder's, that is this player's. The request that took a code is answered as it was then,
+  // since that answer may never have arrived; any other is refused, as for a code that the player has redeemed.
+  if (const auto taken = codes->find(code); taken != codes->end()) {
+    const bool repeated = !requestId.empty() && taken->second == requestId;
+    return {200, repeated ? Status(1, Amount) : Status(0, 0)};
+  }
+  codes->emplace(code, requestId);
   // A server that cannot note the code does not give it: it may still be used once the disk has room.
   if (!Take(*codes)) return {200, Status(2, 0)};
   return {200, Status(1, Amount)};
 }
 
-std::optional<std::set<std::string>> StandInCouponService::TakenCodes() const {
-  std::set<std::string> codes;
+auto StandInCouponService::TakenCodes() const -> std::optional<Taken> {
+  Taken codes;
   const StandInFileRead read = ledger_.Read([&codes](const std::string& text) {
     const Json list = Json::Parse(text);
     if (!list.IsArray()) list.ThrowExpected("an array of codes");
-    for (const Json& code : list.Elements()) codes.insert(code.AsString());
+    // A code alone was noted before the requests had ids: no request repeats it.
+    for (const Json& entry : list.Elements()) {
+      if (entry.IsString()) {
+        codes.emplace(entry.AsString(), std::string());
+      } else {
+        codes.emplace(entry.At("Code").AsString(), entry.At("Request").AsString());
+      }
+    }
   });
   if (read == StandInFileRead::Unreadable) return std::nullopt;
   return codes;
 }
 
-bool StandInCouponService::Take(const std::set<std::string>& codes) {
+bool StandInCouponService::Take(const Taken& codes) {
   Json list = Json::Array();
-  for (const std::string& taken : codes) list.Append(Json(taken));
+  for (const auto& [code, request] : codes) list.Append(Json::Object({{"Code", code}, {"Request", request}}));
   return ledger_.Write(list.ToString());
 }
 

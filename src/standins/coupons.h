@@ -1,7 +1,7 @@
 #pragma once
 
+#include <map>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "engine/container/inject.h"
@@ -20,10 +20,11 @@ class StandInNetwork;
 LW_ENUM(StandInCouponMode, Working, Garbage, ServerError, NegativeAmount, Unverified);
 
 // The coupon service as it runs in this process, at local://coupons. It takes one code, GOLDRUSH, which is worth 1500
-// super cash to the player of the data folder: asked again, it answers as it did the first time, and the game pays it
-// once. Every other code is invalid. The codes that it has taken are kept in
-// standin_coupons.json; a damaged one is set aside, and one that cannot be read leaves every code unverified. While the
-// network is cut, no request reaches it.
+// super cash once to the player of the data folder: the request that took it is answered alike when it comes again
+// (its answer may have been lost), and any other request for it is invalid, as a code that the player redeemed, so
+// that the code pays once whatever the savegame lost. Every other code is invalid. The codes that it has taken, each
+// with the id of the request that took it, are kept in standin_coupons.json; a damaged one is set aside, and one that
+// cannot be read leaves every code unverified. While the network is cut, no request reaches it.
 class StandInCouponService final : public IHttpClient {
  public:
   static constexpr auto Url = "local://coupons";
@@ -41,10 +42,12 @@ class StandInCouponService final : public IHttpClient {
 
  private:
   HttpResponse Answer(const HttpRequest& request);
+  // Each code taken, with the id of the request that took it (empty for a code noted before requests had ids).
+  using Taken = std::map<std::string, std::string>;
   // None when the ledger cannot be read; a damaged one is set aside, and starts empty.
-  std::optional<std::set<std::string>> TakenCodes() const;
+  std::optional<Taken> TakenCodes() const;
   // False when the ledger could not be written.
-  bool Take(const std::set<std::string>& codes);
+  bool Take(const Taken& codes);
 
   StandInNetwork& network_;
   StandInFile ledger_;

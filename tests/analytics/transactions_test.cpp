@@ -7,6 +7,7 @@
 #include "framework/events/event_bus.h"
 #include "mine/economy/offline_timer.h"
 #include "support/analytics_recorder.h"
+#include "support/funnel_log.h"
 #include "support/test_support.h"
 
 namespace lw {
@@ -74,7 +75,44 @@ TEST_F(Reports, MilestonesAddUpByShaftUntilFiveMinutesAPauseOrTheEnd) {
   EXPECT_EQ(sent_.Payloads.size(), 3u);
 }
 
+std::string Written(const AnalyticsContext& data) {
+  std::string text;
+  for (const auto& [key, value] : data) text += key + '=' + value + ' ';
+  return text;
+}
+
+TEST(InteractionPointData, EachMapHasItsKeysAndValues) {
+  const NoConsumableConversions conversions;
+  const InteractionPointDataGenerator data(conversions);
+  const std::pair<AnalyticsContext, std::string> cases[] = {
+      {data.GenericInteractionData(), ""},
+      {data.OfferInteractionData(107, ""), ""},
+      {data.OfferInteractionData(107, "T-9"), "TransactionId=T-9 "},
+      {data.OfferPurchaseFailureData(107, "PaymentDeclined", "T-9"),
+       "TransactionId=T-9 FailureReason=PaymentDeclined "},
+      {data.OfferPurchaseFailureData(107, "Unknown", ""), "FailureReason=Unknown "},
+      {data.ShopCategoryData(ShopCategoryType::Boost), "ShopCategory=Boost "},
+      {data.SuperCashFeatureInteractionData(SuperCashInteractionType::LuckyDraw), "Type=LuckyDraw "},
+      {data.SuperCashSpentInteractionData(1250), "SuperCashAmount=1250 "},
+      {data.SuperCashSpentInteractionData(0.5), "SuperCashAmount=0.5 "},
+      {data.SuperCashSkillPointInteractionData(SkillType::Fire), "Type=SkillPoint SkillType=Fire "},
+      {data.SuperCashSkillTreeResetInteractionData(SkillTreeResetType::All),
+       "Type=SkillTreeReset SkillTreeResetType=All "},
+      {data.SuperCashEventMineExtraTimeInteractionData(EventMineResource::Halloween),
+       "Type=EventMineExtraTime EventMineName=Halloween "},
+      {data.SuperCashSuperManagerUpgradeMissingGemsInteractionData(GemType::IceGem),
+       "Type=SuperManagerUpgrade GemType=Blue "},
+      {data.PurchaseInteractionData(SuperCashInteractionType::LuckyWheel, 300),
+       "PurchaseContext=LuckyWheel SuperCashAmount=300 "},
+      {data.EventSeasonSkipInteractionData(12), "Type=EventSeasonSkip EventSeasonLevel=12 "},
+  };
+  for (const auto& [map, expected] : cases) EXPECT_EQ(Written(map), expected);
+}
+
 TEST_F(Reports, AFunnelIsSentWhenItEnds) {
+  NoConsumableConversions conversions;
+  project_.BindInstance<IConsumableConversionService>(conversions);
+  project_.BindSingle<InteractionPointDataGenerator>();
   auto& funnel = project_.Instantiate<PurchaseInteractionTrackingService>();
   funnel.EndRecording(InteractionExitPoint::ShopClose, {});
   funnel.EndRecording(InteractionExitPoint::Purchase, {});

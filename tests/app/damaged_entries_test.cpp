@@ -89,8 +89,62 @@ TEST_F(DamagedEntryStart, AnIdOrANumberThatDoesNotReadCostsOnlyItself) {
     const Json& mines = *saved.FindPointer("/Data/Mines");
     EXPECT_EQ(WithId(mines, "MineNumber", 1).At("PrestigeCount").AsInt(), 0);
     EXPECT_EQ(static_cast<int>(WithId(mines, "MineNumber", 1).FindPointer("/Tier/Corridors")->Size()), shafts);
-    EXPECT_EQ(WithId(mines, "MineNumber", 2).FindPointer("/Elevator/Level")->AsInt(), 1'000'000);
+    EXPECT_EQ(WithId(mines, "MineNumber", 2).FindPointer("/Elevator/Level")->AsInt(), 2400);
   }
+}
+
+// An id that the game does not know is a damaged one: it is given back when that is certain (one entry lacks a known
+// id and one id is missing), so the entry keeps what it held and no new entry starts at 0 beside it.
+TEST_F(DamagedEntryStart, AnUnknownIdIsGivenBackWhenItIsCertain) {
+  const struct {
+    const char* Entry;
+    const char* Field;
+    Json Stored;
+  } cases[] = {
+      {"/Data/Resources/Gems/1", "GemId", Json(57)}, {"/Data/Mines/4", "MineNumber", Json(999)},
+      {"/Data/Mines/4", "MineNumber", Json(-1)},     {"/Data/Mines/4", "MineNumber", Json(0)},
+      {"/Data/Mines/4", "MineNumber", Json()},       {"/Data/ProgressionSavegames/4", "MineId", Json(999)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Entry) + " " + c.Stored.ToString());
+    Json document = Everything();
+    const Json before = *document.FindPointer(c.Entry);
+    c.Stored.IsNull() ? document.FindPointer(c.Entry)->Remove(c.Field)
+                      : document.FindPointer(c.Entry)->Set(c.Field, c.Stored);
+    const Json saved = PlayedFrom(document);
+    const std::string list = std::string(c.Entry).substr(0, std::string(c.Entry).rfind('/'));
+    const Json& entries = *saved.FindPointer(list);
+    EXPECT_EQ(entries.Size(), document.FindPointer(list)->Size());
+    const Json& given = WithId(entries, c.Field, before.At(c.Field).AsInt64());
+    EXPECT_EQ(Holding(entries, c.Field, before.At(c.Field).AsInt64()), 1u);
+    const std::string field = c.Field;
+    if (field == "GemId") {
+      EXPECT_EQ(given.At("GemAmount").AsDouble(), 201);
+    } else if (field == "MineNumber") {
+      EXPECT_EQ(given.FindPointer("/Elevator/Level")->AsInt(), before.FindPointer("/Elevator/Level")->AsInt());
+    } else {
+      EXPECT_EQ(given.At("CorridorLevels"), before.At("CorridorLevels"));
+    }
+  }
+}
+
+// A level below the tables' first (0 or -1, of the elevator, the ground or a shaft) is mended to 1, which the tables
+// hold: neither that start nor the next logs a critical line, and the mine keeps its shafts.
+TEST_F(DamagedEntryStart, ALevelIsMendedIntoItsTable) {
+  Json document = Everything();
+  document.FindPointer("/Data/Mines/0/Elevator")->Set("Level", 0);
+  document.FindPointer("/Data/Mines/0/Ground")->Set("Level", -1);
+  document.FindPointer("/Data/Mines/0/Tier/Corridors/0")->Set("Level", 0);
+  const size_t shafts = document.FindPointer("/Data/Mines/0/Tier/Corridors")->Size();
+  files::Replace(dataFolder_.File("savegame.json"), document.ToString());
+  Play("ready\nwait 1");
+  Restart();
+  Play("ready\nwait 1");
+  for (const char* level :
+       {"/Data/Mines/0/Elevator/Level", "/Data/Mines/0/Ground/Level", "/Data/Mines/0/Tier/Corridors/0/Level"}) {
+    EXPECT_EQ(Play(std::string("state ") + level), "1\n") << level;
+  }
+  EXPECT_EQ(Json::Parse(Play("state /Data/Mines/0/Tier/Corridors")).Size(), shafts);
 }
 
 // Two entries of one id, and an id that the game does not know, each cost that entry: the start plays, and no id is

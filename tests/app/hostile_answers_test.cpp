@@ -590,7 +590,9 @@ HostileAnswer ExpeditionCase(const char* name, Callback<void(ExpeditionSystemSta
                   ExpeditionDto{.SharedGroupId = expected.ActiveExpedition->SharedGroupId});
             ExpeditionSystemStateDto held = t.HeldExpeditionState();
             // The stored wait counts down from the answer on.
-            if (std::abs(held.SecondsRemainingToReroll - expected.SecondsRemainingToReroll) <= 5)
+            const std::int64_t heldWait = held.SecondsRemainingToReroll.Given().value_or(-1);
+            const std::int64_t expectedWait = expected.SecondsRemainingToReroll.Given().value_or(-1);
+            if (std::abs(heldWait - expectedWait) <= 5)
               held.SecondsRemainingToReroll = expected.SecondsRemainingToReroll;
             EXPECT_EQ(ToJson(held).ToString(), ToJson(expected).ToString());
           },
@@ -770,6 +772,77 @@ TEST_P(HostileAnswers, ABadEntryCostsOnlyItselfWithItsLine) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, HostileAnswers, testing::ValuesIn(AllAnswers()),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace lw
+
+namespace lw {
+namespace {
+
+// A count that an answer leaves out, or gives in a form that does not read, leaves what the game holds, with one line;
+// only a count read whole replaces it.
+class CountsAnswered : public GameTest {
+ protected:
+  // Quits, changes the stand-in's file, and plays the next start.
+  void StartAgainWith(const Callback<void(Json&)>& edit, const std::string& script = "") {
+    Restart();
+    const std::string path = dataFolder_.File(StandInBackend::StateFile);
+    Json standIn = Json::Parse(files::Read(path));
+    edit(standIn);
+    files::Replace(path, standIn.ToString());
+    QORLogger::Factory().AddLogger(HostileAnswers::Logged());
+    HostileAnswers::Logged()->Lines.clear();
+    Play("ready\nwait 4");
+    Play(script);
+  }
+  size_t LinesWith(const std::string& part) {
+    return std::ranges::count_if(HostileAnswers::Logged()->Lines,
+                                 [&part](const std::string& line) { return line.find(part) != std::string::npos; });
+  }
+  std::vector<std::int64_t> Keys() {
+    std::vector<std::int64_t> keys;
+    for (const KeyResourceType kind : {KeyResourceType::Bronze, KeyResourceType::Silver, KeyResourceType::Gold})
+      keys.push_back(Resolve<IKeyCurrencyPersistence>().GetKeys(kind).Value());
+    return keys;
+  }
+};
+
+TEST_F(CountsAnswered, TheKeysStayWhenTheServerStateLacksTheirCounts) {
+  UseSavegame("at_barrier.json");
+  Json standIn = Json::Parse(files::Read(SourcePath("tests/saves/social_two_friends.json")));
+  Member(Member(standIn, "State"), "KeyForge")
+      .Set(Self, Json::Object({{"BronzeKeys", 11}, {"SilverKeys", 22}, {"GoldKeys", 33}}));
+  files::Replace(dataFolder_.File(StandInBackend::StateFile), standIn.ToString());
+  Play("ready\nwait 3");
+  ASSERT_EQ(Keys(), (std::vector<std::int64_t>{11, 22, 33}));
+
+  const auto forgeAnswer = [](Json forge) {
+    return [forge](Json& s) { Member(Schedule(s, "ServerState"), "Answer").Set("ForgingState", forge); };
+  };
+  StartAgainWith(forgeAnswer(Json::Parse(R"({"BronzeKeys": "many", "SilverKeys": 22, "GoldKeys": 33})")));
+  EXPECT_EQ(Keys(), (std::vector<std::int64_t>{11, 22, 33}));
+  EXPECT_GE(LinesWith("gives the count of Bronze keys that does not read"), 1u);
+  StartAgainWith(forgeAnswer(Json::Object()));
+  EXPECT_EQ(Keys(), (std::vector<std::int64_t>{11, 22, 33}));
+  EXPECT_GE(LinesWith("does not give the count of Gold keys"), 1u);
+  // A count read whole replaces the game's.
+  StartAgainWith(forgeAnswer(Json::Parse(R"({"BronzeKeys": 4, "SilverKeys": 22})")));
+  EXPECT_EQ(Keys(), (std::vector<std::int64_t>{4, 22, 33}));
+}
+
+TEST_F(CountsAnswered, TheDailyCapStaysWhenTheExpeditionStateLacksIt) {
+  UseSavegame("expeditions_open.json");
+  files::Replace(dataFolder_.File(StandInBackend::StateFile),
+                 files::Read(SourcePath("tests/saves/social_two_friends.json")));
+  const std::string open = "tap ExpeditionButton/Button\nwait 2";
+  Play("ready\nwait 3\n" + open);
+  ASSERT_EQ(Play("state /Data/PlayWithFriends/ExpeditionSystemState/MaxExpeditionsPerDay"), "5\n");
+  StartAgainWith(
+      [](Json& s) { Schedule(s, "Expeditions").Set("Answer", Json::Parse(R"({"MaxExpeditionsPerDay": "many"})")); },
+      open);
+  EXPECT_EQ(Play("state /Data/PlayWithFriends/ExpeditionSystemState/MaxExpeditionsPerDay"), "5\n");
+  EXPECT_GE(LinesWith("gives the expeditions' daily cap that does not read"), 1u);
+}
 
 }  // namespace
 }  // namespace lw

@@ -94,18 +94,40 @@ TEST_F(GameTest, ACodeThatWasPaidIsRefusedWhateverTheServiceRemembers) {
   }
 }
 
-// The game ended after the service took the code and before the grant was saved: the next start sends the code again,
-// the service answers as it did, and the code pays once, also after another restart.
+// The game ended after the service took the code and before the grant was saved: the next start sends the code again
+// as the same request, the service answers as it did, and the code pays once, also after another restart.
 TEST_F(GameTest, ACouponWhoseAnswerWasLostPaysOnceAtTheNextStart) {
   UseSavegame("daily_reward_today.json");
   Json savegame = Json::Parse(files::Read(dataFolder_.File("savegame.json")));
-  savegame.At("Data").Set("OneTimeGiftSavegame", Json::Object({{"CouponCodeBeingRedeemed", "GOLDRUSH"}}));
+  savegame.At("Data").Set("OneTimeGiftSavegame",
+                          Json::Object({{"CouponCodeBeingRedeemed", "GOLDRUSH"}, {"CouponRequestId", "lost-answer"}}));
   files::Replace(dataFolder_.File("savegame.json"), savegame.ToString());
-  files::Replace(dataFolder_.File("standin_coupons.json"), "[\"GOLDRUSH\"]");
+  files::Replace(dataFolder_.File("standin_coupons.json"), R"([{"Code":"GOLDRUSH","Request":"lost-answer"}])");
   Play("ready\nwait 3\nsee \"Coupon redeemed!\"\nstate /Data/Resources/SuperCash == 1520");
   EXPECT_EQ(Play("state /Data/OneTimeGiftSavegame/CouponCodeBeingRedeemed"), "\"\"\n");
   Restart();
   Play("ready\nwait 3\nstate /Data/Resources/SuperCash == 1520");
+}
+
+// A savegame that lost its list of paid codes, its super cash kept, pays no code twice: the service, which keeps the
+// codes it took, refuses the code typed again, and the panel says that it is not valid.
+TEST_F(GameTest, ACodeTypedAgainAfterTheSavegameLostItsPaidCodesIsRefused) {
+  UseSavegame("daily_reward_today.json");
+  const std::string redeem =
+      "ready\nwait 1\ntap SettingsButton\nwait 1\ntap \"Redeem a code\"\nwait 1\ntap InputField\ntype \"GOLDRUSH\"\n"
+      "tap ClaimButton\nwait 2\n";
+  Play(redeem + "see \"Coupon redeemed!\"\nstate /Data/Resources/SuperCash == 1520");
+  Restart();
+  // Lost as a list that a damaged start cannot read takes its default, the empty list, in both copies.
+  for (const char* file : {"savegame.json", "savegame_bkp.json"}) {
+    Json savegame = Json::Parse(files::Read(dataFolder_.File(file)));
+    savegame.At("Data").At("OneTimeGiftSavegame").Set("RedeemedCouponCodes", Json::Array());
+    files::Replace(dataFolder_.File(file), savegame.ToString());
+  }
+  Play("ready\nwait 1");
+  Play(redeem.substr(std::string("ready\n").size()) +
+       "see \"That code is not valid.\"\n"
+       "state /Data/Resources/SuperCash == 1520");
 }
 
 }  // namespace

@@ -16,13 +16,13 @@ inline std::string StoredSave(const std::string& name) {
   return files::Read(SourcePath("tests/saves/" + name + ".json"));
 }
 
-// Thirty normal mines, the event mine, and three each of the other kinds.
+// Thirty normal mines, the event mine, three island mines and four of the mainland.
 class FakeMineIdentity final : public IMineIdentifierData {
  public:
   FakeMineIdentity() {
     for (int id = 1; id <= 30; ++id) mines_.push_back({id, MineType::Normal});
     mines_.push_back({1000, MineType::Event});
-    for (const int id : {10001, 10002, 10003}) mines_.push_back({id, MineType::Mainland});
+    for (const int id : {10001, 10002, 10003, 10805}) mines_.push_back({id, MineType::Mainland});
     for (const int id : {3001, 3002, 3003}) mines_.push_back({id, MineType::Impossible});
   }
 

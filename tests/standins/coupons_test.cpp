@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "backend/connections/request_ids.h"
 #include "engine/files/files.h"
 #include "engine/json/json.h"
 #include "engine/platform/platform.h"
@@ -20,13 +21,13 @@ class StandInCoupons : public testing::Test {
   StandInCoupons() { Platform::Get().DataDir = folder_.Path(); }
   ~StandInCoupons() override { owner_.Dispose(); }
 
-  // The answer's status: 0 invalid, 1 valid, 2 not checked.
-  std::int64_t Redeem(const std::string& code) {
+  // The answer's status to a request of that id: 0 invalid, 1 valid, 2 not checked.
+  std::int64_t Redeem(const std::string& code, const std::string& requestId = "request-1") {
     std::optional<HttpResponse> answer;
-    coupons_.Send(
-        owner_,
-        {.Method = "POST", .Url = StandInCouponService::Url, .Body = Json::Object({{"token", code}}).ToString()},
-        [&answer](const HttpResponse& response) { answer = response; });
+    HttpRequest request{
+        .Method = "POST", .Url = StandInCouponService::Url, .Body = Json::Object({{"token", code}}).ToString()};
+    if (!requestId.empty()) request.Headers.Set(RequestIdHeader, requestId);
+    coupons_.Send(owner_, request, [&answer](const HttpResponse& response) { answer = response; });
     RunSeconds(1);
     EXPECT_TRUE(answer);
     return answer ? Json::Parse(answer->Body).At("status").AsInt64() : -1;
@@ -40,8 +41,21 @@ class StandInCoupons : public testing::Test {
   CompositeDisposable owner_;
 };
 
-// A damaged ledger is kept aside with what it held, not written over; the code is taken anew, and asked again it is
-// answered as before, since the first answer may have been lost.
+// A code pays the player once: the request that took it is answered alike when it comes again, since its first answer
+// may have been lost, and every other request for it is invalid, as a real service answers a code redeemed before.
+TEST_F(StandInCoupons, ACodeIsTakenByOneRequestAlone) {
+  EXPECT_EQ(Redeem(StandInCouponService::Code, "first"), 1);
+  EXPECT_EQ(Redeem(StandInCouponService::Code, "first"), 1);
+  EXPECT_EQ(Redeem(StandInCouponService::Code, "second"), 0);
+  EXPECT_EQ(Redeem(StandInCouponService::Code, ""), 0);
+  EXPECT_EQ(files::Read(Ledger()), R"([{"Code":"GOLDRUSH","Request":"first"}])");
+  // A ledger that names the code alone, as one written before the requests had ids, takes no request again.
+  files::Replace(Ledger(), R"(["GOLDRUSH"])");
+  EXPECT_EQ(Redeem(StandInCouponService::Code, ""), 0);
+  EXPECT_EQ(Redeem(StandInCouponService::Code, "first"), 0);
+}
+
+// A damaged ledger is kept aside with what it held, not written over; the code is taken anew.
 TEST_F(StandInCoupons, SetADamagedLedgerAside) {
   for (const char* damaged : {"[\"GOLDRUSH\"", "{\"GOLDRUSH\": true}", "[7]"}) {
     files::Remove(Ledger());
@@ -50,7 +64,7 @@ TEST_F(StandInCoupons, SetADamagedLedgerAside) {
     EXPECT_EQ(Redeem(StandInCouponService::Code), 1) << damaged;
     EXPECT_EQ(Redeem(StandInCouponService::Code), 1) << damaged;
     EXPECT_EQ(Redeem("NUGGET"), 0) << damaged;
-    EXPECT_EQ(files::Read(Ledger()), "[\"GOLDRUSH\"]") << damaged;
+    EXPECT_EQ(files::Read(Ledger()), R"([{"Code":"GOLDRUSH","Request":"request-1"}])") << damaged;
     EXPECT_EQ(log_.Lines.size(), 1u) << damaged;
   }
   EXPECT_EQ(files::Read(Ledger() + ".damaged-1"), "[\"GOLDRUSH\"");
@@ -73,7 +87,7 @@ TEST_F(StandInCoupons, GiveNoCodeThatTheLedgerCannotNote) {
   EXPECT_FALSE(files::Exists(Ledger()));
   std::filesystem::remove(Ledger() + ".tmp");
   EXPECT_EQ(Redeem(StandInCouponService::Code), 1);
-  EXPECT_EQ(files::Read(Ledger()), "[\"GOLDRUSH\"]");
+  EXPECT_EQ(files::Read(Ledger()), R"([{"Code":"GOLDRUSH","Request":"request-1"}])");
 }
 
 }  // namespace

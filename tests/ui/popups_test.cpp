@@ -102,9 +102,9 @@ class PromotionalPopup : public AnalyticsGameTest {
   void SetUp() override { Play("ready\nwait 1"); }
 
   SubContext Open(const ReactiveProperty<std::int64_t>& secondsLeft, Callback<void()> play = {}) {
-    Resolve<IPurchaseInteractionTrackingService>().StartRecording(
-        InteractionAccessPoint::Interstitial,
-        InteractionPointDataGenerator::SuperCashFeatureInteractionData(SuperCashInteractionType::LuckyWheel));
+    auto& funnel = Resolve<IPurchaseInteractionTrackingService>();
+    funnel.StartRecording(InteractionAccessPoint::Interstitial,
+                          funnel.DataGenerator().SuperCashFeatureInteractionData(SuperCashInteractionType::LuckyWheel));
     return Resolve<IViewContextFactory<GenericInterstitialPanelInstaller>>().Create(
         GenericInterstitialVto{.Header = "Wheel of Ore",
                                .OneLiner = "Spin it",

@@ -54,21 +54,22 @@ void BindPerformance(Container& project) {
 void WireAnalytics(Wiring& wiring) {
   // Transactions and sessions are made before the savers, so that what they change on pause and quit is saved.
   wiring
-      .Bind(Phase::Project,
-            [](Container& project) {
-              BindConfig<AnalyticsConfig>(project, "analytics");
-              BindConfig<SpecialPurchaseEventConfig>(project, "special_purchases");
-              BindConfig<SessionConfig>(project, "session");
-              BindConfig<MilestoneTrackingConditionConfig>(project, "milestones");
-              BindOutsideServices(project);
-              project.BindSingle<AnalyticsBus>();
-              InstallTransactions(project);
-              BindSingles<PurchaseInteractionTrackingService, SuperCashInteractionService, PopupOfferInteractionModel,
-                          SessionSavegameProxy>(project);
-              project.BindSingle<SessionService>().NonLazy();
-              BindSingles<AppAnalyticsEventSanitizer, AppAnalyticsService, AnalyticsMoments, AnalyticsService>(project);
-              BindPerformance(project);
-            })
+      .Bind(
+          Phase::Project,
+          [](Container& project) {
+            BindConfig<AnalyticsConfig>(project, "analytics");
+            BindConfig<SpecialPurchaseEventConfig>(project, "special_purchases");
+            BindConfig<SessionConfig>(project, "session");
+            BindConfig<MilestoneTrackingConditionConfig>(project, "milestones");
+            BindOutsideServices(project);
+            project.BindSingle<AnalyticsBus>();
+            InstallTransactions(project);
+            BindSingles<InteractionPointDataGenerator, PurchaseInteractionTrackingService, SuperCashInteractionService,
+                        PopupOfferInteractionModel, ShopInteractionModel, SessionSavegameProxy>(project);
+            project.BindSingle<SessionService>().NonLazy();
+            BindSingles<AppAnalyticsEventSanitizer, AppAnalyticsService, AnalyticsMoments, AnalyticsService>(project);
+            BindPerformance(project);
+          })
       .Before("Savegame");
   // The outside services are started only once the player has consented.
   wiring.Create(Phase::Init, [](Container& project) { project.Resolve<AnalyticsService>(); });

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/connections/answered.h"
 #include "engine/clock/date_time.h"
 #include "engine/container/inject.h"
 #include "engine/json/fields.h"
@@ -146,9 +147,10 @@ struct ForgingProcessDto {
 
 struct ForgingStateDto {
   std::optional<ForgingProcessDto> RunningProcess;
-  int BronzeKeys = 0;
-  int SilverKeys = 0;
-  int GoldKeys = 0;
+  // The player's keys: a count that an answer leaves out, or that does not read, leaves the keys that the game holds.
+  Answered<int> BronzeKeys;
+  Answered<int> SilverKeys;
+  Answered<int> GoldKeys;
   LW_FIELDS(RunningProcess, BronzeKeys, SilverKeys, GoldKeys)
   bool operator==(const ForgingStateDto&) const = default;
 };
@@ -199,7 +201,7 @@ struct LuckyWheelsDto {
 };
 
 struct FriendReferralDto {
-  int ReferredFriendsAmount = 0;
+  Answered<int> ReferredFriendsAmount;
   LW_FIELDS(ReferredFriendsAmount)
   bool operator==(const FriendReferralDto&) const = default;
 };

@@ -60,6 +60,10 @@ bool SkillTreeResetConfirmModel::ResetSkillTree() {
   return true;
 }
 
+void SkillTreeResetConfirmModel::ConfirmationOpened() {
+  funnel_.ConfirmationOpened(type_);
+}
+
 void SkillTreeResetConfirmModel::Dismiss() {
   funnel_.ConfirmationClosed();
 }

@@ -48,6 +48,7 @@ class SkillTreeResetConfirmModel final : public Implements<ISkillTreeResetConfir
   double ResetCost() const override { return prices_.CostForResetSkillType(type_); }
   std::int64_t GetPossessedSkillPoints(lw::SkillType type) const override;
   std::int64_t GetSpentSkillPoints(lw::SkillType type) const override;
+  void ConfirmationOpened() override;
   void Dismiss() override;
 
  private:

@@ -36,9 +36,6 @@ LW_ENUM(SkillNodeType, Teaser = -1, Root = 0, SingleMineSkillNode = 1, AllMinesS
 LW_ENUM(SkillNodeAlignment, Up = 0, Down = 1, Right = 10, Left = 11, RightUp = 100, LeftDown = 101, RightDown = 110,
         LeftUp = 111);
 
-// One tree (the numbers of SkillType), or all six.
-LW_ENUM(SkillTreeResetType, Regular = 0, Ice = 1, Fire = 2, Dawn = 3, Dusk = 4, Ancient = 5, All = 1000);
-
 // The localized short name of a tree ("StartContinentShort", ...), "ResetAllResearch" for All, empty for another value.
 std::string GetShortName(SkillTreeResetType type);
 
@@ -240,6 +237,8 @@ class ISkillTreeResetConfirmModel {
   virtual double ResetCost() const = 0;
   virtual std::int64_t GetPossessedSkillPoints(lw::SkillType type) const = 0;
   virtual std::int64_t GetSpentSkillPoints(lw::SkillType type) const = 0;
+  // The popup opened: the purchase funnel hears of the reset's kind.
+  virtual void ConfirmationOpened() = 0;
   // The popup closed without a reset.
   virtual void Dismiss() = 0;
 };

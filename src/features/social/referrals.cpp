@@ -21,8 +21,12 @@ namespace lw {
 
 Observable<int> FriendReferralBackend::ReferredFriends() const {
   return serverState_.FriendReferrals()
-      .Where([this](const std::optional<FriendReferralDto>& referrals) { return referrals && !IsBlocked; })
-      .Select([](const std::optional<FriendReferralDto>& referrals) { return referrals->ReferredFriendsAmount; });
+      .Where([this](const std::optional<FriendReferralDto>& referrals) {
+        return referrals && !IsBlocked &&
+               referrals->ReferredFriendsAmount.OrNone("the count of referred friends", logger_);
+      })
+      .Select(
+          [](const std::optional<FriendReferralDto>& referrals) { return *referrals->ReferredFriendsAmount.Given(); });
 }
 
 FriendReferralRewardImporter::FriendReferralRewardImporter()

@@ -30,14 +30,17 @@ struct PlayWithFriendsSavegame;
 // The count of referred friends that each server state brings.
 class FriendReferralBackend final {
  public:
-  LW_INJECT(FriendReferralBackend(const IInitialServerState& serverState)) : serverState_(serverState) {}
+  LW_INJECT(FriendReferralBackend(const IInitialServerState& serverState, ILogger& logger))
+      : serverState_(serverState), logger_(logger) {}
 
+  // Each count that an answer gives; one that it leaves out, or that does not read, passes nothing.
   Observable<int> ReferredFriends() const;
   // A debug switch: while blocked, no count passes.
   bool IsBlocked = false;
 
  private:
   const IInitialServerState& serverState_;
+  ILogger& logger_;
 };
 
 struct FriendReferralTier {

@@ -119,7 +119,7 @@ void InsufficientBoostPanelController::InitializeView() {
   view.ShopButton.OnClick().Subscribe(Disposer(), [this] {
     toShop_ = true;
     Panel().ClosePanelWithAnimation();
-    funnel_.ReportShopOpen();
+    funnel_.ReportShopOpen(ShopCategoryType::Boost);
     Publish(OpenShopCommand{.ShopCategoryType = ShopCategoryType::Boost});
   });
   view.OnPanelClosedCallback().Subscribe(Disposer(), [this] {

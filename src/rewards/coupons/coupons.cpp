@@ -6,7 +6,9 @@
 
 #include "analytics/transactions.h"
 #include "backend/connections/connectivity.h"
+#include "backend/connections/request_ids.h"
 #include "currency/super_cash.h"
+#include "engine/core/random.h"
 #include "engine/http/http.h"
 #include "engine/json/json.h"
 #include "framework/tables/abstract_importer.h"
@@ -62,11 +64,13 @@ CouponService::CouponService(IHttpClient& http, std::string endpoint, OneTimeGif
 
 bool CouponService::Redeem(const std::string& code) {
   const std::string before = std::exchange(record_.CouponCodeBeingRedeemed, code);
+  const std::string beforeId = std::exchange(record_.CouponRequestId, Random::NewGuid());
   if (!saving_.SaveNow()) {
     record_.CouponCodeBeingRedeemed = before;
+    record_.CouponRequestId = beforeId;
     return false;
   }
-  Send(code);
+  Send(code, record_.CouponRequestId);
   return true;
 }
 
@@ -74,19 +78,25 @@ void CouponService::RedeemUnanswered() {
   if (record_.CouponCodeBeingRedeemed.empty()) return;
   logger_.Info("The coupon code {0} had no answer when the game ended; it is sent again",
                record_.CouponCodeBeingRedeemed);
-  Send(record_.CouponCodeBeingRedeemed);
+  // A code noted without its request's id is sent as a new request, which the service refuses if it took the code.
+  if (record_.CouponRequestId.empty()) record_.CouponRequestId = Random::NewGuid();
+  Send(record_.CouponCodeBeingRedeemed, record_.CouponRequestId);
 }
 
-void CouponService::Send(const std::string& code) {
+void CouponService::Send(const std::string& code, const std::string& requestId) {
   HttpRequest request{.Method = "POST", .Url = endpoint_, .Body = Json::Object({{"token", code}}).ToString()};
   request.Headers.Set("Content-Type", "application/json");
+  request.Headers.Set(RequestIdHeader, requestId);
   http_.Send(disposer_, request, [this, code](const HttpResponse& response) { Answer(response, code); });
 }
 
 void CouponService::Answer(const HttpResponse& response, const std::string& code) {
   if (!response.IsSuccess()) return bus_.Publish(CouponRedeemFailedEvent{CouponValidationStatus::Unverified});
   // Answered: a valid code is paid in the save that clears this.
-  if (record_.CouponCodeBeingRedeemed == code) record_.CouponCodeBeingRedeemed.clear();
+  if (record_.CouponCodeBeingRedeemed == code) {
+    record_.CouponCodeBeingRedeemed.clear();
+    record_.CouponRequestId.clear();
+  }
   CouponRedeemSucceededEvent answer = ReadCouponAnswer(response.Body, mostSuperCash_, &logger_);
   answer.Code = code;
   if (answer.Status == CouponValidationStatus::Valid &&

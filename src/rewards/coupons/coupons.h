@@ -31,12 +31,13 @@ struct OneTimeGiftSavegame;
 // `mostSuperCash` are all Invalid. An amount above that is told to the logger, when there is one.
 CouponRedeemSucceededEvent ReadCouponAnswer(const std::string& body, double mostSuperCash, ILogger* logger = nullptr);
 
-// Sends a code to the coupon service: an HTTP POST of {"token": code} to its address. The answer comes as
-// CouponRedeemSucceededEvent, or, when no answer comes (no network, an HTTP error, the time-out), as
-// CouponRedeemFailedEvent. A code that the savegame lists as paid is Invalid, with a line, whatever the service says.
-// The service takes a code as it answers, before the grant can be saved, so the code is saved as being redeemed
-// before it is sent: a game that ends before the answer comes sends it again at its next start, and the service
-// answers a code that it took from this player as it did the first time.
+// Sends a code to the coupon service: an HTTP POST of {"token": code} to its address, with the request's id in the
+// header `RequestIdHeader`. The answer comes as CouponRedeemSucceededEvent, or, when no answer comes (no network, an
+// HTTP error, the time-out), as CouponRedeemFailedEvent. A code that the savegame lists as paid is Invalid, with a
+// line, whatever the service says. The service takes a code as it answers, before the grant can be saved, so the code
+// is saved as being redeemed before it is sent, with a new request id: a game that ends before the answer comes sends
+// it again at its next start with the same id, and the service answers that request as it did the first time. A code
+// typed again is a new request, which the service refuses once it took the code, whatever the savegame lost.
 class CouponService {
  public:
   LW_INJECT(CouponService(IHttpClient& http, std::string endpoint, OneTimeGiftSavegame& record, ISavegameSaving& saving,
@@ -48,7 +49,7 @@ class CouponService {
   void RedeemUnanswered();
 
  private:
-  void Send(const std::string& code);
+  void Send(const std::string& code, const std::string& requestId);
   void Answer(const HttpResponse& response, const std::string& code);
 
   IHttpClient& http_;

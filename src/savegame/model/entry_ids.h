@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <concepts>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,12 +78,24 @@ std::string EntryIdOf(const Record& record) {
   return text;
 }
 
-// Whether the id is of a kind that the game knows: every id is, but an enumeration's must be one of its values.
+// Whether the game knows the id: an enumeration's must be one of its values, and so must a number whose record names
+// the enumeration of its ids (`using EntryIdValues = GemType;`); a mine number must be a mine of the game's table, and
+// a normal one where the record says so (`EntryIdIsNormalMine`). Mine numbers are checked only with the table at hand.
 template <NamedEntry Record>
-bool IsKnownEntryId(const Record& record) {
+bool IsKnownEntryId(const Record& record, const IMineIdentifierData* identity = nullptr) {
   bool known = true;
   detail::WithEntryId(const_cast<Record&>(record), [&]<class Id>(const Id& id) {
-    if constexpr (NamedEnum<Id>) known = IsDefined(id);
+    if constexpr (NamedEnum<Id>) {
+      known = IsDefined(id);
+    } else if constexpr (!std::integral<Id>) {
+      // Only the id field is ever handed over; the others are of no concern.
+    } else if constexpr (requires { typename Record::EntryIdValues; }) {
+      known = IsDefined(static_cast<typename Record::EntryIdValues>(id));
+    } else if constexpr (requires { Record::EntryIdIsNormalMine; }) {
+      known = !identity || identity->IsNormalMine(static_cast<int>(id));
+    } else if constexpr (requires { Record::EntryIdIsMineNumber; }) {
+      known = !identity || identity->Find(static_cast<int>(id)) != nullptr;
+    }
   });
   return known;
 }
@@ -114,6 +127,9 @@ std::vector<std::string> ExpectedEntryIds(const std::vector<Element>& read, cons
   detail::WithEntryId(probe, [&]<class Id>(const Id&) {
     if constexpr (NamedEnum<Id>) {
       for (const Id value : EnumValues<Id>()) expected.push_back(ToJsonText(value));
+    } else if constexpr (requires { typename Record::EntryIdValues; } && std::integral<Id>) {
+      for (const auto value : EnumValues<typename Record::EntryIdValues>())
+        expected.push_back(std::to_string(static_cast<int64_t>(value)));
     } else if constexpr (requires { Record::EntryIdIsMineNumber; }) {
       int highest = 0;
       for (const Element& entry : read) {
@@ -142,25 +158,31 @@ void ReportLeftOut(ILogger& logger, const std::string& list, const std::vector<E
   }
 }
 
-// Keeps one entry per id: of entries that share an id the first stays, and an entry whose id the game does not know
-// goes. One line for each kind of loss of the list.
 template <class Element>
-void KeepOneEntryPerId(std::vector<Element>& list, const std::string& name, ILogger& logger) {
+void NameUnnamedEntries(std::vector<Element>& list, const std::vector<size_t>& unnamed,
+                        const std::vector<std::string>& expected, const std::string& name, ILogger& logger);
+
+// Keeps one entry per id. An entry whose id the game does not know is one whose id was damaged: it takes the one id
+// that its list lacks when that is certain, and is left out otherwise (NameUnnamedEntries); of entries that share an id
+// the first stays. One line for each kind of loss of the list.
+template <class Element>
+void KeepOneEntryPerId(std::vector<Element>& list, const std::string& name, ILogger& logger,
+                       const IMineIdentifierData& identity) {
+  std::vector<size_t> unknown;
+  for (size_t index = 0; index < list.size(); ++index) {
+    if (!IsKnownEntryId(detail::Deref(list[index]), &identity)) unknown.push_back(index);
+  }
+  if (!unknown.empty()) {
+    NameUnnamedEntries(list, unknown, ExpectedEntryIds(list, std::vector<Element>{}, identity), name, logger);
+  }
   std::unordered_set<std::string> seen;
   seen.reserve(list.size());
   std::vector<Element> repeated;
-  std::vector<Element> unknown;
   std::erase_if(list, [&](const Element& entry) {
-    const auto& record = detail::Deref(entry);
-    if (!IsKnownEntryId(record)) {
-      unknown.push_back(entry);
-      return true;
-    }
-    if (seen.insert(EntryIdOf(record)).second) return false;
+    if (seen.insert(EntryIdOf(detail::Deref(entry))).second) return false;
     repeated.push_back(entry);
     return true;
   });
-  ReportLeftOut(logger, name, unknown, "of an id that the game does not know");
   ReportLeftOut(logger, name, repeated, "of an id that an entry before it holds");
 }
 
@@ -201,7 +223,7 @@ namespace lw {
 namespace detail {
 
 template <class T>
-void KeepOneEntryPerIdAt(T& value, const std::string& path, ILogger& logger);
+void KeepOneEntryPerIdAt(T& value, const std::string& path, ILogger& logger, const IMineIdentifierData& identity);
 
 template <class T>
 struct ListOfEntries : std::false_type {};
@@ -209,25 +231,26 @@ template <class T>
 struct ListOfEntries<std::vector<T>> : std::true_type {};
 
 template <class T>
-void KeepOneEntryPerIdAt(T& value, const std::string& path, ILogger& logger) {
+void KeepOneEntryPerIdAt(T& value, const std::string& path, ILogger& logger, const IMineIdentifierData& identity) {
   if constexpr (JsonRecord<T>) {
     value.VisitFields([&, key = KeysOf<T>()](auto&... fields) mutable {
       const auto one = [&](auto& field) {
         const std::string_view name = *key++;
-        KeepOneEntryPerIdAt(field, path.empty() ? std::string(name) : fmt::format("{}/{}", path, name), logger);
+        KeepOneEntryPerIdAt(field, path.empty() ? std::string(name) : fmt::format("{}/{}", path, name), logger,
+                            identity);
       };
       (one(fields), ...);
     });
   } else if constexpr (ListOfEntries<T>::value) {
     using Entry = typename EntryOf<typename T::value_type>::Type;
     if constexpr (JsonRecord<Entry>) {
-      if constexpr (NamedEntry<Entry>) KeepOneEntryPerId(value, path, logger);
+      if constexpr (NamedEntry<Entry>) KeepOneEntryPerId(value, path, logger, identity);
       for (size_t index = 0; index < value.size(); ++index) {
-        KeepOneEntryPerIdAt(Deref(value[index]), fmt::format("{}/{}", path, index), logger);
+        KeepOneEntryPerIdAt(Deref(value[index]), fmt::format("{}/{}", path, index), logger, identity);
       }
     }
   } else if constexpr (requires { typename T::element_type; }) {
-    if (value) KeepOneEntryPerIdAt(*value, path, logger);
+    if (value) KeepOneEntryPerIdAt(*value, path, logger, identity);
   }
 }
 
@@ -235,8 +258,8 @@ void KeepOneEntryPerIdAt(T& value, const std::string& path, ILogger& logger) {
 
 // Holds every list of the record, at every depth, to one entry per id (see KeepOneEntryPerId).
 template <class Record>
-void KeepOneEntryPerIdIn(Record& record, ILogger& logger) {
-  detail::KeepOneEntryPerIdAt(record, std::string(), logger);
+void KeepOneEntryPerIdIn(Record& record, ILogger& logger, const IMineIdentifierData& identity) {
+  detail::KeepOneEntryPerIdAt(record, std::string(), logger, identity);
 }
 
 }  // namespace lw

@@ -46,21 +46,26 @@ int MineLimits::MostShafts() {
   return AbstractImporter::MiscParam("MaxCountTiers");
 }
 
+int MineLimits::TopLevel(const std::string& area) {
+  return AbstractImporter::MiscParam("Max" + area + "Level");
+}
+
 void MendMineNumbers(MineSavegame& mine, StoredValueRepair& repair) {
   using Limits = MineLimits;
   MineNumbers numbers(mine.MineNumber, repair);
   numbers.Within(mine.PrestigeCount, 0, Limits::HighestLevel, "PrestigeCount");
   numbers.Within(mine.MineRegion.CurrentOrder, 0, Limits::MostShafts(), "barrier's CurrentOrder");
   numbers.Known(mine.MineRegion.UnlockState, MineRegionSavegame().UnlockState, "barrier's UnlockState");
-  numbers.Within(mine.Elevator.Level, 0, Limits::HighestLevel, "elevator's Level");
+  numbers.Within(mine.Elevator.Level, 1, Limits::TopLevel("Elevator"), "elevator's Level");
   numbers.Within(mine.Elevator.CurrentTier, -Limits::MostShafts(), Limits::MostShafts(), "elevator's CurrentTier");
   numbers.Known(mine.Elevator.ElevatorState, ElevatorSavegame().ElevatorState, "elevator's ElevatorState");
-  numbers.Within(mine.Ground.Level, 0, Limits::HighestLevel, "ground's Level");
+  numbers.Within(mine.Ground.Level, 1, Limits::TopLevel("Ground"), "ground's Level");
   numbers.Within(mine.Ground.NumberOfWorkers, 0, Limits::MostWorkers, "ground's NumberOfWorkers");
   numbers.AtMostEntries(mine.BuffCollection.Buffs, Limits::MostBoosts, "boosts");
+  const int topShaftLevel = Limits::TopLevel("Corridor");
   for (const auto& corridor : mine.Tier.Corridors) {
     const std::string shaft = fmt::format("shaft {}'s", corridor->Tier);
-    numbers.Within(corridor->Level, 0, Limits::HighestLevel, shaft + " Level");
+    numbers.Within(corridor->Level, 1, topShaftLevel, shaft + " Level");
     numbers.Within(corridor->NumberOfWorkers, 0, Limits::MostWorkers, shaft + " NumberOfWorkers");
   }
   for (auto* area : {&mine.ManagerPool.Corridor, &mine.ManagerPool.Elevator, &mine.ManagerPool.Ground}) {

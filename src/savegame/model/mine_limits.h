@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace lw {
 
 class StoredValueRepair;
@@ -15,6 +17,9 @@ struct MineLimits {
   static constexpr int HighestLevel = 1'000'000;
   // From the game's table of shafts.
   static int MostShafts();
+  // The levels that the area tables hold, from 1 to their top (`area`: "Corridor", "Elevator" or "Ground"). A stored
+  // level outside them would be answered from the nearest row, with a critical line at every start.
+  static int TopLevel(const std::string& area);
 };
 
 // Brings each number of the mine that lies outside its range into it, and an unknown state back to its default, with

@@ -184,6 +184,7 @@ struct MineProgressionSavegame {
   LW_FIELDS(MineId, ElevatorLevel, WarehouseLevel, CorridorLevels)
   static constexpr const char* EntryId = "MineId";
   static constexpr bool EntryIdIsMineNumber = true;
+  static constexpr bool EntryIdIsNormalMine = true;
   static constexpr const char* PositionalLists = "CorridorLevels";  // a shaft's by its place
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/cash_type.h"
+#include "domain/gem_type.h"
 #include "domain/island_types.h"
 #include "domain/service_types.h"
 #include "savegame/model/record.h"
@@ -15,10 +16,11 @@ struct MineCashSavegame {
 };
 
 struct GemSavegame {
-  int GemId = 0;
+  int GemId = 0;  // a GemType
   double GemAmount = 0;
   LW_FIELDS(GemId, GemAmount)
   static constexpr const char* EntryId = "GemId";
+  using EntryIdValues = GemType;
 };
 
 struct KeySavegame {
@@ -206,9 +208,11 @@ struct AdvertisementSavegame {
 struct OneTimeGiftSavegame {
   bool StaySafeGiftCollected = false;
   std::vector<std::string> RedeemedCouponCodes;
-  // The code sent to the coupon service whose answer has not come yet; sent again at the next start.
+  // The code sent to the coupon service whose answer has not come yet; sent again at the next start, with the id of
+  // that request, so that the service answers the repeat as it did, and no other request for a code it took.
   std::string CouponCodeBeingRedeemed;
-  LW_FIELDS(StaySafeGiftCollected, RedeemedCouponCodes, CouponCodeBeingRedeemed)
+  std::string CouponRequestId;
+  LW_FIELDS(StaySafeGiftCollected, RedeemedCouponCodes, CouponCodeBeingRedeemed, CouponRequestId)
 };
 
 // Only carried along for the savegames that have it.

@@ -112,8 +112,8 @@ constexpr size_t MostLuckyGameWindows = 1000;
 // The server's A/B tests, each kept by its name until the server names it again: a few dozen in a game's life.
 constexpr size_t MostAbTests = 1000;
 
-void MendStoredValues(Savegame& savegame, ILogger& logger) {
-  KeepOneEntryPerIdIn(savegame, logger);
+void MendStoredValues(Savegame& savegame, const IMineIdentifierData& identity, ILogger& logger) {
+  KeepOneEntryPerIdIn(savegame, logger, identity);
   StoredValueRepair repair(logger);
   repair.AtMostNewestEntries(savegame.LuckyWheelSavegames, MostLuckyGameWindows, "lucky wheels");
   repair.AtMostNewestEntries(savegame.LuckyDrawSavegames, MostLuckyGameWindows, "lucky draws");

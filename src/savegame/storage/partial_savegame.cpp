@@ -387,7 +387,7 @@ std::optional<PartialSavegame> PartialSavegameReader::Read(const std::string& te
   const RecordList<MineSavegame> newGameMines = savegame.Mines;
   ReadId(document, savegame, logger);
   FieldReader(logger, partial.Lost, identity_).ReadRecord(document.At("Data"), savegame, "");
-  MendStoredValues(savegame, logger);
+  MendStoredValues(savegame, identity_, logger);
   savegame.Iaps->AddGrantedTransactions(granted);
   const std::vector<std::shared_ptr<MineSavegame>> unplayable = TakeOutUnplayableMines(savegame, partial, logger);
   KeepANormalMine(savegame, newGameMines, identity_, logger);

@@ -39,7 +39,7 @@ std::shared_ptr<Savegame> DtoCreatorFromVersion035::Create(const Json& document)
     // that nothing finds again. Such a file is refused like any other damage, and the next source is tried.
     if (!TryParseGuid(savegame->Id)) throw FormatError("The savegame's Id is no GUID: " + savegame->Id);
     Logger logger("SavegameLoader");
-    MendStoredValues(*savegame, logger);
+    MendStoredValues(*savegame, identity_, logger);
     RequirePlayable(*savegame, identity_);
     return savegame;
   } catch (const ContentError&) {

@@ -109,7 +109,7 @@ void ShopCategoryBubbleController::OnBubbleClicked() {
   if (!current_) return;
   IIapOffer& offer = *current_;
   tracking_.StartRecording(InteractionAccessPoint::Bubble,
-                           InteractionPointDataGenerator::OfferInteractionData(offer.IapId()));
+                           tracking_.DataGenerator().OfferInteractionData(offer.IapId()));
   taps_.Open(offer, OpenShopCommand{category_.CategoryType(), category_.CategoryId()});
   if (BubbleShouldBeDismissed()) {
     record_.DismissedOfferIds.push_back(offer.Id());

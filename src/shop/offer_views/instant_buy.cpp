@@ -188,7 +188,7 @@ void InstantBuyConsumableCreationStrategy::CreateConsumables(const IIapOffer& of
 
 void InstantBuyOfferPanelModel::OnFreeCalendarOfferClaimed(int offerId) {
   tracking_.EndRecording(InteractionExitPoint::FreeCalendarOfferClaimed,
-                         InteractionPointDataGenerator::OfferInteractionData(offerId));
+                         tracking_.DataGenerator().OfferInteractionData(offerId));
 }
 
 template <class TPreviewView>

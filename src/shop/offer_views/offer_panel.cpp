@@ -89,22 +89,22 @@ void SetTags(OfferPanelViewPayload& payload, const IIapOffer& offer, const Offer
 
 void InterstitialOfferInteractionModel::StartRecording(int offerId) {
   tracking_.StartRecording(InteractionAccessPoint::Interstitial,
-                           InteractionPointDataGenerator::OfferInteractionData(offerId));
+                           tracking_.DataGenerator().OfferInteractionData(offerId));
 }
 
 void InterstitialOfferInteractionModel::EndRecording(int offerId) {
   tracking_.EndRecording(InteractionExitPoint::InterstitialClose,
-                         InteractionPointDataGenerator::OfferInteractionData(offerId));
+                         tracking_.DataGenerator().OfferInteractionData(offerId));
 }
 
 void InterstitialOfferInteractionModel::EndRecording(ShopCategoryType shopCategory) {
   tracking_.EndRecording(InteractionExitPoint::InterstitialClose,
-                         InteractionPointDataGenerator::ShopCategoryData(shopCategory));
+                         tracking_.DataGenerator().ShopCategoryData(shopCategory));
 }
 
 void InterstitialOfferInteractionModel::EndRecording(SuperCashInteractionType featureType) {
   tracking_.EndRecording(InteractionExitPoint::InterstitialClose,
-                         InteractionPointDataGenerator::SuperCashFeatureInteractionData(featureType));
+                         tracking_.DataGenerator().SuperCashFeatureInteractionData(featureType));
 }
 
 OfferPanelModel::OfferPanelModel(IPurchaseInteractionTrackingService& tracking, ILogger& logger,
@@ -124,8 +124,7 @@ void OfferPanelModel::OnOfferPanelClosedByUser(int offerId) {
   if (*reason_ == OfferPanelOpeningReason::Interstitially) {
     interstitials_.EndRecording(offerId);
   } else {
-    tracking_.EndRecording(InteractionExitPoint::OfferClose,
-                           InteractionPointDataGenerator::OfferInteractionData(offerId));
+    tracking_.EndRecording(InteractionExitPoint::OfferClose, tracking_.DataGenerator().OfferInteractionData(offerId));
   }
   reason_.reset();
 }

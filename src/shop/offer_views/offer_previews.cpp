@@ -194,7 +194,7 @@ Observable<bool> OfferPreviews::CreateCard(IIapOffer& offer, Node& parent, IDisp
   });
   card.SpecialItemButton.OnClick().Subscribe(disposer, [this, &offer] {
     if (!offerDoor_.Open(offer.Id())) return;
-    tracking_.Record(InteractionMidPoint::OfferBanner, InteractionPointDataGenerator::OfferInteractionData(offer.Id()));
+    tracking_.Record(InteractionMidPoint::OfferBanner, tracking_.DataGenerator().OfferInteractionData(offer.Id()));
   });
   FollowCountdown(card, offer, disposer);
   FollowStock(card, offer, disposer);

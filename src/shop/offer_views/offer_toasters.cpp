@@ -84,7 +84,7 @@ bool OfferToasterModel::IsUnlocked(const ITutorialModel& tutorial, const OfferVi
 void OfferToasterModel::OpenOffer(OfferToasterType place) {
   IIapOffer* offer = current_.at(place).Value();
   if (!offer || !offerDoor_.Open(offer->Id())) return;
-  tracking_.StartRecording(AccessPointOf(place), InteractionPointDataGenerator::OfferInteractionData(offer->Id()));
+  tracking_.StartRecording(AccessPointOf(place), tracking_.DataGenerator().OfferInteractionData(offer->Id()));
 }
 
 void OfferToasterView::ShowItems(const std::vector<std::string>& sprites, const std::string& text) {

@@ -172,15 +172,14 @@ void MysteryRewardShopItemModel::OpenWithTicket() {
   });
   if (!drawn) return;
   with_.Reports.OnTransactionBatch(TransactionSource::BuyMysteryBoost, {spent},
-                                   {with_.Lines.ConsumableToTransactionData(*drawn)},
-                                   AnalyticsContextGenerator::MysteryReward(Id(), buyType_));
+                                   {with_.Lines.ConsumableToTransactionData(*drawn)}, SourceContext());
 }
 
 void MysteryRewardShopItemModel::OpenWithSuperCash() {
   const double price = with_.Data.GetCost(Id());
   IConsumable* drawn = with_.Model.GiveReward(Id(), [this, price](const IConsumable& reward) {
     const SpendReason reason{.Source = TransactionSource::BuyMysteryBoost,
-                             .Context = AnalyticsContextGenerator::MysteryReward(Id(), buyType_),
+                             .Context = SourceContext(),
                              .Received = {with_.Lines.ConsumableToTransactionData(reward)}};
     if (!with_.SuperCash.SuperCash().TrySpend(price, reason)) return false;
     // A paid opening uses the ticket once, for the milestones, though none is held.
@@ -188,6 +187,13 @@ void MysteryRewardShopItemModel::OpenWithSuperCash() {
     return true;
   });
   if (drawn) with_.Bus.Publish(ShopItemBoughtEvent{Id()});
+}
+
+AnalyticsContext MysteryRewardShopItemModel::SourceContext() const {
+  AnalyticsContext context = AnalyticsContextGenerator::MysteryReward(Id(), buyType_);
+  context.Set(EnumName(AnalyticsContextKeys::MysteryRewardType),
+              EnumName(ToConsumableContext(with_.Config.Get(Id()).TicketType)));
+  return context;
 }
 
 void MysteryRewardShopItemModel::BuyAgain() {
@@ -209,6 +215,7 @@ void MysteryRewardShopItemModel::ConfirmPurchase() {
 void CreateMysteryRewardItems(Container& game, ConsumableItemModelPool& pool) {
   const IItemShopData& items = game.Resolve<IItemShopData>();
   const MysteryRewardShopItemModel::Dependencies with{.Data = game.Resolve<IMysteryRewardData>(),
+                                                      .Config = game.Resolve<MysteryRewardConfig>(),
                                                       .Model = game.Resolve<IMysteryRewardModel>(),
                                                       .SuperCash = game.Resolve<IPremiumCurrencyProvider>(),
                                                       .Confirmations = game.Resolve<IPurchaseConfirmPopupService>(),
@@ -219,9 +226,9 @@ void CreateMysteryRewardItems(Container& game, ConsumableItemModelPool& pool) {
                                                       .Disposer = game.Resolve<IDisposer>()};
   for (const int id : items.Items()) {
     if (items.GetConsumableType(id) != ConsumableType::MysteryReward) continue;
-    auto& ticket = Make<MysteryRewardConsumable>(
-        with.Disposer, id, game.Resolve<InventorySavegame>(), game.Resolve<IConsumableNotificationPersistence>(),
-        with.Model, game.Resolve<IMilestoneTrackingService>(), game.Resolve<MysteryRewardConfig>(), with.Disposer);
+    auto& ticket = Make<MysteryRewardConsumable>(with.Disposer, id, game.Resolve<InventorySavegame>(),
+                                                 game.Resolve<IConsumableNotificationPersistence>(), with.Model,
+                                                 game.Resolve<IMilestoneTrackingService>(), with.Config, with.Disposer);
     pool.Emplace<MysteryRewardShopItemModel>(ticket, with);
   }
 }

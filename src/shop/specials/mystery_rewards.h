@@ -109,6 +109,7 @@ class MysteryRewardShopItemModel final : public Implements<IMysteryRewardShopIte
  public:
   struct Dependencies {
     IMysteryRewardData& Data;
+    const MysteryRewardConfig& Config;
     IMysteryRewardModel& Model;
     IPremiumCurrencyProvider& SuperCash;
     IPurchaseConfirmPopupService& Confirmations;
@@ -133,6 +134,8 @@ class MysteryRewardShopItemModel final : public Implements<IMysteryRewardShopIte
  private:
   void OpenWithTicket();
   void OpenWithSuperCash();
+  // What an opening's transaction is about: which mystery reward, bought how, and the kind of its ticket.
+  AnalyticsContext SourceContext() const;
 
   lw::MysteryRewardConsumable& ticket_;
   Dependencies with_;

@@ -1,6 +1,7 @@
 #include "ui/feedback/purchase_confirm_service.h"
 
 #include <cctype>
+#include <functional>
 
 #include "analytics/purchase_interaction.h"
 #include "currency/super_cash.h"
@@ -28,14 +29,6 @@ std::string UnbrokenPrice(double superCash, bool withIcon) {
   return RichTextStringHelper::NonBreaking(NumberFormatter::MinifySuperCash(superCash, withIcon));
 }
 
-// What the funnel says of an item bought with super cash: the item's own context and its kind.
-AnalyticsContext SuperCashConsumableInteractionData(const IConsumableConversionService& conversions,
-                                                    const IConsumable& item) {
-  AnalyticsContext data = conversions.ConvertToMetadata(item).value_or(AnalyticsContext{});
-  data.Set("Type", EnumName(item.Type()));
-  return data;
-}
-
 }  // namespace
 
 ConfirmPopupVto GenericPurchaseConfirmPopupVto(std::string confirmBuyText, Sprite itemPreview) {
@@ -49,17 +42,15 @@ ConfirmPopupVto GenericPurchaseConfirmPopupVto(std::string confirmBuyText, Sprit
 Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmUnlockMineshaftWithSuperCash(
     double superCashCost) {
   const std::string text = ScriptLocalization::ConfirmShaftUnlock(UnbrokenPrice(superCashCost, true));
-  return OpenWithTracking(
-      InteractionPointDataGenerator::SuperCashFeatureInteractionData(SuperCashInteractionType::MineshaftUnlock),
-      GenericPurchaseConfirmPopupVto(text, Sprite::Named(config_.MineshaftSprite)), superCashCost);
+  return OpenWithTracking(SuperCashInteractionType::MineshaftUnlock,
+                          GenericPurchaseConfirmPopupVto(text, Sprite::Named(config_.MineshaftSprite)), superCashCost);
 }
 
 Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmRegionUnlockWithSuperCash(double superCashCost) {
   const std::string text = ScriptLocalization::RemoveThisBarrierInstantlyFor(
       UnbrokenPrice(superCashCost, false), InLineStringSpriteService::GetSuperCashIconInlineString());
-  return OpenWithTracking(
-      InteractionPointDataGenerator::SuperCashFeatureInteractionData(SuperCashInteractionType::RegionUnlock),
-      GenericPurchaseConfirmPopupVto(text, Sprite::Named(config_.BarrierSprite)), superCashCost);
+  return OpenWithTracking(SuperCashInteractionType::RegionUnlock,
+                          GenericPurchaseConfirmPopupVto(text, Sprite::Named(config_.BarrierSprite)), superCashCost);
 }
 
 Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmSuperManagerUpgradeMissingGemsWithSuperCash(
@@ -67,32 +58,31 @@ Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmSuperManage
   const std::string text = ScriptLocalization::Get(
       "BuyMissingGemsFor", NumberFormatter::GemsMinifyFormat(missingGems, gemType), UnbrokenPrice(superCashCost, true));
   const std::string icon = gemType == GemType::FireGem ? "icons/gems_fire" : "icons/gems_ice";
-  return OpenConfirmationPopup(GenericPurchaseConfirmPopupVto(text, Sprite::Named(icon)), superCashCost);
+  return OpenWithTracking(gemType, GenericPurchaseConfirmPopupVto(text, Sprite::Named(icon)), superCashCost);
 }
 
 Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmBuySkillPointWithSuperCash(std::int64_t amount,
                                                                                                 double superCashCost,
                                                                                                 SkillType skillType) {
   const std::string text = ScriptLocalization::Get("BuySkillpointsFor", amount, UnbrokenPrice(superCashCost, true));
-  return OpenConfirmationPopup(GenericPurchaseConfirmPopupVto(text, SkillPointIcon(skillType)), superCashCost);
+  return OpenAfterSuperCashCheck(skillType, GenericPurchaseConfirmPopupVto(text, SkillPointIcon(skillType)),
+                                 superCashCost);
 }
 
 Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmBuyMissingSkillpointsWithSuperCash(
     std::int64_t amount, double superCashCost, SkillType skillType) {
   const std::string text =
       ScriptLocalization::Get("BuyMissingSkillpointsFor", amount, UnbrokenPrice(superCashCost, true));
-  return OpenConfirmationPopup(GenericPurchaseConfirmPopupVto(text, SkillPointIcon(skillType)), superCashCost);
+  return OpenWithTracking(skillType, GenericPurchaseConfirmPopupVto(text, SkillPointIcon(skillType)), superCashCost);
 }
 
 Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmSkipEventSeasonLevelWithSuperCash(
-    int experience, const Sprite& currency, double superCashCost) {
+    int level, int experience, const Sprite& currency, double superCashCost) {
   ConfirmPopupVto question = GenericPurchaseConfirmPopupVto(
       ScriptLocalization::Get("EventSeasonSkipConfirmationText", experience, UnbrokenPrice(superCashCost, true)),
       currency);
   question.HeadlineText = ScriptLocalization::Get("EventSeasonSkipConfirmationHeader");
-  return OpenWithTracking(
-      InteractionPointDataGenerator::SuperCashFeatureInteractionData(SuperCashInteractionType::EventSeasonSkip),
-      std::move(question), superCashCost);
+  return OpenAfterSuperCashCheck(level, std::move(question), superCashCost);
 }
 
 Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmTripleIdleCash(double superCashCost,
@@ -114,22 +104,30 @@ Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmConsumableP
   if (item.Consumable().Type() == ConsumableType::InstantCash && !cashType)
     throw NullReferenceError("No Cash Type provided for Instant Cash consumable");
   question.Description = item.Consumable().Description();
-  AnalyticsContext about = SuperCashConsumableInteractionData(conversions_, item.Consumable());
   const bool midPoint = item.Consumable().Type() == ConsumableType::MysteryReward;
-  // A player who lacks the super cash and buys none was never asked, and nothing is reported.
+  // A player who lacks the super cash for an item and buys none was never asked, and nothing is reported.
+  return OpenAfterSuperCashCheck(std::cref(item.Consumable()), std::move(question), cost,
+                                 {.MidPoint = midPoint, .ReportsUnasked = false});
+}
+
+template <typename About>
+Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::OpenAfterSuperCashCheck(About about,
+                                                                                      ConfirmPopupVto question,
+                                                                                      double cost, Funnel funnel) {
   return EnsureSuperCash(cost).ThenContinueWith(
-      disposer_, [this, about, question, cost, midPoint](bool enough) mutable -> Promise<ConfirmationPopupResult> {
-        if (!enough) return Promise<ConfirmationPopupResult>::Resolved(ConfirmationPopupResult::Dismissed);
-        return OpenWithTracking(std::move(about), std::move(question), cost, midPoint);
+      disposer_, [this, about, question, cost, funnel](bool enough) mutable -> Promise<ConfirmationPopupResult> {
+        if (enough) return OpenWithTracking(about, std::move(question), cost, funnel);
+        if (funnel.ReportsUnasked) funnel_.ConfirmationClosed();
+        return Promise<ConfirmationPopupResult>::Resolved(ConfirmationPopupResult::Dismissed);
       });
 }
 
-Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::OpenWithTracking(AnalyticsContext about,
-                                                                               ConfirmPopupVto question, double cost,
-                                                                               bool midPoint) {
-  funnel_.ConfirmationOpened(std::move(about));
+template <typename About>
+Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::OpenWithTracking(About about, ConfirmPopupVto question,
+                                                                               double cost, Funnel funnel) {
+  funnel_.ConfirmationOpened(about);
   return OpenConfirmationPopup(std::move(question), cost)
-      .Then(disposer_, [this, cost, midPoint](ConfirmationPopupResult result) {
+      .Then(disposer_, [this, cost, midPoint = funnel.MidPoint](ConfirmationPopupResult result) {
         if (result != ConfirmationPopupResult::Confirmed) {
           funnel_.ConfirmationClosed();
         } else if (midPoint) {

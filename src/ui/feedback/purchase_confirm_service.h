@@ -6,7 +6,6 @@
 
 namespace lw {
 
-class IConsumableConversionService;
 class IConsumableSpriteService;
 class IEventBus;
 class ISuperCashInteractionService;
@@ -24,14 +23,12 @@ class PurchaseConfirmPopupService final : public Implements<IPurchaseConfirmPopu
  public:
   LW_INJECT(PurchaseConfirmPopupService(IViewContextFactory<GenericConfirmPopupInstaller>& popups,
                                         const ConfirmPopupConfig& config, IPremiumCurrencyProvider& superCash,
-                                        ISuperCashInteractionService& funnel,
-                                        const IConsumableConversionService& conversions,
-                                        IConsumableSpriteService& sprites, IEventBus& bus, IDisposer& disposer))
+                                        ISuperCashInteractionService& funnel, IConsumableSpriteService& sprites,
+                                        IEventBus& bus, IDisposer& disposer))
       : popups_(popups),
         config_(config),
         superCash_(superCash),
         funnel_(funnel),
-        conversions_(conversions),
         sprites_(sprites),
         bus_(bus),
         disposer_(disposer) {}
@@ -48,7 +45,8 @@ class PurchaseConfirmPopupService final : public Implements<IPurchaseConfirmPopu
                                                                      SkillType skillType) override;
   Promise<ConfirmationPopupResult> ConfirmBuyMissingSkillpointsWithSuperCash(std::int64_t amount, double superCashCost,
                                                                              SkillType skillType) override;
-  Promise<ConfirmationPopupResult> ConfirmSkipEventSeasonLevelWithSuperCash(int experience, const Sprite& currency,
+  Promise<ConfirmationPopupResult> ConfirmSkipEventSeasonLevelWithSuperCash(int level, int experience,
+                                                                            const Sprite& currency,
                                                                             double superCashCost) override;
   Promise<ConfirmationPopupResult> ConfirmFeaturePurchaseWithSuperCash(const ConfirmPopupVto& question,
                                                                        double superCashCost) override {
@@ -56,10 +54,21 @@ class PurchaseConfirmPopupService final : public Implements<IPurchaseConfirmPopu
   }
 
  private:
-  // The funnel: the popup opened with what it is about, then either paid or closed.
-  // A spend in the middle of a longer flow keeps the funnel open.
-  Promise<ConfirmationPopupResult> OpenWithTracking(AnalyticsContext about, ConfirmPopupVto question, double cost,
-                                                    bool midPoint = false);
+  struct Funnel {
+    // A spend in the middle of a longer flow (a mystery reward) keeps the funnel open.
+    bool MidPoint = false;
+    // Whether a player who lacked the super cash and bought none closes the funnel.
+    bool ReportsUnasked = true;
+  };
+  // The funnel: the popup opened with what it is about (whatever ISuperCashInteractionService::ConfirmationOpened
+  // takes), then either paid or closed.
+  template <typename About>
+  Promise<ConfirmationPopupResult> OpenWithTracking(About about, ConfirmPopupVto question, double cost,
+                                                    Funnel funnel = {});
+  // The same, once the balance covers the cost, before the popup opens.
+  template <typename About>
+  Promise<ConfirmationPopupResult> OpenAfterSuperCashCheck(About about, ConfirmPopupVto question, double cost,
+                                                           Funnel funnel = {});
   // Asks; a "Yes" that the balance does not cover offers super cash, and stands if the player then has enough.
   Promise<ConfirmationPopupResult> OpenConfirmationPopup(ConfirmPopupVto question, double cost);
   Promise<ConfirmationPopupResult> TestForEnoughSuperCash(ConfirmationPopupResult result, double cost);
@@ -70,7 +79,6 @@ class PurchaseConfirmPopupService final : public Implements<IPurchaseConfirmPopu
   const ConfirmPopupConfig& config_;
   const IPremiumCurrencyProvider& superCash_;
   ISuperCashInteractionService& funnel_;
-  const IConsumableConversionService& conversions_;
   const IConsumableSpriteService& sprites_;
   IEventBus& bus_;
   IDisposer& disposer_;

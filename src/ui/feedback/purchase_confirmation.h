@@ -58,7 +58,7 @@ class IPurchaseConfirmPopupService {
                                                                                      SkillType skillType) = 0;
   // Skipping a season level: the experience that it lacks to the next, at its price, with the season's premium
   // currency.
-  virtual Promise<ConfirmationPopupResult> ConfirmSkipEventSeasonLevelWithSuperCash(int experience,
+  virtual Promise<ConfirmationPopupResult> ConfirmSkipEventSeasonLevelWithSuperCash(int level, int experience,
                                                                                     const Sprite& currency,
                                                                                     double superCashCost) = 0;
   // A feature's own question about its price, whose funnel the feature reports itself.

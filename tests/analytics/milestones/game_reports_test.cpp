@@ -249,6 +249,15 @@ TEST_F(GameReports, RemovingABarrierWithCashAndSuperCash) {
             (Names{"BuyConfirmationPopupClose", "Purchase"}));
 }
 
+TEST_F(GameReports, AMysteryRewardSaysWhichItWasHowItWasBoughtAndItsTicketsKind) {
+  PlayFrom("specials_rich.json", "");
+  Resolve<IConsumableItemModelPool>().GetConsumableItem(1001)->Buy("");
+  EXPECT_EQ(Sources(), Names{"BuyMysteryBoost"});
+  EXPECT_EQ(Arrived("EconomyTransaction", "/SourceContext/MysteryRewardId"), Names{"1001"});
+  EXPECT_EQ(Arrived("EconomyTransaction", "/SourceContext/ButtonPressed"), Names{"Buy"});
+  EXPECT_EQ(Arrived("EconomyTransaction", "/SourceContext/MysteryRewardType"), Names{"RegularMysteryBoost"});
+}
+
 TEST_F(GameReports, APrestige) {
   PlayFrom("before_prestige.json",
            "tap PerformPrestige/Button\nwait 0.5\ntap StartPrestige\nwait 0.5\ntap ConfirmPrestige\nwait 0.2\nready");

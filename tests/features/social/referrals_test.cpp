@@ -6,6 +6,7 @@
 #include "features/social/sharing.h"
 #include "savegame/model/social_records.h"
 #include "support/fake_server_state.h"
+#include "support/log_lines.h"
 
 namespace lw {
 namespace {
@@ -14,7 +15,8 @@ namespace {
 class ReferralTiersTest : public testing::Test {
  protected:
   FakeServerState server_;
-  FriendReferralBackend backend_{server_};
+  LogLines log_;
+  FriendReferralBackend backend_{server_, log_};
   FriendReferralRewardImporter tiers_;
   PlayWithFriendsSavegame record_;
   CompositeDisposable disposer_;
@@ -33,6 +35,16 @@ TEST_F(ReferralTiersTest, ATierIsCollectedOnceOnlyAfterItsFriendsHaveJoined) {
   EXPECT_FALSE(model_.MarkCollected(1));
   EXPECT_EQ(model_.CollectableRewards().Value(), 1);
   EXPECT_EQ(record_.ClaimedFriendReferralTiers, std::vector<int>{1});
+
+  // An answer that leaves the count out, or gives one that does not read, keeps the count held, with one line.
+  server_.Referrals.Set(FriendReferralDto{});
+  server_.Referrals.Set(FromJson<FriendReferralDto>(Json::Parse(R"({"ReferredFriendsAmount": "many"})")));
+  EXPECT_EQ(record_.LastReferredFriends, 3);
+  EXPECT_EQ(model_.ReferredFriends().Value(), 3);
+  ASSERT_EQ(log_.Lines.size(), 2u);
+  EXPECT_EQ(log_.Lines[0],
+            "The server's answer does not give the count of referred friends; the game keeps what it holds");
+  EXPECT_NE(log_.Lines[1].find("gives the count of referred friends that does not read"), std::string::npos);
 
   // A count below 0 is none; what was collected stays so.
   server_.Referrals.Set(FriendReferralDto{-7});

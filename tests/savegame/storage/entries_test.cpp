@@ -123,7 +123,8 @@ TEST_F(DamagedEntries, NoIdIsHeldTwiceAfterAStart) {
     EXPECT_EQ(LinesWith(c.Line), 1u) << Log();
   }
 
-  // An id that the game does not know, and a mine twice: each costs its entry, and the rest stays.
+  // An id that the game does not know is given back where its list lacks one id alone; a mine twice costs its entry,
+  // and the rest stays.
   Json document = DistinctBalances();
   document.FindPointer("/Data/Resources/MineCashSavegames/1")->Set("CashId", 77);
   Json& mines = document.At("Data").At("Mines");
@@ -133,16 +134,16 @@ TEST_F(DamagedEntries, NoIdIsHeldTwiceAfterAStart) {
   const Savegame& savegame = StartFrom(document);
   EXPECT_EQ(Report().What, SavegameLoadReport::Kind::Whole);
   EXPECT_EQ(savegame.Resources->MineCashSavegames.size(),
-            document.FindPointer("/Data/Resources/MineCashSavegames")->Size() - 1);
+            document.FindPointer("/Data/Resources/MineCashSavegames")->Size());
   EXPECT_EQ(savegame.Mines.size(), mines.Size() - 1);
   EXPECT_EQ(FindRecord(savegame.Mines, &MineSavegame::MineNumber, 2)->PrestigeCount,
             mines.At(size_t{1}).At("PrestigeCount").AsInt());
-  EXPECT_EQ(LinesWith("MineCashSavegames held an entry of an id that the game does not know"), 1u) << Log();
+  EXPECT_EQ(LinesWith("MineCashSavegames/1 takes the id 1, the one that its list lacks"), 1u) << Log();
   EXPECT_EQ(LinesWith("Mines held an entry of an id that an entry before it holds"), 1u) << Log();
 }
 
-// A number of a mine out of its range is mended in place with one line, and the mine plays on with the rest of what it
-// held; a list far longer than play gives is cut with one line for the whole list.
+// A number of a mine out of its range is mended in place with one line, a level into its table's range, and the mine
+// plays on with the rest of what it held; a list far longer than play gives is cut with one line for the whole list.
 TEST_F(DamagedEntries, ANumberOutOfRangeIsMendedInPlace) {
   struct Case {
     const char* Pointer;
@@ -153,8 +154,13 @@ TEST_F(DamagedEntries, ANumberOutOfRangeIsMendedInPlace) {
   };
   const Case cases[] = {
       {"/Data/Mines/0", "PrestigeCount", -1, 0, "PrestigeCount of mine 1 was -1; it is 0 now"},
-      {"/Data/Mines/0/Elevator", "Level", std::numeric_limits<int32_t>::max(), 1'000'000,
-       "elevator's Level of mine 1 was 2147483647; it is 1000000 now"},
+      {"/Data/Mines/0/Elevator", "Level", std::numeric_limits<int32_t>::max(), 2400,
+       "elevator's Level of mine 1 was 2147483647; it is 2400 now"},
+      // The area tables count levels from 1: a level below would be answered from level 1's row at every start.
+      {"/Data/Mines/0/Elevator", "Level", 0, 1, "elevator's Level of mine 1 was 0; it is 1 now"},
+      {"/Data/Mines/0/Ground", "Level", -1, 1, "ground's Level of mine 1 was -1; it is 1 now"},
+      {"/Data/Mines/0/Tier/Corridors/0", "Level", 0, 1, "shaft 1's Level of mine 1 was 0; it is 1 now"},
+      {"/Data/Mines/0/Tier/Corridors/0", "Level", 900, 800, "shaft 1's Level of mine 1 was 900; it is 800 now"},
       {"/Data/Mines/0/Ground", "NumberOfWorkers", 2'000'000'000, 100,
        "ground's NumberOfWorkers of mine 1 was 2000000000; it is 100 now"},
   };

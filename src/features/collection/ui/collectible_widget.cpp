@@ -42,7 +42,7 @@ void CollectibleWidgetModel::OpenChestOffer() {
   if (!chosen) return;
   if (!door_.Open(*chosen)) return;
   interactions_.StartRecording(InteractionAccessPoint::LinkCollectible,
-                               InteractionPointDataGenerator::OfferInteractionData(*chosen));
+                               interactions_.DataGenerator().OfferInteractionData(*chosen));
 }
 
 void ChestOfferButtonView::Show(const std::string& picture, const std::string& borderColor) {

@@ -78,9 +78,8 @@ void EventSeasonExperiencePointsModel::SkipLevel(int level) {
   const int cost = levels_.GetCostToSkipLevel(level);
   const int experience = level + 1 == max ? levels_.GetTotalExperiencePoints(max)
                                           : experiencePoints_.Value() + levels_.GetExperiencePointsToNextLevel(level);
-  const TransactionData skipped{.Amount = 1,
-                                .Type = "EventSeasonLevel",
-                                .Context = AnalyticsContext{{"EventSeasonLevel", std::to_string(level + 1)}}};
+  const TransactionData skipped{
+      .Amount = 1, .Type = "EventSeasonLevel", .Context = AnalyticsContext{{"SeasonLevel", std::to_string(level + 1)}}};
   const bool paid =
       superCash_.SuperCash().TrySpend(cost, {.Source = TransactionSource::SkipEventSeasonLevel,
                                              .Context = AnalyticsContextGenerator::SeasonLevelSkip(season->SeasonId()),

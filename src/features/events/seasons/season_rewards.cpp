@@ -142,7 +142,7 @@ void EventSeasonRewardsModel::ClaimRewards(int level, bool isPremium) {
 void EventSeasonRewardsModel::OpenSeasonPassOfferPanel() {
   if (const std::optional<int> offer = passOffer_.Open())
     funnel_.StartRecording(InteractionAccessPoint::LinkSeasonPass,
-                           InteractionPointDataGenerator::OfferInteractionData(*offer));
+                           funnel_.DataGenerator().OfferInteractionData(*offer));
 }
 
 EventSeasonRewardGrants::EventSeasonRewardGrants(IConsumableItemModelPool& items,

@@ -1,5 +1,7 @@
 #include "features/impossible_island/forge/key_forge_state.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -161,10 +163,13 @@ void KeyForgeServerStateModel::UpdateState(const ForgingStateDto& state) {
     return;
   }
   canBeAccessed_.Set(true);
-  const std::pair<KeyResourceType, int> counts[] = {{KeyResourceType::Bronze, state.BronzeKeys},
-                                                    {KeyResourceType::Silver, state.SilverKeys},
-                                                    {KeyResourceType::Gold, state.GoldKeys}};
-  for (const auto& [kind, count] : counts) {
+  const std::pair<KeyResourceType, const Answered<int>*> counts[] = {{KeyResourceType::Bronze, &state.BronzeKeys},
+                                                                     {KeyResourceType::Silver, &state.SilverKeys},
+                                                                     {KeyResourceType::Gold, &state.GoldKeys}};
+  for (const auto& [kind, answered] : counts) {
+    const std::optional<int> given = answered->OrNone(fmt::format("the count of {} keys", EnumName(kind)), logger_);
+    if (!given) continue;
+    const int count = *given;
     const int held = KeyForgeSanitizer::Keys(count);
     if (held != count)
       logger_.Warning("The server counts {0} {1} keys; the game holds {2}", count, EnumName(kind), held);

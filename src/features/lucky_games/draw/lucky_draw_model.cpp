@@ -25,8 +25,8 @@
 namespace lw {
 namespace {
 
-AnalyticsContext DrawData() {
-  return InteractionPointDataGenerator::SuperCashFeatureInteractionData(SuperCashInteractionType::LuckyDraw);
+AnalyticsContext DrawData(const IPurchaseInteractionTrackingService& funnel) {
+  return funnel.DataGenerator().SuperCashFeatureInteractionData(SuperCashInteractionType::LuckyDraw);
 }
 
 // Whether a showing stored at that UTC moment was on a local day before today. One never made is.
@@ -40,7 +40,7 @@ bool ShownBeforeToday(DateTime shownUtc) {
 // ---- LuckyDrawInteractionTrackingModel ----
 
 void LuckyDrawInteractionTrackingModel::TrackInterstitialOpen() {
-  funnel_.StartRecording(InteractionAccessPoint::Interstitial, DrawData());
+  funnel_.StartRecording(InteractionAccessPoint::Interstitial, DrawData(funnel_));
 }
 
 void LuckyDrawInteractionTrackingModel::TrackFeatureClose() {
@@ -49,19 +49,18 @@ void LuckyDrawInteractionTrackingModel::TrackFeatureClose() {
 
 void LuckyDrawInteractionTrackingModel::TrackConfirmationResult(ConfirmationPopupResult result, double cost) {
   if (result == ConfirmationPopupResult::Confirmed) {
-    funnel_.Record(InteractionMidPoint::Purchase, InteractionPointDataGenerator::SuperCashSpentInteractionData(cost));
+    funnel_.Record(InteractionMidPoint::Purchase, funnel_.DataGenerator().SuperCashSpentInteractionData(cost));
   } else {
     funnel_.Record(InteractionMidPoint::BuyConfirmationPopupClose, {});
   }
 }
 
 void LuckyDrawInteractionTrackingModel::TrackBuyAgain(double cost) {
-  funnel_.Record(InteractionMidPoint::BuyAgainLuckyDraw,
-                 InteractionPointDataGenerator::SuperCashSpentInteractionData(cost));
+  funnel_.Record(InteractionMidPoint::BuyAgainLuckyDraw, funnel_.DataGenerator().SuperCashSpentInteractionData(cost));
 }
 
 void LuckyDrawInteractionTrackingModel::TrackConfirmationOpen() {
-  funnel_.Record(InteractionMidPoint::BuyConfirmationPopupOpen, DrawData());
+  funnel_.Record(InteractionMidPoint::BuyConfirmationPopupOpen, DrawData(funnel_));
 }
 
 // ---- LuckyDrawRewardModel ----

@@ -69,14 +69,13 @@ LuckyWheelWidgetModel::LuckyWheelWidgetModel(const FeatureWidgetConfig& config, 
     }
     wheel->IsFeatureUnlocked().DistinctUntilChanged().IfTrue().Subscribe(disposer, [this, wheel] {
       if (pool_.GetWidgetFor(FeatureWidgetType::LuckyWheel, wheel->Id())) return;
-      pool_.Add(CreateWidgetPayload(
-          config_, FeatureWidgetType::LuckyWheel, wheel->Id(), wheel->ShouldShowNotification(),
-          wheel->SecondsRemainingToEnd(), [this] {
-            panel_.Open();
-            funnel_.StartRecording(
-                InteractionAccessPoint::Widget,
-                InteractionPointDataGenerator::SuperCashFeatureInteractionData(SuperCashInteractionType::LuckyWheel));
-          }));
+      pool_.Add(CreateWidgetPayload(config_, FeatureWidgetType::LuckyWheel, wheel->Id(),
+                                    wheel->ShouldShowNotification(), wheel->SecondsRemainingToEnd(), [this] {
+                                      panel_.Open();
+                                      funnel_.StartRecording(InteractionAccessPoint::Widget,
+                                                             funnel_.DataGenerator().SuperCashFeatureInteractionData(
+                                                                 SuperCashInteractionType::LuckyWheel));
+                                    }));
     });
   });
 }

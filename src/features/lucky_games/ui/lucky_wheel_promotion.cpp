@@ -74,9 +74,8 @@ void LuckyWheelInterstitialPanelScheduler::ShowInterstitial(LuckyWheelModel& whe
                              .TargetType = TransformTargetType::Widget,
                              .FeatureType = SuperCashInteractionType::LuckyWheel});
   open_.AddTo(Disposer());
-  funnel_.StartRecording(
-      InteractionAccessPoint::Interstitial,
-      InteractionPointDataGenerator::SuperCashFeatureInteractionData(SuperCashInteractionType::LuckyWheel));
+  funnel_.StartRecording(InteractionAccessPoint::Interstitial,
+                         funnel_.DataGenerator().SuperCashFeatureInteractionData(SuperCashInteractionType::LuckyWheel));
 }
 
 LuckyWheelMineEntranceController::LuckyWheelMineEntranceController(Container& game, LuckyWheelModelProvider& provider,

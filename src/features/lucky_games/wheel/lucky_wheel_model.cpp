@@ -186,11 +186,7 @@ std::vector<const LuckyWheelRewardModel*> LuckyWheelModel::GiveSpinRewards(Lucky
 }
 
 AnalyticsContext LuckyWheelModel::FunnelData(double price) const {
-  AnalyticsContext data =
-      InteractionPointDataGenerator::SuperCashFeatureInteractionData(SuperCashInteractionType::LuckyWheel);
-  for (const auto& [key, value] : InteractionPointDataGenerator::SuperCashSpentInteractionData(price))
-    data.Set(key, value);
-  return data;
+  return funnel_.DataGenerator().PurchaseInteractionData(SuperCashInteractionType::LuckyWheel, price);
 }
 
 LuckyWheelModel::Confirmation LuckyWheelModel::ConfirmLuckyWheelSpin(LuckyWheelSpinType type) const {

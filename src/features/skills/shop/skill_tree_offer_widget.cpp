@@ -54,7 +54,7 @@ void SkillTreeOfferWidgetModel::OpenActiveWidgetOffer() {
   if (!offer) return;
   if (!door_.Open(offer->Id())) return;
   interactions_.StartRecording(InteractionAccessPoint::WidgetSkillTree,
-                               InteractionPointDataGenerator::OfferInteractionData(offer->Id()));
+                               interactions_.DataGenerator().OfferInteractionData(offer->Id()));
 }
 
 }  // namespace lw

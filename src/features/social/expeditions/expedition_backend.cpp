@@ -210,10 +210,14 @@ Observable<std::int64_t> ExpeditionBackend::SecondsRemainingToReroll() const {
 void ExpeditionBackend::UpdateEverything(const ExpeditionSystemStateDto& sent) {
   const ExpeditionSystemStateDto answer = BoundedExpeditionState(sent, logger_);
   activeExpedition_.SetValueAndForceNotify(answer.ActiveExpedition);
-  secondsToReroll_.Set(answer.SecondsRemainingToReroll);
-  maxPerDay_.Set(answer.MaxExpeditionsPerDay);
-  startedToday_.Set(answer.ExpeditionsStartedToday);
-  secondsToCapReset_.Set(answer.SecondsRemainingToCapReset);
+  // What the answer leaves out, or gives unreadable, stays as the game holds it.
+  const auto setGiven = [this](auto& property, const auto& answered, const char* what) {
+    if (const auto given = answered.OrNone(what, logger_)) property.Set(*given);
+  };
+  setGiven(secondsToReroll_, answer.SecondsRemainingToReroll, "the expeditions' wait for a reroll");
+  setGiven(maxPerDay_, answer.MaxExpeditionsPerDay, "the expeditions' daily cap");
+  setGiven(startedToday_, answer.ExpeditionsStartedToday, "the expeditions' count of the day");
+  setGiven(secondsToCapReset_, answer.SecondsRemainingToCapReset, "the expeditions' wait for the cap");
   if (answer.ActiveExpedition) return;
   // Without a hash nothing tells that the tickets are the ones held, so they are taken.
   if (record_ &&

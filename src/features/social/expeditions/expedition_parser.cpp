@@ -60,8 +60,11 @@ void PlainNames(ExpeditionDto& expedition) {
     participant.Name = std::string(Trim(PlainText(participant.Name, ExpeditionStateBounds::MaxNameCharacters)));
 }
 
+// A value that the answer gave is held to its range; one that it did not give stays absent.
 template <class T>
-T Held(T value, T lowest, T highest, const char* what, ILogger& logger) {
+Answered<T> Held(const Answered<T>& answered, T lowest, T highest, const char* what, ILogger& logger) {
+  if (!answered.Given()) return answered;
+  const T value = *answered.Given();
   const T held = std::clamp(value, lowest, highest);
   if (held != value) logger.Warning("The expedition state's {0} of {1} is held at {2}", what, value, held);
   return held;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/connections/answered.h"
 #include "domain/service_types.h"
 #include "engine/json/fields.h"
 #include "engine/json/read_apart.h"
@@ -83,11 +84,12 @@ struct ExpeditionSystemStateDto {
   std::shared_ptr<ExpeditionDto> ActiveExpedition;
   std::vector<ExpeditionTicketDto> ExpeditionTickets;
   std::vector<ExpeditionDto> ExpeditionsToJoin;
-  std::int64_t SecondsRemainingToReroll = 0;
+  // The counts and waits that the game holds: one that an answer leaves out, or that does not read, stays as it is.
+  Answered<std::int64_t> SecondsRemainingToReroll;
   std::string ExpeditionTicketsHash;
-  int MaxExpeditionsPerDay = 0;
-  int ExpeditionsStartedToday = 0;
-  std::int64_t SecondsRemainingToCapReset = 0;
+  Answered<int> MaxExpeditionsPerDay;
+  Answered<int> ExpeditionsStartedToday;
+  Answered<std::int64_t> SecondsRemainingToCapReset;
   LW_FIELDS(ActiveExpedition, ExpeditionTickets, ExpeditionsToJoin, SecondsRemainingToReroll, ExpeditionTicketsHash,
             MaxExpeditionsPerDay, ExpeditionsStartedToday, SecondsRemainingToCapReset)
 };

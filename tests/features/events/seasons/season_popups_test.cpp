@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "analytics/purchase_interaction.h"
 #include "engine/core/disposable.h"
 #include "features/events/seasons/season_persistence.h"
 #include "savegame/model/event_records.h"
 #include "savegame/model/player_records.h"
+#include "support/funnel_log.h"
 
 namespace lw {
 namespace {
@@ -37,14 +37,6 @@ struct FakeTutorial final : IEventSeasonTutorialModel {
   ReadOnlyProperty<bool> TutorialActive() const override { return ReadOnlyProperty<bool>::Constant(false); }
   bool EventSeasonInterstitialsUnlocked() const override { return Unlocked; }
   bool Unlocked = true;
-};
-
-struct FunnelLog final : IPurchaseInteractionTrackingService {
-  void StartRecording(InteractionAccessPoint point, AnalyticsContext) override { Started.push_back(point); }
-  void Record(InteractionMidPoint, AnalyticsContext) override {}
-  void EndRecording(InteractionExitPoint point, AnalyticsContext) override { Ended.push_back(point); }
-  std::vector<InteractionAccessPoint> Started;
-  std::vector<InteractionExitPoint> Ended;
 };
 
 class SeasonPopups : public testing::Test {

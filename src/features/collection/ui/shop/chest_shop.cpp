@@ -339,7 +339,7 @@ void ChestShopPurchaseConfirmController::OnChestBuyButtonClicked(IChestPackageMo
   package.IsVideoRewardAvailable().Subscribe(shown_, [&view](bool available) { view.SetVideoAvailable(available); });
   package.ChestTypeModel().SkipLatestValueOnSubscribe().Subscribe(shown_, [this] { DisableOffer(); });
   OpenPanel();
-  interactions_.ConfirmationOpened(AnalyticsContextGenerator::GenericId(package.Id()));
+  interactions_.ConfirmationOpened(package.Consumable());
 }
 
 void ChestShopPurchaseConfirmController::OnBuyButtonClicked(IChestPackageModel& package) {

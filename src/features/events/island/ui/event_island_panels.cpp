@@ -42,8 +42,7 @@ EventExtraTimePurchaseConfirmController::EventExtraTimePurchaseConfirmController
 
 void EventExtraTimePurchaseConfirmController::Open() {
   OpenPanel();
-  const std::optional<EventMineResource> theme = island_.EventMineResource();
-  funnel_.ConfirmationOpened(AnalyticsContextGenerator::EventMine(theme ? EventMineResourceName(*theme) : ""));
+  if (const std::optional<EventMineResource> theme = island_.EventMineResource()) funnel_.ConfirmationOpened(*theme);
   const IEventExtraTimeService& extraTime = island_.EventExtraTimeService();
   const std::string duration = Duration(extraTime.ExtraTimeDuration());
   EventExtraTimePurchaseConfirmView& view = Panel();

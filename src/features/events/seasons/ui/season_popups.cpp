@@ -30,7 +30,7 @@ void EventSeasonRewardsMissingOutPanelModel::Initialize() {
 void EventSeasonRewardsMissingOutPanelModel::OpenSeasonPassOffer() {
   bus_.Publish(EventSeasonRewardCollectionFinishedCommand{});
   passOffer_.Open([this](int offer) {
-    funnel_.Record(InteractionMidPoint::UpgradeSeasonPass, InteractionPointDataGenerator::OfferInteractionData(offer));
+    funnel_.Record(InteractionMidPoint::UpgradeSeasonPass, funnel_.DataGenerator().OfferInteractionData(offer));
   });
 }
 

@@ -235,7 +235,8 @@ void EventSeasonLevelSkips::ConfirmSkip(int level) {
   const int cost = levels_.GetCostToSkipLevel(level);
   const auto& config = seasons_.Config().Value();
   const Sprite currency = config ? config->GetCurrencySprite(true) : Sprite::Named("icons/super_cash");
-  confirmations_.ConfirmSkipEventSeasonLevelWithSuperCash(levels_.GetExperiencePointsToNextLevel(level), currency, cost)
+  confirmations_
+      .ConfirmSkipEventSeasonLevelWithSuperCash(level, levels_.GetExperiencePointsToNextLevel(level), currency, cost)
       .Then(disposer_, [this, level](ConfirmationPopupResult result) {
         if (result == ConfirmationPopupResult::Confirmed) experience_.SkipLevel(level);
       });

@@ -447,7 +447,7 @@ void LuckyDrawWidgetModel::Show(ILuckyDrawModel& draw) {
                                 draw.SecondsRemainingToEnd(), [&funnel = funnel_] {
                                   GlobalBus().Publish(OpenLuckyDrawPanelCommand{});
                                   funnel.StartRecording(InteractionAccessPoint::Widget,
-                                                        InteractionPointDataGenerator::SuperCashFeatureInteractionData(
+                                                        funnel.DataGenerator().SuperCashFeatureInteractionData(
                                                             SuperCashInteractionType::LuckyDraw));
                                 }));
 }

@@ -80,7 +80,7 @@ Observable<bool> SuperManagerShopSectionContent<Kind>::AddCard(IIapOffer& offer,
   });
   card.OpenButton.OnClick().Subscribe(owner, [this, &offer] {
     if (!offerDoor_.Open(offer.Id())) return;
-    tracking_.Record(InteractionMidPoint::OfferBanner, InteractionPointDataGenerator::OfferInteractionData(offer.Id()));
+    tracking_.Record(InteractionMidPoint::OfferBanner, tracking_.DataGenerator().OfferInteractionData(offer.Id()));
   });
   // A card for sale shows only while the store prices it.
   const Observable<bool> shown =

@@ -100,11 +100,11 @@ void SkillTreeResetPanelController::SetUpRow(SkillTreeResetType type, ReadOnlyPr
       disposer_, [this] { bus_.Publish(OpenTextBannerEvent{ScriptLocalization::NoSpentResearchPoints()}); });
 }
 
-void SkillTreeResetQuestion::Ask(SkillTreeResetType type, double price, IDisposer& owner, Action confirmed,
+bool SkillTreeResetQuestion::Ask(SkillTreeResetType type, double price, IDisposer& owner, Action confirmed,
                                  Action declined) const {
   if (superCash_.SuperCash().Value() < price) {
     bus_.Publish(OpenNotEnoughSuperCashPanelEvent{price, std::nullopt});
-    return;
+    return false;
   }
   std::string description;
   if (type == SkillTreeResetType::All) {
@@ -128,13 +128,15 @@ void SkillTreeResetQuestion::Ask(SkillTreeResetType type, double price, IDispose
       declined();
     }
   });
+  return true;
 }
 
 void SkillTreeResetPanelController::AskForConfirmation(SkillTreeResetType type) {
   const double price =
       type == SkillTreeResetType::All ? model_.AllResetPrice() : model_.SingleResetPrice(static_cast<SkillType>(type));
-  question_.Ask(
+  const bool asked = question_.Ask(
       type, price, disposer_, [this, type] { Reset(type); }, [this, type] { resets_.Create(type).Dismiss(); });
+  if (asked) resets_.Create(type).ConfirmationOpened();
 }
 
 void SkillTreeResetPanelController::Reset(SkillTreeResetType type) {

@@ -53,7 +53,8 @@ class SkillTreeResetQuestion {
       : superCash_(superCash), general_(general), confirmations_(confirmations), bus_(bus) {}
 
   // Either action comes with the answer, none while the popup stays unanswered or the super cash is short.
-  void Ask(SkillTreeResetType type, double price, IDisposer& owner, Action confirmed, Action declined) const;
+  // Whether the popup opened: without the super cash, the top-up opens instead.
+  bool Ask(SkillTreeResetType type, double price, IDisposer& owner, Action confirmed, Action declined) const;
 
  private:
   IPremiumCurrencyProvider& superCash_;
