@@ -245,8 +245,8 @@ class TextWeighing {
   }
 
   // The main world, the mine, scrolls under the screen's HUD as a list under its edge. But a world of its own, as the
-  // map, holds the HUD that stands over it, as the drawers' handles and their tutorial's arrows: where its camera rests,
-  // what that shows over a text of the world hides it.
+  // map, holds the HUD that stands over it, as the drawers' handles and their tutorial's arrows: where its camera
+  // rests, what that shows over a text of the world hides it.
   void AgainstTheHud() const {
     const World* world = IsOfTheWorld() ? node_.GetInParents<World>() : nullptr;
     if (!world || world->Name() == World::Main) return;
@@ -278,8 +278,8 @@ class TextWeighing {
   // panel that opens over the world, as a mine's, covers what is beside it by design.
   void AgainstTheSignOf(const TextWeighing& after) const {
     const std::optional<Surroundings::Seen>& sign = after.plate_;
-    if (!IsOfTheWorld() || placement_.SortingLayer != after.placement_.SortingLayer || !sign ||
-        sign->Order < index_ || node_.IsWithin(*sign->Source) || IsWithinAPanel(*sign->Source))
+    if (!IsOfTheWorld() || placement_.SortingLayer != after.placement_.SortingLayer || !sign || sign->Order < index_ ||
+        node_.IsWithin(*sign->Source) || IsWithinAPanel(*sign->Source))
       return;
     Add(CrowdedText::Kind::Covered, *sign->Source, Overlap(seen_, sign->Area));
   }

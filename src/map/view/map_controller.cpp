@@ -201,9 +201,8 @@ void MapController::MoveCameraTo(MapFocus focus) {
 
 // Once the signs have taken their places and sizes for the new view: two frames on.
 void MapController::ClearTheHandlesSoon() {
-  NextFrame().Subscribe(handleClearing_, [this] {
-    NextFrame().Subscribe(handleClearing_, [this] { ClearTheHandles(); });
-  });
+  NextFrame().Subscribe(handleClearing_,
+                        [this] { NextFrame().Subscribe(handleClearing_, [this] { ClearTheHandles(); }); });
 }
 
 // The drawers' handles stand at the screen's edges over the map: where the camera has come by itself, it moves on as
@@ -235,9 +234,8 @@ void MapController::QuietTheBubblesOverSigns() {
     Node* bubble = label->GetNode().Name() == "NotificationText" ? label->GetNode().Parent() : nullptr;
     if (!bubble || !bubble->Parent() || !bubble->Parent()->IsActiveInHierarchy()) continue;
     const Rect unrolled = UnrolledArea(*bubble);
-    bubble->SetActive(std::ranges::none_of(texts, [&](const TextArea& text) {
-      return !text.Source->IsWithin(*bubble) && text.Area.Overlaps(unrolled);
-    }));
+    bubble->SetActive(std::ranges::none_of(
+        texts, [&](const TextArea& text) { return !text.Source->IsWithin(*bubble) && text.Area.Overlaps(unrolled); }));
   }
 }
 

@@ -282,10 +282,8 @@ TEST_F(CrowdingTest, ATextOfTheWorldIsCoveredByTheHandleOfItsWorldAndByABubbleOv
     bool IsPanel;
     std::vector<std::string> Expected;
   } cases[] = {
-      {300, true, -60, false, {}},
-      {20, true, -60, false, {"covered Ui/Map/Sign/Timer Ui/Map/Drawer/Handle"}},
-      {20, false, -60, false, {}},
-      {300, true, -18, false, {"covered Ui/Map/Sign/Timer Ui/Map/Sign/Pin/Bubble"}},
+      {300, true, -60, false, {}}, {20, true, -60, false, {"covered Ui/Map/Sign/Timer Ui/Map/Drawer/Handle"}},
+      {20, false, -60, false, {}}, {300, true, -18, false, {"covered Ui/Map/Sign/Timer Ui/Map/Sign/Pin/Bubble"}},
       {300, true, -18, true, {}},
   };
   for (const auto& [handleX, isTheWorldsHandle, bubbleY, isPanel, expected] : cases) {
