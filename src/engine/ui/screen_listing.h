@@ -43,7 +43,8 @@ std::vector<ListedButton> ListReachableButtons();
 // picture of the same parent), or past the edge of the picture that it is written on (its plate: the nearest upright
 // picture around it that holds the middle of its node); wider than its plate or the window, wherever a mask cuts it;
 // side by side with another text, less than the gap apart that keeps the two from reading as one; smaller than can be
-// read; or, being of the world, covered by a button of the HUD, such as a drawer's handle, or by a sign or a bubble.
+// read; or, being of a world of its own such as the map, covered by the HUD that the world holds, as a drawer's handle,
+// or by a sign or a bubble of the world.
 struct CrowdedText {
   enum class Kind { OverButton, OverBadge, OverIcon, PastPlate, TooWide, Touching, TooSmall, Covered };
   Kind Problem = Kind::OverButton;
