@@ -20,6 +20,12 @@ void AbTestPushNotificationPersistence::UpdateWithNewData(const AbTestPushNotifi
   std::erase_if(stored_, [&test](const auto& stored) { return stored->Name == test.Name; });
   AddRecord(stored_, test);
   tests_.Set(test.Name, test);
+  if (stored_.size() <= AbTestDataSavegame::MostKept) return;
+  const std::string oldest = stored_.front()->Name;
+  Logger("AbTests").Warning("More than {0} A/B tests came; the one that came first, {1}, is left out",
+                            AbTestDataSavegame::MostKept, oldest);
+  stored_.erase(stored_.begin());
+  tests_.Remove(oldest);
 }
 
 AbTestFeatureModel::AbTestFeatureModel(AbTestPushNotificationPersistence& persistence, IDispatcher& dispatcher,

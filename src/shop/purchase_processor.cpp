@@ -24,7 +24,7 @@ IPurchaseReceiver::Outcome PurchaseProcessor::Receive(const IapProductTransactio
         "Purchase {0} was granted and saved before, but the savegame lost its record of it; it is not "
         "granted again",
         transaction.TransactionId);
-    record_.GrantedTransactionIds.push_back(transaction.TransactionId);
+    record_.AddGrantedTransaction(transaction.TransactionId);
     return Outcome::AlreadyGranted;
   }
   IIapOffer* offer = offers_.GetIapOffer(transaction.IapProduct.Id);
@@ -44,7 +44,7 @@ IPurchaseReceiver::Outcome PurchaseProcessor::Receive(const IapProductTransactio
     logger_.Error(error, "Purchase {0} of offer {1} could not be granted", transaction.TransactionId, offer->Id());
     return Outcome::NotGranted;
   }
-  record_.GrantedTransactionIds.push_back(transaction.TransactionId);
+  record_.AddGrantedTransaction(transaction.TransactionId);
   bus_.Publish(IapItemBoughtEvent{offer});
   return Outcome::Granted;
 }

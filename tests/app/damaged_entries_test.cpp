@@ -104,6 +104,7 @@ TEST_F(DamagedEntryStart, AnUnknownIdIsGivenBackWhenItIsCertain) {
       {"/Data/Resources/Gems/1", "GemId", Json(57)}, {"/Data/Mines/4", "MineNumber", Json(999)},
       {"/Data/Mines/4", "MineNumber", Json(-1)},     {"/Data/Mines/4", "MineNumber", Json(0)},
       {"/Data/Mines/4", "MineNumber", Json()},       {"/Data/ProgressionSavegames/4", "MineId", Json(999)},
+      {"/Data/Skills/2", "SkillId", Json(99999)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.Entry) + " " + c.Stored.ToString());
@@ -120,6 +121,8 @@ TEST_F(DamagedEntryStart, AnUnknownIdIsGivenBackWhenItIsCertain) {
     const std::string field = c.Field;
     if (field == "GemId") {
       EXPECT_EQ(given.At("GemAmount").AsDouble(), 201);
+    } else if (field == "SkillId") {
+      EXPECT_EQ(given.At("Level"), before.At("Level"));
     } else if (field == "MineNumber") {
       EXPECT_EQ(given.FindPointer("/Elevator/Level")->AsInt(), before.FindPointer("/Elevator/Level")->AsInt());
     } else {

@@ -56,7 +56,8 @@ TEST_F(DamagedSavegame, StillGivesAPlayableGame) {
 }
 
 // A file that does not parse, nested 200,000 deep in one place and holding a number beyond any in its first mine, is
-// set aside, and the same start goes on to play what reads of it: the mine opens, and the money beside stays.
+// set aside once the first save writes what is played, and the same start goes on to play what reads of it: the mine
+// opens, and the money beside stays.
 TEST_F(DamagedSavegame, AFileSetAsideIsPlayedInTheSameStart) {
   options_.AllowErrors = true;
   Json document = Json::Parse(files::Read(SourcePath("tests/saves/decorations_fourth_mine.json")));
@@ -67,7 +68,7 @@ TEST_F(DamagedSavegame, AFileSetAsideIsPlayedInTheSameStart) {
   text.replace(text.find(R"("Data":{)"), 8,
                R"("Data":{"Deep":)" + std::string(200'000, '[') + std::string(200'000, ']') + ",");
   files::Replace(dataFolder_.File("savegame.json"), text);
-  Play("ready\nwait 2");
+  Play("ready\nwait 31");
   EXPECT_TRUE(files::Exists(dataFolder_.File("savegame.json.refused-1")));
   Play(fmt::format("state /Data/Resources/SuperCash == {}\nstate /Data/Mines/0/PrestigeCount == 0", superCash));
 }

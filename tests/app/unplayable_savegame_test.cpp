@@ -30,7 +30,7 @@ TEST_F(UnplayableSavegame, GivesWayToTheBackup) {
   };
   Play("ready\nwait 2");
   EXPECT_EQ(builds, 2);
-  Play("state /Id == \"16216216-0000-4000-8000-000000000000\"\nsee \"Your latest save could not be read\"");
+  Play("state /Id == \"16216216-0000-4000-8000-000000000000\"\nsee \"Your latest save could not be read\"\nwait 30");
   EXPECT_TRUE(files::Exists(dataFolder_.File("savegame.json.refused-1")));
   listening.Dispose();
   options_.EngineSetup.BeforeGame = nullptr;

@@ -99,5 +99,20 @@ TEST(DummyAbTestFeature, TakesColoursAndIgnoresAllElse) {
   }
 }
 
+// However many tests a server sends, the savegame keeps the latest ones; the newest of a feature still counts.
+TEST_F(FeatureTestsTest, TheSavegameKeepsTheLatestTestsThatCame) {
+  StartLevel(level_);
+  const size_t sent = AbTestDataSavegame::MostKept + 20;
+  for (size_t number = 1; number <= sent; ++number) Receive(Running("test " + std::to_string(number), "a", -1, 100));
+  Receive(Running("test 30", "b", -1, 100));
+  ASSERT_EQ(savegame_.AbTests.size(), AbTestDataSavegame::MostKept);
+  EXPECT_EQ(savegame_.AbTests.front()->Name, "test 21");
+  EXPECT_EQ(savegame_.AbTests.back()->Name, "test 30");
+  const auto tests = level_.Resolve<AbTestPushNotificationPersistence>().AbTests();
+  EXPECT_FALSE(tests.Contains("test 20"));
+  EXPECT_TRUE(tests.Contains("test 21"));
+  EXPECT_EQ(feature_.Calls, "+a(a>b)");
+}
+
 }  // namespace
 }  // namespace lw

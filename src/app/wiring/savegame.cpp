@@ -104,12 +104,13 @@ void WireSavegame(Wiring& wiring) {
     TellOfADamagedSavegame(game);
     // Said once until a save succeeds again, whatever could not be written. It waits its turn: a panel that opens after
     // it, as the reward of the purchase whose save failed, would close it unread.
-    GlobalBus().OnEvent<SavegameNotSavedEvent>().Subscribe(game, [&game] {
+    GlobalBus().OnEvent<SavegameNotSavedEvent>().Subscribe(game, [&game](const SavegameNotSavedEvent& failure) {
       game.Resolve<IPanelQueueService>()
           .OnPanelOpenOpportunity(PanelQueuePriority::SavegameNotSaved, SavegameNotSavedDelaySeconds)
-          .Subscribe(game, [] {
+          .Subscribe(game, [tooLarge = failure.TooLarge] {
             GlobalBus().Publish(AlertEvent{ScriptLocalization::SavegameNotSavedHeadline(),
-                                           ScriptLocalization::SavegameNotSavedMessage()});
+                                           tooLarge ? ScriptLocalization::SavegameTooLargeMessage()
+                                                    : ScriptLocalization::SavegameNotSavedMessage()});
           });
     });
   });

@@ -4,6 +4,7 @@
 #include "features/mainland/super_managers/ui/gem_progress_bar.h"
 #include "features/mainland/super_managers/ui/mainland_on_map.h"
 #include "features/mainland/super_managers/ui/super_manager_offer_line.h"
+#include "features/mainland/super_managers/ui/super_manager_parts.h"
 #include "features/mainland/super_managers/ui/super_manager_rarity_config.h"
 #include "features/mainland/super_managers/ui/super_manager_reassign_panel.h"
 #include "features/mainland/super_managers/ui/super_manager_rows.h"
@@ -25,7 +26,7 @@ void WireSuperManagerViews(Wiring& wiring) {
     BindConfig<SuperManagerRarityConfig>(project, "super_manager_rarities");
   });
   // Before the managers' lists take their rows' services.
-  wiring.Bind(Phase::Managers, [](Container& game) { game.BindSingle<SuperManagerRows>(); });
+  wiring.Bind(Phase::Managers, [](Container& game) { BindSingles<SuperManagerPortraits, SuperManagerRows>(game); });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
     BindSingles<SuperManagerTutorialModel, SuperManagerHireTurns, SuperManagerEarlyAccessButton,
                 SuperManagerMissingGems, SuperManagerAssignmentTutorialModel, MainlandUnlockTutorialModel,

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "backend/connections/answered.h"
 #include "engine/clock/date_time.h"
 #include "engine/container/inject.h"
 #include "engine/json/fields.h"
 #include "engine/json/json.h"
 #include "engine/json/read_apart.h"
 #include "engine/reactive/property.h"
+#include "utility/optional/answered.h"
 
 // What the backend decides for one player, as its answer after login carries it. The keys are the field names; a
 // member that the answer leaves out keeps its default. Times come as seconds from the moment of the answer, and each

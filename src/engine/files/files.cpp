@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 namespace lw::files {
 namespace {
@@ -146,6 +147,33 @@ std::string SetAside(const std::string& path, const std::string& folder, std::st
   }
   FlushFolderOf(target);
   return target;
+}
+
+std::string KeepUnderAnotherName(const std::string& path, const std::string& folder, std::string_view label) {
+  const std::string name = std::filesystem::path(path).filename();
+  struct stat original;
+  if (lstat(path.c_str(), &original) != 0) Fail("look at", path);
+  // What is no regular file cannot be read, nor so be copied; nothing of it is lost by moving it.
+  if (!S_ISREG(original.st_mode)) return SetAside(path, folder, label);
+  std::optional<std::string> content;
+  for (int number = 1;; ++number) {
+    const std::string target = std::filesystem::path(folder) / fmt::format("{}.{}-{}", name, label, number);
+    struct stat status;
+    if (lstat(target.c_str(), &status) == 0) {
+      if (status.st_dev == original.st_dev && status.st_ino == original.st_ino) return target;
+      if (status.st_size != original.st_size || !S_ISREG(status.st_mode)) continue;
+      if (!content) content = Read(path);
+      if (Read(target) == *content) return target;
+      continue;
+    }
+    if (link(path.c_str(), target.c_str()) != 0) {
+      if (errno == EEXIST) continue;
+      // A file system without second names (EPERM, EXDEV, ENOTSUP and the like) gets a copy.
+      Replace(target, content ? *content : Read(path));
+    }
+    FlushFolderOf(target);
+    return target;
+  }
 }
 
 void CreateFolder(const std::string& path) {

@@ -46,6 +46,10 @@ void FlushToDisk(const std::string& path);
 // Moves a file, readable or not, into `folder` under a name that nothing else has ("save.json" becomes
 // "save.json.<label>-1", or -2 and so on), and returns the new path.
 std::string SetAside(const std::string& path, const std::string& folder, std::string_view label);
+// The same name for a file that stays where it is: a second name of the file where the file system allows it, else a
+// copy. A name that holds the same file already, as one given before a kill, is given again rather than another one.
+// What is no regular file (a folder in the file's place) is set aside.
+std::string KeepUnderAnotherName(const std::string& path, const std::string& folder, std::string_view label);
 
 // Neither minds when there is nothing to do.
 void CreateFolder(const std::string& path);

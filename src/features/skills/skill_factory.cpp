@@ -18,6 +18,7 @@
 #include "mine/bonus/bonus_tree.h"
 #include "mine/economy/idle_cash.h"
 #include "mine/economy/mine_models.h"
+#include "savegame/model/entry_ids.h"
 #include "savegame/model/player_records.h"
 #include "utility/logging/logger.h"
 
@@ -196,11 +197,20 @@ std::unique_ptr<ISkillEffect> CreateSkillEffect(SkillNodeType kind, double param
 }
 
 SkillSystemMigrator::SkillSystemMigrator(RecordList<SkillSavegame>& records, ISkillNodeData& table, ILogger& logger) {
+  std::vector<int> ids = table.GetSkillIDs();
+  std::ranges::sort(ids);
+  // A stored skill that the table lacks had its id damaged: it takes the one id that the list lacks when that is
+  // certain, and is left out otherwise, so that no new skill at level 0 stands beside the level it kept.
+  std::vector<size_t> unknown;
+  for (size_t index = 0; index < records.size(); ++index) {
+    if (!std::ranges::binary_search(ids, records[index]->SkillId)) unknown.push_back(index);
+  }
+  std::vector<std::string> expected;
+  for (const int id : ids) expected.push_back(std::to_string(id));
+  NameUnnamedEntries(records, unknown, expected, "Data/Skills", logger);
   for (const int id : table.GetSkillIDs()) {
     if (!FindRecord(records, &SkillSavegame::SkillId, id)) AddRecord(records, SkillSavegame{.SkillId = id, .Level = 0});
   }
-  std::vector<int> ids = table.GetSkillIDs();
-  std::ranges::sort(ids);
   for (const std::shared_ptr<SkillSavegame>& record : records) {
     if (!std::ranges::binary_search(ids, record->SkillId)) continue;
     const int top = table.MaxSkillLevel(record->SkillId);

@@ -51,6 +51,26 @@ const std::string& ManagerIconConfig::GetEffectIcon(const IManagerModel& manager
   return GetEffectIcon(static_cast<ManagerEffect>(manager.EffectId()));
 }
 
+std::vector<std::string> ManagerIconConfig::GetSuperManagerPassiveEffectIcons(
+    std::span<const std::string> passives) const {
+  std::vector<std::string> icons;
+  icons.reserve(passives.size());
+  for (const std::string& passive : passives) {
+    const auto found = SuperManagerPassiveEffectIcons.find(passive);
+    if (found == SuperManagerPassiveEffectIcons.end())
+      throw KeyNotFoundError("No icon is configured for the passive " + passive);
+    icons.push_back(found->second);
+  }
+  return icons;
+}
+
+const std::string& ManagerIconConfig::GetSuperManagerRegionIcon(ManagerArea area) const {
+  const auto found = SuperManagerRegionIcons.find(EnumName(area));
+  if (found == SuperManagerRegionIcons.end())
+    throw KeyNotFoundError("No region icon is configured for " + EnumName(area));
+  return found->second;
+}
+
 Color AuraColorOf(const IManagerModel& manager) {
   switch (RankOf(manager)) {
     case ManagerRank::Junior: return VTLColor::AuraManagerJunior;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/core/geometry.h"
 #include "engine/json/fields.h"
@@ -38,10 +40,17 @@ struct ManagerIconConfig {
   // Throws KeyNotFoundError for an effect without an icon.
   const std::string& GetEffectIcon(ManagerEffect effect) const;
   const std::string& GetEffectIcon(const IManagerModel& manager) const;
+  // One icon per passive of a super manager, by the passives' names, in their order. Throws KeyNotFoundError for a
+  // passive without an icon.
+  std::vector<std::string> GetSuperManagerPassiveEffectIcons(std::span<const std::string> passives) const;
+  // The icon of the area where a super manager works; throws KeyNotFoundError for an area without one.
+  const std::string& GetSuperManagerRegionIcon(ManagerArea area) const;
 
   int LooksPerGender = 1;
   std::map<std::string, std::string> EffectIcons;
-  LW_FIELDS(LooksPerGender, EffectIcons)
+  std::map<std::string, std::string> SuperManagerPassiveEffectIcons;
+  std::map<std::string, std::string> SuperManagerRegionIcons;
+  LW_FIELDS(LooksPerGender, EffectIcons, SuperManagerPassiveEffectIcons, SuperManagerRegionIcons)
 };
 
 // The colour of the glow around a manager whose effect is active.

@@ -15,9 +15,11 @@ ManagerPortraitView::ManagerPortraitView()
       marker_(Child("Elsewhere")),
       markerIcon_(Child<Image>("ElsewhereIcon")),
       place_(Child<Label>("Place")),
-      stars_(Child("Stars")),
-      starImages_{&Child<Image>("Star1"), &Child<Image>("Star2"), &Child<Image>("Star3"), &Child<Image>("Star4"),
-                  &Child<Image>("Star5")},
+      region_(Child<Image>("RegionIcon")),
+      passives_(Child("Passives")),
+      icons_{&Child("Passive1"), &Child("Passive2"), &Child("Passive3")},
+      effectImages_{&Child<Image>("Passive1/Effect"), &Child<Image>("Passive2/Effect"),
+                    &Child<Image>("Passive3/Effect")},
       levelBadge_(Child("LevelBadge")),
       level_(Child<Label>("Level")),
       blueArrow_(Child("BlueArrow")),
@@ -26,17 +28,24 @@ ManagerPortraitView::ManagerPortraitView()
       rentalTime_(Child<Label>("RentalTime")),
       markerY_(marker_.Position().Y) {}
 
-void ManagerPortraitView::SetStats(Sprite manager, Sprite frame, bool isUnlocked) {
+void ManagerPortraitView::SetStats(Sprite manager, Sprite frame, std::optional<Sprite> region, bool isUnlocked) {
   picture_.SetSprite(manager);
   picture_.SetGreyscale(!isUnlocked);
   frame_.SetSprite(frame);
+  SetSuperManagerRegion(region);
   lock_.SetActive(!isUnlocked);
   HideAssignedToAnotherTarget();
   // A reused portrait may have shown a super manager before.
   SetLevel(std::nullopt);
   SetRentalSeconds(std::nullopt);
-  SetStars(0, 0);
+  SetEffectIcons({});
+  SetUnlockedPassivesCount(0);
   SetUpgradeArrows(false, false);
+}
+
+void ManagerPortraitView::SetSuperManagerRegion(std::optional<Sprite> region) {
+  region_.GetNode().SetActive(region.has_value());
+  if (region) region_.SetSprite(*region);
 }
 
 void ManagerPortraitView::ShowAssignedToAnotherTarget(std::string place, std::optional<Sprite> mineIcon) {
@@ -55,13 +64,31 @@ void ManagerPortraitView::SetLevel(std::optional<std::string> level) {
   if (level) level_.SetText(std::move(*level));
 }
 
-void ManagerPortraitView::SetStars(int lit, int shown) {
-  shownStars_ = std::min(shown, StarCount);
-  for (int i = 0; i < StarCount; ++i) {
-    starImages_[i]->GetNode().SetActive(i < shownStars_);
-    starImages_[i]->SetSprite(Sprite::Named(i < lit ? "icons/star" : "icons/star_empty"));
+void ManagerPortraitView::SetEffectIcons(std::span<const Sprite> icons) {
+  for (int i = 0; i < PassiveSlotCount; ++i) {
+    const bool has = i < static_cast<int>(icons.size());
+    effectImages_[i]->SetSprite(has ? icons[i] : Sprite());
+    icons_[i]->SetActive(has);
   }
-  stars_.SetActive(shownStars_ > 0);
+  passives_.SetActive(!icons.empty());
+  SetUnlockedPassivesCount(unlockedPassives_);
+}
+
+void ManagerPortraitView::SetUnlockedPassivesCount(int count) {
+  unlockedPassives_ = count;
+  for (int i = 0; i < PassiveSlotCount; ++i) {
+    const bool lit = i < count;
+    effectImages_[i]->SetGreyscale(!lit);
+    effectImages_[i]->SetAlpha(lit ? 1.f : UnlitPassiveAlpha);
+  }
+}
+
+Node& ManagerPortraitView::GetEffectIcon(int count) {
+  return *icons_.at(static_cast<std::size_t>(count - 1));
+}
+
+Image& ManagerPortraitView::GetEffectImage(int count) {
+  return *effectImages_.at(static_cast<std::size_t>(count - 1));
 }
 
 void ManagerPortraitView::SetUpgradeArrows(bool levelUp, bool promotion) {

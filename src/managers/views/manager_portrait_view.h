@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/assets/sprite.h"
@@ -13,16 +14,21 @@ namespace lw {
 class Image;
 class Label;
 
-// A manager's picture in its frame; the template is "managers/portrait". A super manager's also shows its level, its
-// promotions as stars, the arrows of a level-up or a promotion that its gems afford, and the time left of a rental.
+// A manager's picture in its frame; the template is "managers/portrait". A super manager's also shows its level, the
+// icon of its area, an icon per passive (lit once unlocked), the arrows of a level-up or a promotion that its gems
+// afford, and the time left of a rental.
 class ManagerPortraitView final : public View {
  public:
-  static constexpr int StarCount = 5;
+  static constexpr int PassiveSlotCount = 3;
 
   ManagerPortraitView();
 
-  // A locked manager is grey and under a lock. This also hides the marker and what only super managers show.
-  void SetStats(Sprite manager, Sprite frame, bool isUnlocked = true);
+  // A locked manager is grey and under a lock. The region icon is a super manager's area, none for another manager.
+  // This also hides the marker and the rest of what only super managers show.
+  void SetStats(Sprite manager, Sprite frame, std::optional<Sprite> region, bool isUnlocked = true);
+  void SetSuperManagerRegion(std::optional<Sprite> region);
+
+  Image& GetFrame() { return frame_; }
 
   // The marker that says where else the manager works, with the ore of another mine.
   void ShowAssignedToAnotherTarget(std::string place, std::optional<Sprite> mineIcon = std::nullopt);
@@ -30,8 +36,13 @@ class ManagerPortraitView final : public View {
 
   // None hides the badge.
   void SetLevel(std::optional<std::string> level);
-  // `shown` stars, of which the first `lit`; none while `shown` is 0.
-  void SetStars(int lit, int shown);
+  // One slot per icon, in order; the slots beyond the icons are empty and hidden.
+  void SetEffectIcons(std::span<const Sprite> icons);
+  // The first `count` passives are lit; the later ones stay grey until their promotion.
+  void SetUnlockedPassivesCount(int count);
+  // The slot, and its image, of the newest of `count` unlocked passives: where a promotion's new passive lands.
+  Node& GetEffectIcon(int count);
+  Image& GetEffectImage(int count);
   void SetUpgradeArrows(bool levelUp, bool promotion);
   // None hides the timer, at the foot of the portrait.
   void SetRentalSeconds(std::optional<std::int64_t> seconds);
@@ -43,8 +54,10 @@ class ManagerPortraitView final : public View {
   Node& marker_;
   Image& markerIcon_;
   Label& place_;
-  Node& stars_;
-  std::array<Image*, StarCount> starImages_;
+  Image& region_;
+  Node& passives_;
+  std::array<Node*, PassiveSlotCount> icons_;
+  std::array<Image*, PassiveSlotCount> effectImages_;
   Node& levelBadge_;
   Label& level_;
   Node& blueArrow_;
@@ -52,9 +65,10 @@ class ManagerPortraitView final : public View {
   Node& rental_;
   Label& rentalTime_;
   static constexpr float MarkerLiftOverRental = 24;
+  static constexpr float UnlitPassiveAlpha = 0.6f;
   float markerY_;
   bool showsRental_ = false;
-  int shownStars_ = 0;
+  int unlockedPassives_ = 0;
 };
 
 }  // namespace lw

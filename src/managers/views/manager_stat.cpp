@@ -30,7 +30,7 @@ Sprite MineMarkerIcon(const IMineIdentifierData& mines, int mineId) {
 void ManagerCardView::Show(IDisposer& owner, const IManagerModel& manager, const ManagerIconConfig& icons,
                            const NormalManagerRankConfig& ranks) {
   const NormalManagerRankConfig::Look& look = ranks.Of(manager);
-  Portrait.SetStats(Sprite::Named(icons.GetPortrait(manager)), Sprite::Named(look.Frame));
+  Portrait.SetStats(Sprite::Named(icons.GetPortrait(manager)), Sprite::Named(look.Frame), std::nullopt);
   name_.SetText(manager.Name());
   rank_.SetText(manager.RankText(look.TextColor));
 

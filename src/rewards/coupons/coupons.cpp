@@ -187,7 +187,7 @@ CouponClaimedController::CouponClaimedController(IPremiumCurrencyUpdater& superC
       disposer, [&, feedbacks](const CouponRedeemSucceededEvent& answer) {
         if (answer.Status != CouponValidationStatus::Valid) return;
         if (!superCash.AddSuperCash(answer.SuperCashAmount)) return;
-        record.RedeemedCouponCodes.push_back(answer.Code);  // in the same save as the super cash
+        record.AddRedeemedCouponCode(answer.Code);  // in the same save as the super cash
         reports.OnTransaction(TransactionSource::RedeemCoupon, {},
                               {lines.CreateSupercashTransactionData(answer.SuperCashAmount)}, std::nullopt);
         popups.Enqueue(feedbacks.Create(CouponClaimedFeedback{answer.SuperCashAmount}));

@@ -114,7 +114,10 @@ struct IapSavegame {
   std::vector<int> ImpossibleMinesOffersBought;
   int GameStartInterstitialOfferRotation = 0;
   LocalTimestamp GameStartInterstitialLastDisplay;
-  // The store's transactions that have been granted, so that one delivered again is granted only once.
+  // The store's transactions that have been granted, so that one delivered again is granted only once. The store
+  // delivers again only a transaction that the game has not finished, which it finishes once a save holds the grant,
+  // and granted_purchases.json names those too: so the newest are kept, far more than a store ever has unfinished.
+  static constexpr size_t MostGrantedTransactionIds = 1'000;
   std::vector<std::string> GrantedTransactionIds;
   LW_FIELDS(CurrentLimitedOfferIds, LastTimeLimitedOfferBought, LastTimeRandomOfferGenerated, LimitedOfferCycleOffset,
             LastSuperManagerOfferStarted, LastSuperManagerOfferIapId, BoughtOfferIds, BoughtPackagesIds,
@@ -127,6 +130,7 @@ struct IapSavegame {
 
   // Adds those of the transaction ids that the list lacks, in their order, in one pass however long both are.
   void AddGrantedTransactions(const std::vector<std::string>& ids);
+  void AddGrantedTransaction(const std::string& id);
 };
 
 }  // namespace lw

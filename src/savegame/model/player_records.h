@@ -206,6 +206,9 @@ struct AdvertisementSavegame {
 // The gifts that are given once: the coupon codes paid, so that none pays twice whatever the coupon service
 // remembers; and a gift of old, only carried along for the savegames that have it.
 struct OneTimeGiftSavegame {
+  // The coupon service keeps the codes that each player redeemed, and refuses them again: this list only spares the
+  // asking, and keeps the newest.
+  static constexpr size_t MostRedeemedCouponCodes = 1'000;
   bool StaySafeGiftCollected = false;
   std::vector<std::string> RedeemedCouponCodes;
   // The code sent to the coupon service whose answer has not come yet; sent again at the next start, with the id of
@@ -213,6 +216,8 @@ struct OneTimeGiftSavegame {
   std::string CouponCodeBeingRedeemed;
   std::string CouponRequestId;
   LW_FIELDS(StaySafeGiftCollected, RedeemedCouponCodes, CouponCodeBeingRedeemed, CouponRequestId)
+
+  void AddRedeemedCouponCode(const std::string& code);
 };
 
 // Only carried along for the savegames that have it.

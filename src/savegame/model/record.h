@@ -30,4 +30,13 @@ std::shared_ptr<Record> FindRecord(const RecordList<Record>& list, Field Record:
   return nullptr;
 }
 
+// Keeps the last `most` values of a list that grows at its end, and says how many older ones it left out.
+template <class T>
+size_t KeepNewest(std::vector<T>& values, size_t most) {
+  if (values.size() <= most) return 0;
+  const size_t past = values.size() - most;
+  values.erase(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(past));
+  return past;
+}
+
 }  // namespace lw

@@ -75,14 +75,21 @@ void IapSavegame::AddGrantedTransactions(const std::vector<std::string>& ids) {
   for (const std::string& id : ids) {
     if (known.insert(id).second) GrantedTransactionIds.push_back(id);
   }
+  KeepNewest(GrantedTransactionIds, MostGrantedTransactionIds);
+}
+
+void IapSavegame::AddGrantedTransaction(const std::string& id) {
+  GrantedTransactionIds.push_back(id);
+  KeepNewest(GrantedTransactionIds, MostGrantedTransactionIds);
+}
+
+void OneTimeGiftSavegame::AddRedeemedCouponCode(const std::string& code) {
+  RedeemedCouponCodes.push_back(code);
+  KeepNewest(RedeemedCouponCodes, MostRedeemedCouponCodes);
 }
 
 size_t KeepNewestGrantedTickets(ItemTicketSavegame& tickets) {
-  std::vector<std::string>& ids = tickets.GrantedTicketIds;
-  if (ids.size() <= ItemTicketSavegame::MostGrantedTicketIds) return 0;
-  const size_t past = ids.size() - ItemTicketSavegame::MostGrantedTicketIds;
-  ids.erase(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(past));
-  return past;
+  return KeepNewest(tickets.GrantedTicketIds, ItemTicketSavegame::MostGrantedTicketIds);
 }
 
 OrderedMap<int, int> RemoteOfferSavegame::GetConsumables() const {

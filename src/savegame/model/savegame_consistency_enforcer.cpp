@@ -9,6 +9,7 @@
 #include "domain/mine_progression.h"
 #include "domain/skill_type.h"
 #include "savegame/model/entry_ids.h"
+#include "savegame/model/list_bounds.h"
 #include "savegame/model/mine_limits.h"
 #include "savegame/model/mine_savegame_factory.h"
 #include "savegame/model/player_records.h"
@@ -109,20 +110,23 @@ void RepairBalances(Savegame& savegame, ILogger& logger) {
 // The windows of lucky games that the server gave and that have not ended: a handful at a time, since each start drops
 // those that ended. A list far longer is damage, and each start would wrap every entry of it.
 constexpr size_t MostLuckyGameWindows = 1000;
-// The server's A/B tests, each kept by its name until the server names it again: a few dozen in a game's life.
-constexpr size_t MostAbTests = 1000;
 
 void MendStoredValues(Savegame& savegame, const IMineIdentifierData& identity, ILogger& logger) {
   KeepOneEntryPerIdIn(savegame, logger, identity);
   StoredValueRepair repair(logger);
   repair.AtMostNewestEntries(savegame.LuckyWheelSavegames, MostLuckyGameWindows, "lucky wheels");
   repair.AtMostNewestEntries(savegame.LuckyDrawSavegames, MostLuckyGameWindows, "lucky draws");
-  repair.AtMostNewestEntries(savegame.AbTests, MostAbTests, "A/B tests");
+  repair.AtMostNewestEntries(savegame.AbTests, AbTestDataSavegame::MostKept, "A/B tests");
+  repair.AtMostNewestEntries(savegame.Iaps->GrantedTransactionIds, IapSavegame::MostGrantedTransactionIds,
+                             "granted purchases");
+  repair.AtMostNewestEntries(savegame.OneTimeGiftSavegame->RedeemedCouponCodes,
+                             OneTimeGiftSavegame::MostRedeemedCouponCodes, "redeemed coupon codes");
   if (const size_t past = KeepNewestGrantedTickets(*savegame.ItemTickets)) {
     logger.Warning("The savegame's paid item tickets were {0} more than the {1} kept; the oldest are left out", past,
                    ItemTicketSavegame::MostGrantedTicketIds);
   }
   for (const auto& mine : savegame.Mines) MendMineNumbers(*mine, repair);
+  KeepEveryListWithin(savegame, MostEntriesOfAnyList, logger);
 }
 
 SavegameConsistencyEnforcer::SavegameConsistencyEnforcer(Savegame& savegame, IMineIdentifierData& identity,

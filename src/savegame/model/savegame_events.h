@@ -30,7 +30,10 @@ struct SaveSavegameNowCommand {};
 
 // A save has failed, as on a full disk, after the last one that succeeded: what changed since is in memory alone. Said
 // once, and again only after a save has succeeded in between.
-struct SavegameNotSavedEvent {};
+struct SavegameNotSavedEvent {
+  // The savegame has grown longer than a start reads, rather than the disk being full: the file keeps its last save.
+  bool TooLarge = false;
+};
 // After a failure, every file of the savegame has been written whole again, the last of them just now: what the
 // savegame held at that moment outlives a kill.
 struct SavegameSavedAgainEvent {};

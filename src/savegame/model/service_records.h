@@ -45,6 +45,9 @@ struct PushNotificationSystemSavegame {
 
 // A player test that the backend assigned.
 struct AbTestDataSavegame {
+  // Each is kept by its name until the server names it again: a few dozen in a game's life. Those that came first go
+  // beyond these, so that no server can make the savegame grow without end.
+  static constexpr size_t MostKept = 100;
   std::string Name;
   std::string Group;
   SerializableTimestamp SampleStartDate;

@@ -27,18 +27,32 @@ bool CloudCopyHold::Held() {
 
 void CloudCopyHold::Hold(std::string_view why) {
   heldHere_ = true;
+  stored_ = false;
+  why_ = why;
   Logger logger("CloudCopyHold");
   logger.Info("The cloud's copy of the savegame is kept until the player chooses: {0}", why);
   try {
-    const Json note = Json::Object({{"Since", Clock::UtcNow().ToIso()}, {"Why", why}});
-    files::Replace(File(), note.ToString());
+    Write();
   } catch (const std::exception& error) {
-    logger.Warning(error, "The hold on the cloud's copy could not be written, and lasts only as long as this run");
+    logger.Warning(error, "The hold on the cloud's copy could not be written yet; no savegame is written before it");
   }
+}
+
+void CloudCopyHold::Store() {
+  if (!heldHere_ || stored_) return;
+  Write();
+  Logger("CloudCopyHold").Info("The hold on the cloud's copy is written");
+}
+
+void CloudCopyHold::Write() {
+  const Json note = Json::Object({{"Since", Clock::UtcNow().ToIso()}, {"Why", why_}});
+  files::Replace(File(), note.ToString());
+  stored_ = true;
 }
 
 void CloudCopyHold::Release() {
   heldHere_ = false;
+  stored_ = false;
   Logger logger("CloudCopyHold");
   try {
     const std::string file = File();

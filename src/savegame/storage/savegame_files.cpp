@@ -7,9 +7,11 @@
 #include "engine/core/engine_log.h"
 #include "engine/files/files.h"
 #include "framework/platform/build_info.h"
+#include "savegame/storage/cloud_copy_hold.h"
 #include "savegame/storage/savegame_json.h"
 #include "savegame/storage/savegame_logger.h"
 #include "savegame/storage/savegame_path.h"
+#include "utility/logging/logger.h"
 #include "utility/preferences/player_prefs.h"
 
 namespace lw {
@@ -86,14 +88,38 @@ std::string SavegameFileReaderAndroid::ReadJsonFile() {
 }
 
 void RefusedSavegameFiles::Keep(const std::string& file) {
-  inTheWay_.push_back(file);
-  Guarded([&] { MakeWayFor(file); });
+  if (!Refused(file)) refusals_.push_back({file});
 }
 
-void RefusedSavegameFiles::MakeWayFor(const std::string& file) {
-  if (std::ranges::find(inTheWay_, file) == inTheWay_.end()) return;
-  if (files::Exists(file)) SavegameLogger::LogSetAside(file, files::SetAside(file, path_.InternalFolder(), "refused"));
-  std::erase(inTheWay_, file);
+bool RefusedSavegameFiles::Refused(const std::string& file) const {
+  return std::ranges::any_of(refusals_, [&file](const Refusal& refusal) { return refusal.File == file; });
+}
+
+void RefusedSavegameFiles::MakeWay() {
+  for (Refusal& refusal : refusals_) {
+    if (refusal.Kept) continue;
+    if (files::Exists(refusal.File)) {
+      SavegameLogger::LogSetAside(refusal.File,
+                                  files::KeepUnderAnotherName(refusal.File, path_.InternalFolder(), "refused"));
+    }
+    refusal.Kept = true;
+  }
+}
+
+void RefusedSavegameFiles::Written(const std::string& file) {
+  std::erase_if(refusals_, [&file](const Refusal& refusal) { return refusal.File == file; });
+  if (file != path_.GetCompleteInternalPath()) return;
+  // A refused copy elsewhere, kept under another name already, leaves its place, so that no start reads it again.
+  std::erase_if(refusals_, [this](const Refusal& refusal) {
+    if (refusal.File == path_.CompleteBackupPath()) return false;
+    try {
+      files::Remove(refusal.File);
+      return true;
+    } catch (const IoError& error) {
+      Logger("SavegameFileWriter").Warning(error, "A refused copy of the savegame stays in its place for now");
+      return false;
+    }
+  });
 }
 
 void SavegameFileWriter::WriteJsonFile(const std::string& json) {
@@ -106,6 +132,11 @@ void SavegameFileWriter::WriteBackupFile(const std::string& json) {
 
 void SavegameFileWriter::Write(const std::string& json, const std::string& file, bool retry) {
   if (json.empty()) throw ArgumentError("json is null or empty!");
+  if (json.size() > MaxSavegameSize) {
+    throw SavegameTooLargeError(
+        fmt::format("The savegame of {} bytes is longer than the {} that a start reads; {} keeps its last save",
+                    json.size(), MaxSavegameSize, file));
+  }
   try {
     Replace(json, file, retry);
   } catch (const IoError& error) {
@@ -119,7 +150,8 @@ void SavegameFileWriter::Write(const std::string& json, const std::string& file,
 
 void SavegameFileWriter::Replace(const std::string& json, const std::string& file, bool retry) {
   if (WriteAccessBlocked && file == path_.GetCompleteInternalPath()) throw IoError(file + ": the file is blocked");
-  refused_.MakeWayFor(file);
+  hold_.Store();
+  refused_.MakeWay();
   try {
     files::Replace(file, json);
   } catch (const files::SizeMismatchError& error) {
@@ -127,6 +159,7 @@ void SavegameFileWriter::Replace(const std::string& json, const std::string& fil
         fmt::format("Savegame filesize does not match expected size! Expected: {} Actual: {}\nRetry: {}",
                     error.Expected, error.Actual, retry ? "True" : "False"));
   }
+  refused_.Written(file);
 }
 
 }  // namespace lw

@@ -8,6 +8,7 @@
 
 namespace lw {
 
+class CloudCopyHold;
 class IBuildInfoProvider;
 class SavegamePath;
 
@@ -61,20 +62,29 @@ class SavegameFileReaderAndroid final : public AbstractSavegameFileReader {
   std::string externalPath_;
 };
 
-// Keeps the files that the loader refused, which may be all that is left of a player's progress, out of the savers'
-// way: "savegame.json" becomes "savegame.json.refused-1" in the data folder, then -2, and none is ever replaced.
+// Keeps the files that the loader refused, which may be all that is left of a player's progress. Each stays in its
+// place, where the next start reads it again, until the savegame played instead is written: just before that, every one
+// is kept as "savegame.json.refused-1" (then -2, and so on) in the data folder, a second name of the same file, so that
+// no moment leaves neither it nor the savegame that replaces it. None of these names is ever written over. A copy that
+// the savers do not write (Android's older external one) leaves its place once the savegame file is written.
 class RefusedSavegameFiles {
  public:
   LW_INJECT(RefusedSavegameFiles(SavegamePath& path)) : path_(path) {}
 
-  // Moves the file aside now or, if that fails, before it is next written.
   void Keep(const std::string& file);
-  // Throws IoError while a refused file is still in that place.
-  void MakeWayFor(const std::string& file);
+  bool Refused(const std::string& file) const;
+  // Before any savegame file is written. Throws IoError while a refused file could not be kept.
+  void MakeWay();
+  void Written(const std::string& file);
 
  private:
+  struct Refusal {
+    std::string File;
+    bool Kept = false;
+  };
+
   SavegamePath& path_;
-  std::vector<std::string> inTheWay_;
+  std::vector<Refusal> refusals_;
 };
 
 class ISavegameFileWriter {
@@ -82,15 +92,17 @@ class ISavegameFileWriter {
   virtual ~ISavegameFileWriter() = default;
 
   // The file holds the old text or the new one, whatever happens meanwhile. A failure is tried again once: one that
-  // the retry mends is logged, a second one is thrown for the caller to report. An empty text is an ArgumentError.
+  // the retry mends is logged, a second one is thrown for the caller to report. An empty text is an ArgumentError,
+  // and one longer than a start reads a SavegameTooLargeError, which leaves the file as it was.
   virtual void WriteJsonFile(const std::string& json) = 0;
   virtual void WriteBackupFile(const std::string& json) = 0;
 };
 
 class SavegameFileWriter final : public Implements<ISavegameFileWriter> {
  public:
-  LW_INJECT(SavegameFileWriter(SavegamePath& path, RefusedSavegameFiles& refused, IBuildInfoProvider& build))
-      : path_(path), refused_(refused), build_(build) {}
+  LW_INJECT(SavegameFileWriter(SavegamePath& path, RefusedSavegameFiles& refused, CloudCopyHold& hold,
+                               IBuildInfoProvider& build))
+      : path_(path), refused_(refused), hold_(hold), build_(build) {}
 
   void WriteJsonFile(const std::string& json) override;
   void WriteBackupFile(const std::string& json) override;
@@ -104,6 +116,7 @@ class SavegameFileWriter final : public Implements<ISavegameFileWriter> {
 
   SavegamePath& path_;
   RefusedSavegameFiles& refused_;
+  CloudCopyHold& hold_;
   IBuildInfoProvider& build_;
 };
 

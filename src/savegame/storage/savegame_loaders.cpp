@@ -160,25 +160,34 @@ std::shared_ptr<Savegame> LocalSavegameLoader::LoadInsteadOf(const Savegame& unp
 }
 
 std::shared_ptr<Savegame> LocalSavegameLoader::LoadFromTheFiles() {
-  const std::vector<std::string> local = reader_.SavegameFiles();
-  const std::vector<std::string> backup = reader_.BackupFiles();
+  // A file refused earlier in this run is still in its place, until the savegame played instead is written.
+  const auto refused = [this](const std::vector<std::string>& files) {
+    return std::ranges::any_of(files, [this](const std::string& file) { return refused_.Refused(file); });
+  };
+  const bool localRefused = refused(reader_.SavegameFiles());
+  const bool backupRefused = refused(reader_.BackupFiles());
+  const std::vector<std::string> local = localRefused ? std::vector<std::string>() : reader_.SavegameFiles();
+  const std::vector<std::string> backup = backupRefused ? std::vector<std::string>() : reader_.BackupFiles();
   if (local.empty() && backup.empty()) {
     const std::shared_ptr<Savegame> savegame = TryLoad(firstStart_, LoadingContext::Local);
     return savegame ? savegame : service_.CreateNewSavegame();
   }
-  if (auto savegame = TryLoad(LocalSavegameFetcher(reader_), LoadingContext::Local)) {
-    source_ = Source::File;
-    return savegame;
+  if (!localRefused) {
+    if (auto savegame = TryLoad(LocalSavegameFetcher(reader_), LoadingContext::Local)) {
+      source_ = Source::File;
+      return savegame;
+    }
   }
   HoldTheCloudCopy(local.empty() ? "the savegame is missing beside its backup" : "the savegame did not read whole");
-  // Read before the file is set aside, for what of it may still be played.
   const std::string localText = local.empty() ? "" : ReadQuietly([this] { return reader_.ReadJsonFile(); });
   for (const std::string& file : local) refused_.Keep(file);
 
-  if (auto savegame = TryLoad(LocalBackupSavegameFetcher(reader_), LoadingContext::Backup)) {
-    if (!local.empty()) report_.What = SavegameLoadReport::Kind::Backup;
-    source_ = Source::Backup;
-    return savegame;
+  if (!backupRefused) {
+    if (auto savegame = TryLoad(LocalBackupSavegameFetcher(reader_), LoadingContext::Backup)) {
+      if (!local.empty()) report_.What = SavegameLoadReport::Kind::Backup;
+      source_ = Source::Backup;
+      return savegame;
+    }
   }
   const std::string backupText = backup.empty() ? "" : ReadQuietly([this] { return reader_.ReadBackupFile(); });
   for (const std::string& file : backup) refused_.Keep(file);

@@ -74,7 +74,8 @@ struct SavegameLoadReport {
 
 // Always comes up with a savegame, from the first of these that works: the file, its backup, what reads of the file or
 // of the backup (of two, the one that keeps more), a new game. A file that does not read whole is set aside, whichever
-// of them is played, and the cloud's copy is held from then on until the player has chosen (CloudCopyHold).
+// of them is played, once the savegame played instead is written (RefusedSavegameFiles), and the cloud's copy is held
+// from then on until the player has chosen (CloudCopyHold).
 class LocalSavegameLoader {
  public:
   LW_INJECT(LocalSavegameLoader(SavegameLoaderService& service, ISavegameFileReader& reader,
@@ -102,7 +103,7 @@ class LocalSavegameLoader {
   // Null when neither text holds enough; the granted purchases of both count.
   std::shared_ptr<Savegame> LoadWhatReads(const std::string& localText, const std::string& backupText);
   std::shared_ptr<Savegame> Play(PartialSavegame partial, const std::string& otherText);
-  // Before anything is set aside, so that no kill comes between the two.
+  // Before anything is set aside or written, so that no kill comes between the two.
   void HoldTheCloudCopy(std::string_view why);
 
   SavegameLoaderService& service_;

@@ -12,6 +12,8 @@ class LoadError;
 LW_ERROR(SavegameReadingFileException, IoError);
 LW_ERROR(SavegameSerializationException, IoError);
 LW_ERROR(FatalSavegameException, Error);
+// A savegame longer than a start reads (MaxSavegameSize) is not written: the file keeps the last save that reads.
+LW_ERROR(SavegameTooLargeError, Error);
 
 // Whether this device has never loaded a savegame, going by the id in its preferences.
 bool IsNewPlayer();

@@ -80,7 +80,7 @@ void SavegameScheduler::OnFailed(ISavegameSaver& saver, const std::exception& er
   if (std::ranges::find(failing_, &saver) == failing_.end()) failing_.push_back(&saver);
   if (!wasSaving) return;
   SavegameLogger::LogWritingFileError(error);
-  bus_.Publish(SavegameNotSavedEvent{});
+  bus_.Publish(SavegameNotSavedEvent{.TooLarge = dynamic_cast<const SavegameTooLargeError*>(&error) != nullptr});
 }
 
 void SavegameScheduler::OnSaved(ISavegameSaver& saver) {

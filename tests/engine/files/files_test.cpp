@@ -84,4 +84,25 @@ TEST(Files, SettingAsideNeverOverwrites) {
   EXPECT_EQ(files::Read(path + ".refused-2"), "two");
 }
 
+// The file stays, and a second name of it, whether given before or found again with the same content, is given once.
+TEST(Files, KeepingUnderAnotherNameLeavesTheFileAndNeverOverwrites) {
+  const TemporaryFolder folder;
+  const std::string path = folder.File("save.json");
+  files::Replace(path, "one");
+  EXPECT_EQ(files::KeepUnderAnotherName(path, folder.Path(), "refused"), path + ".refused-1");
+  EXPECT_EQ(files::KeepUnderAnotherName(path, folder.Path(), "refused"), path + ".refused-1");
+  files::Replace(path, "two");
+  EXPECT_EQ(files::Read(path + ".refused-1"), "one") << "replacing the file leaves its other name";
+  EXPECT_EQ(files::KeepUnderAnotherName(path, folder.Path(), "refused"), path + ".refused-2");
+  files::Replace(path, "one");
+  EXPECT_EQ(files::KeepUnderAnotherName(path, folder.Path(), "refused"), path + ".refused-1") << "the same content";
+  EXPECT_EQ(files::Read(path), "one");
+
+  // A folder in the file's place cannot be copied, and moves.
+  files::Remove(path);
+  files::CreateFolder(path);
+  EXPECT_EQ(files::KeepUnderAnotherName(path, folder.Path(), "refused"), path + ".refused-3");
+  EXPECT_FALSE(files::Exists(path));
+}
+
 }  // namespace lw

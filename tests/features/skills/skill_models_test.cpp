@@ -171,6 +171,8 @@ TEST_F(SkillModels, TheBuildingIsBoughtOnceForRegularCash) {
 
 // The records are completed in table order and clamped into each node's levels, with a warning; a record of a node
 // that the table lacks is kept as it is.
+// A skill that the table lacks cannot be told apart from the 76 that the list lacks: it is left out, and they start
+// at 0.
 TEST(SkillSystemMigrator, CompletesAndClampsTheStoredLevels) {
   SkillNodeImporter table;
   table.Initialize();
@@ -180,17 +182,18 @@ TEST(SkillSystemMigrator, CompletesAndClampsTheStoredLevels) {
   AddRecord(records, SkillSavegame{.SkillId = 9999, .Level = 40});
   LogLines log;
   SkillSystemMigrator{records, table, log};
-  ASSERT_EQ(records.size(), table.GetSkillIDs().size() + 1);
-  EXPECT_EQ(records[3]->SkillId, 3);
+  ASSERT_EQ(records.size(), table.GetSkillIDs().size());
+  EXPECT_EQ(records[2]->SkillId, 3);
+  EXPECT_EQ(records[2]->Level, 0);
   EXPECT_EQ(records[1]->Level, table.MaxSkillLevel(1));
   EXPECT_EQ(records[0]->Level, 0);
-  EXPECT_EQ(records[2]->Level, 40);
-  EXPECT_EQ(log.Lines,
-            (std::vector<std::string>{"The skill 2 was stored at level -3, outside 0 to 4; it is at level 0 now",
-                                      "The skill 1 was stored at level 9, outside 0 to 5; it is at level 5 now"}));
+  ASSERT_EQ(log.Lines.size(), 3u);
+  EXPECT_NE(log.Lines[0].find(R"({"SkillId":9999,"Level":40})"), std::string::npos) << log.Lines[0];
+  EXPECT_EQ(log.Lines[1], "The skill 2 was stored at level -3, outside 0 to 4; it is at level 0 now");
+  EXPECT_EQ(log.Lines[2], "The skill 1 was stored at level 9, outside 0 to 5; it is at level 5 now");
   SkillSystemMigrator{records, table, log};
-  EXPECT_EQ(records.size(), table.GetSkillIDs().size() + 1);
-  EXPECT_EQ(log.Lines.size(), 2u);
+  EXPECT_EQ(records.size(), table.GetSkillIDs().size());
+  EXPECT_EQ(log.Lines.size(), 3u);
 }
 
 class StoredSkills : public GameTest {};

@@ -182,7 +182,8 @@ TEST_F(DamagedEntries, ANumberOutOfRangeIsMendedInPlace) {
 }
 
 // Lists of any length read in one pass: 40,000 chests of one type are one entry and one line, the paid tickets keep
-// their newest 10,000 ids, and the lucky wheels their newest 1,000 windows.
+// their newest 10,000 ids, the lucky wheels their newest 1,000 windows, the granted purchases and the paid coupon
+// codes their newest 1,000, and any other list its newest 10,000 entries.
 TEST_F(DamagedEntries, LongListsAreMendedWithOneLineEach) {
   Json document = DistinctBalances();
   Json& chests = *document.FindPointer("/Data/Chests");
@@ -191,6 +192,16 @@ TEST_F(DamagedEntries, LongListsAreMendedWithOneLineEach) {
   Json paid = Json::Array();
   for (int id = 0; id < 10'050; ++id) paid.Append("ticket-" + std::to_string(id));
   document.FindPointer("/Data/ItemTickets")->Set("GrantedTicketIds", std::move(paid));
+  const auto ids = [](const char* prefix) {
+    Json list = Json::Array();
+    for (int id = 0; id < 1'050; ++id) list.Append(prefix + std::to_string(id));
+    return list;
+  };
+  document.FindPointer("/Data/Iaps")->Set("GrantedTransactionIds", ids("T-"));
+  document.FindPointer("/Data/OneTimeGiftSavegame")->Set("RedeemedCouponCodes", ids("CODE"));
+  Json dismissed = Json::Array();
+  for (int id = 0; id < 10'020; ++id) dismissed.Append(id);
+  document.FindPointer("/Data/Iaps")->Set("DismissedOfferIds", std::move(dismissed));
   Json& wheels = *document.FindPointer("/Data/LuckyWheelSavegames");
   const Json wheel = wheels.At(size_t{0});
   for (int id = 2; id <= 1'005; ++id) {
@@ -204,9 +215,19 @@ TEST_F(DamagedEntries, LongListsAreMendedWithOneLineEach) {
   EXPECT_EQ(savegame.ItemTickets->GrantedTicketIds.front(), "ticket-50");
   EXPECT_EQ(savegame.LuckyWheelSavegames.size(), 1'000u);
   EXPECT_EQ(savegame.LuckyWheelSavegames.back()->Id, 1'005);
+  for (const auto& [kept, newest] : {std::pair{&savegame.Iaps->GrantedTransactionIds, "T-50"},
+                                     std::pair{&savegame.OneTimeGiftSavegame->RedeemedCouponCodes, "CODE50"}}) {
+    EXPECT_EQ(kept->size(), 1'000u);
+    EXPECT_EQ(kept->front(), newest);
+  }
+  EXPECT_EQ(savegame.Iaps->DismissedOfferIds.size(), 10'000u);
+  EXPECT_EQ(savegame.Iaps->DismissedOfferIds.front(), 20);
   EXPECT_EQ(LinesWith("Chests held 40000 entries of an id that an entry before it holds"), 1u) << Log();
   EXPECT_EQ(LinesWith("paid item tickets were 50 more than the 10000 kept"), 1u) << Log();
   EXPECT_EQ(LinesWith("lucky wheels held 1005 entries; the 5 oldest are left out"), 1u) << Log();
+  EXPECT_EQ(LinesWith("granted purchases held 1050 entries; the 50 oldest are left out"), 1u) << Log();
+  EXPECT_EQ(LinesWith("redeemed coupon codes held 1050 entries; the 50 oldest are left out"), 1u) << Log();
+  EXPECT_EQ(LinesWith("Iaps/DismissedOfferIds held 10020 entries; the 20 oldest are left out"), 1u) << Log();
 }
 
 // A list whose every entry lost a field logs a few lines, and one with the count of the rest; each loss still counts.

@@ -106,10 +106,15 @@ TEST_F(SavegameStorage, ARefusedFileIsKeptAndTheBackupLoaded) {
   for (int number = 1; const auto& [content, report] : damaged) {
     SCOPED_TRACE(report);
     diagnostics_->Reports.clear();
-    Put(Local, content);
+    files::Replace(folder_.File(Local), content);
     EXPECT_EQ(Start().Id, Guid(2));
     EXPECT_TRUE(diagnostics_->Reported(report));
+    // Until the savegame played instead is written, the file stays where the next start reads it again.
+    EXPECT_EQ(Stored(Local), content);
+    EXPECT_FALSE(Stored("savegame.json.refused-" + std::to_string(number)));
+    ASSERT_TRUE(SaveOnce());
     EXPECT_EQ(Stored("savegame.json.refused-" + std::to_string(number++)), content);
+    EXPECT_EQ(Stored(Local), TextOf(Current()));
   }
 }
 
@@ -118,6 +123,7 @@ TEST_F(SavegameStorage, WhenBothFilesFailANewGameStartsAndBothAreKept) {
   files::CreateFolder(folder_.File(Local));  // cannot be read
   Put(Backup, "damaged");
   EXPECT_EQ(Start().Mines.size(), 1);
+  ASSERT_TRUE(SaveOnce());
   EXPECT_TRUE(files::Exists(folder_.File("savegame.json.refused-1")));
   EXPECT_EQ(Stored("savegame_bkp.json.refused-1"), "damaged");
   EXPECT_TRUE(diagnostics_->Reported("name: SavegameLoadingFetchingError\nreason: Backup: "));

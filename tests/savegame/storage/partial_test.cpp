@@ -137,10 +137,10 @@ TEST_F(PartialLoad, WhatReadsOfTheFileIsPlayedWhenTheBackupIsDamagedToo) {
        1,
        "The savegame's mine 2 cannot be played, and is left out"},
   };
-  Write(Backup, "{\"Id\":\"00000000-0000-4000-8000");
   for (int number = 1; const Case& c : cases) {
     SCOPED_TRACE(c.Damage);
     log_->Lines.clear();
+    Write(Backup, "{\"Id\":\"00000000-0000-4000-8000");
     Write(Local, c.Text);
     const Savegame& savegame = Start();
     EXPECT_EQ(savegame.Id, "00000000-0000-4000-8000-000000000049");
@@ -152,6 +152,7 @@ TEST_F(PartialLoad, WhatReadsOfTheFileIsPlayedWhenTheBackupIsDamagedToo) {
     EXPECT_EQ(savegame.Chests.size(), c.Chests);
     EXPECT_EQ(savegame.Iaps->GrantedTransactionIds, c.Granted);
     EXPECT_EQ(LinesWith(c.Line), 1u) << testing::PrintToString(log_->Lines);
+    ASSERT_TRUE(SaveOnce());
     EXPECT_EQ(Stored("savegame.json.refused-" + std::to_string(number++)), c.Text);
     // What was played saves and loads whole again.
     const std::string saved = TextOf(savegame);
@@ -252,16 +253,17 @@ TEST_F(PartialLoad, AnUnplayableSavegameGivesWayToTheNextSource) {
   EXPECT_TRUE(loading.ReplaceUnplayable("no level 99"));
   EXPECT_EQ(Current().Resources->SuperCash, 90);
   EXPECT_EQ(Report().What, SavegameLoadReport::Kind::Backup);
-  EXPECT_EQ(Stored("savegame.json.refused-1"), Whole);
   EXPECT_EQ(LinesWith("No game could be built from the savegame, which is set aside: no level 99"), 1u);
 
   EXPECT_TRUE(loading.ReplaceUnplayable("still no level 99"));
   EXPECT_EQ(Current().Resources->SuperCash, 0);
   EXPECT_EQ(Report().What, SavegameLoadReport::Kind::NewGame);
-  EXPECT_TRUE(files::Exists(folder_.File("savegame_bkp.json.refused-1")));
   const Savegame* newGame = &Current();
   EXPECT_FALSE(loading.ReplaceUnplayable("the game's own fault"));
   EXPECT_EQ(&Current(), newGame);
+  ASSERT_TRUE(SaveOnce());
+  EXPECT_EQ(Stored("savegame.json.refused-1"), Whole);
+  EXPECT_TRUE(files::Exists(folder_.File("savegame_bkp.json.refused-1")));
 }
 
 // Of two copies that read only in part, the one that keeps more of its values is played, and the log says which; the
@@ -318,6 +320,7 @@ TEST_F(PartialLoad, ASavegameOfANewerGameIsKeptAndToldAsNewer) {
   EXPECT_TRUE(Report().NewerVersion);
   EXPECT_EQ(LinesWith("The savegame is of version 999, which a newer game wrote; this one reads up to version 166"),
             1u);
+  ASSERT_TRUE(SaveOnce());
   EXPECT_EQ(Stored("savegame.json.refused-1"), newer);
 
   Write(Local, newer);

@@ -138,6 +138,32 @@ TEST_F(SavegameSaving, AFailingSaveSaysSoOnceAndKeepsTryingUntilBothFilesAreWrit
   EXPECT_EQ(diagnostics_->Errors.size(), 2u);
 }
 
+// A savegame that has grown longer than a start reads is not written, and the files keep the last save that reads.
+// The player hears why; a save that fits again succeeds.
+TEST_F(SavegameSaving, ASavegameLongerThanAStartReadsKeepsTheLastSave) {
+  Start();
+  FinishGameScene();
+  std::vector<bool> tooLarge;
+  GlobalBus().OnEvent<SavegameNotSavedEvent>().Subscribe(
+      *project_, [&tooLarge](const SavegameNotSavedEvent& failure) { tooLarge.push_back(failure.TooLarge); });
+  ISavegameSaving& saving = project_->Resolve<ISavegameSaving>();
+  ASSERT_TRUE(saving.SaveNow());
+  const auto before = Stored(Local);
+  const auto backupBefore = Stored(Backup);
+
+  Current().PlayerData->AdditionalData = std::string(MaxSavegameSize, 'x');
+  EXPECT_FALSE(saving.SaveNow());
+  EXPECT_EQ(Stored(Local), before);
+  EXPECT_EQ(Stored(Backup), backupBefore);
+  EXPECT_EQ(tooLarge, std::vector<bool>{true});
+  EXPECT_EQ(diagnostics_->Errors, std::vector<std::string>{"Error while writing savegame to file"});
+  EXPECT_FALSE(files::Exists(folder_.File("savegame.json.tmp")));
+
+  Current().PlayerData->AdditionalData = std::string(MaxSavegameSize / 2, 'x');
+  EXPECT_TRUE(saving.SaveNow());
+  EXPECT_EQ(Stored(Local), TextOf(Current()));
+}
+
 TEST_F(SavegameSaving, ARetryThatSucceedsIsASuccess) {
   Start();
   FinishGameScene();
@@ -149,16 +175,17 @@ TEST_F(SavegameSaving, ARetryThatSucceedsIsASuccess) {
   EXPECT_TRUE(engineErrors_.Messages.empty());
 }
 
-TEST_F(SavegameSaving, ARefusedFileThatCannotBeMovedBlocksItsPlace) {
+TEST_F(SavegameSaving, ARefusedFileThatCannotBeKeptBlocksItsPlace) {
   SavegamePath path(SavegameFolders::AllIn(folder_.File("missing")));
   RefusedSavegameFiles refused(path);
   Put(Local, "precious");
   refused.Keep(folder_.File(Local));
-  EXPECT_THROW(refused.MakeWayFor(folder_.File(Local)), IoError);
+  EXPECT_THROW(refused.MakeWay(), IoError);
 
   files::CreateFolder(folder_.File("missing"));
-  refused.MakeWayFor(folder_.File(Local));
+  refused.MakeWay();
   EXPECT_EQ(Stored("missing/savegame.json.refused-1"), "precious");
+  EXPECT_EQ(Stored(Local), "precious");
 }
 
 }  // namespace lw

@@ -4,8 +4,10 @@
 #include "engine/container/container.h"
 #include "framework/contexts/level.h"
 #include "framework/events/event_bus.h"
+#include "framework/events/game_events.h"
 #include "framework/platform/build_info.h"
 #include "savegame/model/records.h"
+#include "savegame/model/savegame_interfaces.h"
 #include "savegame/model/savegame_provider.h"
 #include "savegame/savegame_test_support.h"
 #include "savegame/storage/savegame_installer.h"
@@ -34,6 +36,12 @@ class SavegameStorage : public testing::Test {
     StartLevel(*project_);
     project_->Resolve<ISavegameLoadingService>().LoadLocal();
     return Current();
+  }
+
+  // What the first save of a run does, once the game scene has been built.
+  bool SaveOnce() {
+    GlobalBus().Publish<GameSceneInitializedEvent>();
+    return project_->Resolve<ISavegameSaving>().SaveNow();
   }
 
   Savegame& Current() { return project_->Resolve<ISavegameProvider>().Current(); }

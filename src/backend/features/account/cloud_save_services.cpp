@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "backend/connections/backend_config.h"
 #include "backend/features/account/account_events.h"
@@ -252,8 +253,10 @@ Promise<> CloudSaveSynchronizer::Upload() {
   if (!json) return Promise<>::Rejected(InvalidOperationError("The savegame could not be written"));
   // What the cloud could not give back is not sent: its copy stays the last one that a device can fetch.
   if (!CloudCanGiveBack(*json)) {
-    logger_.Warning("The savegame of {0} bytes is longer than the cloud can give back; the cloud keeps its copy",
-                    json->size());
+    if (!std::exchange(toldTooLong_, true)) {
+      logger_.Warning("The savegame of {0} bytes is longer than the cloud can give back; the cloud keeps its copy",
+                      json->size());
+    }
     return Promise<>::Rejected(InvalidOperationError("The savegame is too long for the cloud"));
   }
   return cloud_.UploadSavegame(IdOf(*local), *json);

@@ -109,6 +109,8 @@ class CloudSaveSynchronizer final : public Implements<IConflictSafeCloudSaver> {
   CompositeDisposable synchronization_;
   // The savegame over which this device holds the authority.
   std::optional<std::string> authority_;
+  // Said once a run: every upload after it meets the same length.
+  bool toldTooLong_ = false;
 };
 
 // The settings' sync button: saves the progress to the cloud, and says so.

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "backend/connections/answered.h"
 #include "domain/service_types.h"
 #include "engine/json/fields.h"
 #include "engine/json/read_apart.h"
 #include "engine/reactive/observable.h"
 #include "engine/reactive/property.h"
+#include "utility/optional/answered.h"
 
 namespace lw {
 

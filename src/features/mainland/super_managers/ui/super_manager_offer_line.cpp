@@ -31,8 +31,7 @@ Node& SuperManagerOfferLines::MakeLine(Node& parent, int superManagerId, int sta
 
   const SuperManagerRarity rarity = data_.GetRarity(superManagerId);
   const bool rentable = data_.IsRentable(superManagerId);
-  line.Portrait.SetStats(Sprite::Named(SuperManagerPortrait(data_, superManagerId)),
-                         Sprite::Named(rarities_.GetFrameSprite(rarity)));
+  portraits_.ShowPreview(line.Portrait, superManagerId);
   line.Name.SetText(ScriptLocalization::Get(data_.GetNameTermKey(superManagerId)));
   line.Rarity.Show(rarity, rarities_, &SuperManagerRarityLook::OfferTextColor,
                    &SuperManagerRarityLook::OfferBadgeColor);

@@ -33,8 +33,9 @@ class SuperManagerOfferLineView final : public View {
 class SuperManagerOfferLines final : public Implements<IOfferKindLines> {
  public:
   LW_INJECT(SuperManagerOfferLines(ISuperManagerData& data, ISuperManagerPreviewModelPool& previews,
-                                   IIapOfferConfig& offers, const SuperManagerRarityConfig& rarities, IEventBus& bus))
-      : data_(data), previews_(previews), offers_(offers), rarities_(rarities), bus_(bus) {}
+                                   IIapOfferConfig& offers, const SuperManagerRarityConfig& rarities,
+                                   const SuperManagerPortraits& portraits, IEventBus& bus))
+      : data_(data), previews_(previews), offers_(offers), rarities_(rarities), portraits_(portraits), bus_(bus) {}
 
   // In the item's place.
   ConsumableType Kind() const override { return ConsumableType::SuperManager; }
@@ -49,6 +50,7 @@ class SuperManagerOfferLines final : public Implements<IOfferKindLines> {
   const ISuperManagerPreviewModelPool& previews_;
   const IIapOfferConfig& offers_;
   const SuperManagerRarityConfig& rarities_;
+  const SuperManagerPortraits& portraits_;
   IEventBus& bus_;
 };
 

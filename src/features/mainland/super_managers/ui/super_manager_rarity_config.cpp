@@ -45,4 +45,16 @@ const std::string& SuperManagerRarityConfig::GetFrameSprite(SuperManagerRarity r
   return GetEntry(rarity).UpgradePanelFrame;
 }
 
+const std::string& SuperManagerRarityConfig::GetProgressBarFullSprite(SuperManagerRarity rarity) const {
+  return GetEntry(rarity).UpgradePanelProgressBarFull;
+}
+
+const std::string& SuperManagerRarityConfig::GetProgressBarEmptySprite(SuperManagerRarity rarity) const {
+  return GetEntry(rarity).UpgradePanelProgressBarEmpty;
+}
+
+const std::string& SuperManagerRarityConfig::GetBackgroundPattern(SuperManagerRarity rarity) const {
+  return GetEntry(rarity).UpgradePanelPattern;
+}
+
 }  // namespace lw

@@ -20,7 +20,11 @@ struct SuperManagerRarityLook {
   std::string UpgradePanelBackgroundDarkColor;
   std::string UpgradePanelBackgroundBrightColor;
   std::string UpgradePanelLevelBackground;
+  // Sprites: the frame of the portrait, the progress bar's fill and track, the pattern behind the upper card.
   std::string UpgradePanelFrame;
+  std::string UpgradePanelProgressBarFull;
+  std::string UpgradePanelProgressBarEmpty;
+  std::string UpgradePanelPattern;
   std::string OfferTextColor;
   std::string OfferHeaderColor;
   std::string OfferBadgeColor;
@@ -28,8 +32,8 @@ struct SuperManagerRarityLook {
   std::string HireBackgroundColor;
   LW_FIELDS(Rarity, CollectionEntryTextColor, CollectionEntryTextBackgroundColor, UpgradePanelTextColor,
             UpgradePanelPassivesTextColor, UpgradePanelBackgroundDarkColor, UpgradePanelBackgroundBrightColor,
-            UpgradePanelLevelBackground, UpgradePanelFrame, OfferTextColor, OfferHeaderColor, OfferBadgeColor,
-            HireTextColor, HireBackgroundColor)
+            UpgradePanelLevelBackground, UpgradePanelFrame, UpgradePanelProgressBarFull, UpgradePanelProgressBarEmpty,
+            UpgradePanelPattern, OfferTextColor, OfferHeaderColor, OfferBadgeColor, HireTextColor, HireBackgroundColor)
 };
 
 // content/config/super_manager_rarities.json: one look per rarity, and the colour of a rarity's name in the mine.
@@ -48,6 +52,9 @@ struct SuperManagerRarityConfig {
   Color GetColor(SuperManagerRarity rarity, std::string SuperManagerRarityLook::*field) const;
   // The portrait frame of the rarity.
   const std::string& GetFrameSprite(SuperManagerRarity rarity) const;
+  const std::string& GetProgressBarFullSprite(SuperManagerRarity rarity) const;
+  const std::string& GetProgressBarEmptySprite(SuperManagerRarity rarity) const;
+  const std::string& GetBackgroundPattern(SuperManagerRarity rarity) const;
 };
 
 }  // namespace lw

@@ -3,6 +3,7 @@
 #include "domain/mine_identifier.h"
 #include "engine/core/errors.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
+#include "features/mainland/super_managers/ui/super_manager_parts.h"
 #include "localization/script_localization.h"
 #include "managers/model/manager_pool.h"
 #include "managers/views/manager_stat.h"
@@ -16,13 +17,15 @@ constexpr const char* WorksNowhere = "Attempted to reassign an already available
 
 SuperManagerReassignPanelController::SuperManagerReassignPanelController(
     ViewMaker<SuperManagerReassignPanelView> createView, IManagerPoolModel& managers, ISuperManagerData& data,
-    IMineIdentifierData& mines, ManagerIconConfig& icons, NormalManagerRankConfig& looks)
+    IMineIdentifierData& mines, ManagerIconConfig& icons, NormalManagerRankConfig& looks,
+    const SuperManagerPortraits& portraits)
     : LegacyLazyPanelController(std::move(createView)),
       managers_(managers),
       data_(data),
       mines_(mines),
       icons_(icons),
       looks_(looks),
+      portraits_(portraits),
       shown_(CustomLifecycle::Create(Disposer())) {
   Subscribe<OpenSuperManagerReassignPanelEvent>(
       [this](const OpenSuperManagerReassignPanelEvent& request) { Open(request); });
@@ -63,10 +66,10 @@ void SuperManagerReassignPanelController::Open(const OpenSuperManagerReassignPan
 void SuperManagerReassignPanelController::ShowPortrait(ISuperManagerModel& superManager) {
   ManagerPortraitView& portrait = Panel().Portrait;
   const IManagerModel& manager = superManager.Manager();
-  portrait.SetStats(Sprite::Named(icons_.GetPortrait(manager)), Sprite::Named(looks_.Of(manager).Frame));
+  portrait.SetStats(Sprite::Named(icons_.GetPortrait(manager)), Sprite::Named(looks_.Of(manager).Frame), std::nullopt);
+  portraits_.ShowRegionAndPassives(portrait, superManager, shown_);
   const bool rentable = data_.IsRentable(superManager.Id());
   portrait.SetLevel(rentable ? ScriptLocalization::Get("MAX") : std::to_string(superManager.Level().Value()));
-  portrait.SetStars(superManager.Promotion().Value(), data_.GetMaxPromotions(superManager.Id()));
   if (rentable) {
     superManager.SecondsUntilRentalExpires().Subscribe(
         shown_, [&portrait](std::int64_t seconds) { portrait.SetRentalSeconds(seconds); });

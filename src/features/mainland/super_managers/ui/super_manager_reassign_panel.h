@@ -14,6 +14,7 @@ namespace lw {
 class IManagerPoolModel;
 class IMineIdentifierData;
 class ISuperManagerData;
+class SuperManagerPortraits;
 
 // Asks before a super manager leaves the place where it works, in this mine or another: its portrait, and where.
 class SuperManagerReassignPanelView final : public PanelView {
@@ -32,7 +33,8 @@ class SuperManagerReassignPanelController final : public LegacyLazyPanelControll
   LW_INJECT(SuperManagerReassignPanelController(ViewMaker<SuperManagerReassignPanelView> createView,
                                                 IManagerPoolModel& managers, ISuperManagerData& data,
                                                 IMineIdentifierData& mines, ManagerIconConfig& icons,
-                                                NormalManagerRankConfig& looks));
+                                                NormalManagerRankConfig& looks,
+                                                const SuperManagerPortraits& portraits));
 
   void ClosePanel() override;
 
@@ -48,6 +50,7 @@ class SuperManagerReassignPanelController final : public LegacyLazyPanelControll
   const IMineIdentifierData& mines_;
   const ManagerIconConfig& icons_;
   const NormalManagerRankConfig& looks_;
+  const SuperManagerPortraits& portraits_;
   ICustomLifecycle& shown_;
   ISuperManagerModel* selected_ = nullptr;
   Action assignmentAction_;

@@ -3,6 +3,7 @@
 #include "domain/mine_identifier.h"
 #include "features/mainland/super_managers/super_managers_events.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
+#include "features/mainland/super_managers/ui/super_manager_parts.h"
 #include "features/mainland/super_managers/ui/super_managers_ui_events.h"
 #include "framework/events/event_bus.h"
 #include "localization/script_localization.h"
@@ -25,13 +26,11 @@ void SuperManagerRows::Show(IDisposer& owner, ManagerStatView& view, IManagerMod
   ManagerPortraitView& portrait = view.Card.Portrait;
   const int id = superManager.Id();
   const bool rentable = data_.IsRentable(id);
-  const int promotions = data_.GetMaxPromotions(id);
   superManager.Level().Subscribe(owner, [&view, &manager, &portrait, rentable](int level) {
     portrait.SetLevel(rentable ? ScriptLocalization::Get("MAX") : std::to_string(level));
     view.Card.ShowEffect(manager);
   });
-  superManager.Promotion().Subscribe(
-      owner, [&portrait, promotions](int promotion) { portrait.SetStars(promotion, promotions); });
+  portraits_.ShowRegionAndPassives(portrait, superManager, owner);
   MergeAsUnit(superManager.CanBeUpgraded(), superManager.CanBePromoted()).Subscribe(owner, [&portrait, &superManager] {
     portrait.SetUpgradeArrows(superManager.CanBeUpgraded().Value(), superManager.CanBePromoted().Value());
   });

@@ -7,13 +7,16 @@ namespace lw {
 
 class IMineIdentifierData;
 class ISuperManagerData;
+class SuperManagerPortraits;
 
-// A super manager's row in the managers' lists: its level (MAX while rented), stars, affordable steps and rental, the
-// upgrade panel from its portrait, where it works in whichever mine, and the reassign panel before it leaves a place.
+// A super manager's row in the managers' lists: its level (MAX while rented), area and passives, affordable steps and
+// rental, the upgrade panel from its portrait, where it works in whichever mine, and the reassign panel before it
+// leaves a place.
 class SuperManagerRows final : public Implements<IManagerRowExtras> {
  public:
-  LW_INJECT(SuperManagerRows(const ISuperManagerData& data, const IMineIdentifierData& mines))
-      : data_(data), mines_(mines) {}
+  LW_INJECT(SuperManagerRows(const ISuperManagerData& data, const IMineIdentifierData& mines,
+                             const SuperManagerPortraits& portraits))
+      : data_(data), mines_(mines), portraits_(portraits) {}
 
   bool Knows(const IManagerModel& manager) const override;
   void Show(IDisposer& owner, ManagerStatView& view, IManagerModel& manager) override;
@@ -23,6 +26,7 @@ class SuperManagerRows final : public Implements<IManagerRowExtras> {
  private:
   const ISuperManagerData& data_;
   const IMineIdentifierData& mines_;
+  const SuperManagerPortraits& portraits_;
 };
 
 }  // namespace lw

@@ -82,13 +82,14 @@ void SuperManagerHireTurns::Kept(ISuperManagerModel& model) {
 SuperManagerUnlockPopupController::SuperManagerUnlockPopupController(
     ViewMaker<SuperManagerUnlockPopupView> createView, ISuperManagerUnlockModel& hiring, SuperManagerHireTurns& turns,
     ISuperManagerData& data, IPremiumCurrencyProvider& superCash, const SuperManagerRarityConfig& rarities,
-    IFeedbackSharing* sharing, IEventBus& bus)
+    const SuperManagerPortraits& portraits, IFeedbackSharing* sharing, IEventBus& bus)
     : LegacyLazyPanelController(std::move(createView)),
       hiring_(hiring),
       turns_(turns),
       data_(data),
       superCash_(superCash),
       rarities_(rarities),
+      portraits_(portraits),
       sharing_(sharing),
       bus_(bus),
       shown_(CustomLifecycle::Create(Disposer())) {
@@ -155,8 +156,7 @@ void SuperManagerUnlockPopupController::ShowCard(ISuperManagerModel& model) {
       SuperManagerTexts::ToStrengthFormatFloored(model.SuperManagerActiveStrength().Value(), percentage, false);
   view.Description.SetText(SuperManagerTexts::EffectDescription(id, SuperManagerDescriptionType::Short, {strength}));
   view.Rarity.ShowHired(rarity, rarities_);
-  view.Portrait.SetStats(Sprite::Named(SuperManagerPortrait(data_, id)),
-                         Sprite::Named(rarities_.GetFrameSprite(rarity)));
+  portraits_.ShowOwned(view.Portrait, model, shown_);
   view.Level.SetText(data_.IsRentable(id) ? ScriptLocalization::Get("MAX")
                                           : ScriptLocalization::Get("Level {0}", model.Level().Value()));
 }

@@ -104,11 +104,10 @@ class SuperManagerUnlockPopupController final : public LegacyLazyPanelController
   static constexpr double ShuffleSeconds = 2;
   static constexpr int ShuffleSteps = 10;
 
-  LW_INJECT(SuperManagerUnlockPopupController(ViewMaker<SuperManagerUnlockPopupView> createView,
-                                              ISuperManagerUnlockModel& hiring, SuperManagerHireTurns& turns,
-                                              ISuperManagerData& data, IPremiumCurrencyProvider& superCash,
-                                              const SuperManagerRarityConfig& rarities, IFeedbackSharing* sharing,
-                                              IEventBus& bus));
+  LW_INJECT(SuperManagerUnlockPopupController(
+      ViewMaker<SuperManagerUnlockPopupView> createView, ISuperManagerUnlockModel& hiring, SuperManagerHireTurns& turns,
+      ISuperManagerData& data, IPremiumCurrencyProvider& superCash, const SuperManagerRarityConfig& rarities,
+      const SuperManagerPortraits& portraits, IFeedbackSharing* sharing, IEventBus& bus));
 
   // The ids that a shuffle shows, ten of them, never the same twice in a row.
   static std::vector<int> ShuffleOrder(const std::vector<int>& candidates);
@@ -130,6 +129,7 @@ class SuperManagerUnlockPopupController final : public LegacyLazyPanelController
   ISuperManagerData& data_;
   IPremiumCurrencyProvider& superCash_;
   const SuperManagerRarityConfig& rarities_;
+  const SuperManagerPortraits& portraits_;
   IFeedbackSharing* sharing_;
   IEventBus& bus_;
   ICustomLifecycle& shown_;

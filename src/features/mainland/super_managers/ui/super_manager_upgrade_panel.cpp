@@ -95,9 +95,18 @@ void SuperManagerUpgradePanelView::SetIslandFooter(bool shown) {
 }
 
 void SuperManagerUpgradePanelView::SetRarity(SuperManagerRarity rarity, const SuperManagerRarityConfig& rarities) {
+  const auto color = [&](std::string SuperManagerRarityLook::*field) { return rarities.GetColor(rarity, field); };
   Rarity.Show(rarity, rarities, &SuperManagerRarityLook::UpgradePanelTextColor,
               &SuperManagerRarityLook::UpgradePanelLevelBackground);
-  topBackground_.SetColor(rarities.GetColor(rarity, &SuperManagerRarityLook::UpgradePanelBackgroundBrightColor));
+  const Color dark = color(&SuperManagerRarityLook::UpgradePanelBackgroundDarkColor);
+  topBackground_.SetColor(dark);
+  for (Image* footer : footers_) footer->SetColor(dark);
+  gradient_.SetColor(color(&SuperManagerRarityLook::UpgradePanelBackgroundBrightColor));
+  levelBackground_.SetColor(color(&SuperManagerRarityLook::UpgradePanelLevelBackground));
+  Portrait.GetFrame().SetSprite(rarities.GetFrameSprite(rarity));
+  NextBoost.Fill.SetSprite(rarities.GetProgressBarFullSprite(rarity));
+  NextBoost.Track.SetSprite(rarities.GetProgressBarEmptySprite(rarity));
+  backgroundPattern_.SetSprite(rarities.GetBackgroundPattern(rarity));
 }
 
 void SuperManagerUpgradePanelView::SetAtMaxLevel() {
@@ -145,7 +154,8 @@ SuperManagerUpgradePanelController::SuperManagerUpgradePanelController(
     ViewMaker<SuperManagerUpgradePanelView> createView, ISuperManagerProvider& owned,
     ISuperManagerPreviewModelPool& previews, ISuperManagerData& data, SuperManagerMissingGems& missingGems,
     IViewContextFactory<TooltipPanelInstaller>& tooltips, const SuperManagerRarityConfig& rarities,
-    SuperManagerEarlyAccessButton& earlyAccess, Lazy<ISuperManagerUnlockModel> hiring)
+    SuperManagerEarlyAccessButton& earlyAccess, Lazy<ISuperManagerUnlockModel> hiring,
+    const SuperManagerPortraits& portraits)
     : LegacyLazyPanelController(std::move(createView)),
       owned_(owned),
       previews_(previews),
@@ -155,6 +165,7 @@ SuperManagerUpgradePanelController::SuperManagerUpgradePanelController(
       rarities_(rarities),
       earlyAccess_(earlyAccess),
       hiring_(std::move(hiring)),
+      portraits_(portraits),
       shown_(CustomLifecycle::Create(Disposer())) {
   Subscribe<OpenSuperManagerUpgradePanelCommand>([this](const OpenSuperManagerUpgradePanelCommand& open) {
     if (ISuperManagerModel* model = owned_.GetSuperManager(open.SuperManagerId)) ShowOwned(*model);
@@ -196,14 +207,16 @@ SuperManagerUpgradePanelView& SuperManagerUpgradePanelController::ShowShared(int
   shown_.Reset();
   shownId_ = id;
   if (Label* headline = view.Headline()) headline->SetText(name);
+  if (ISuperManagerModel* model = owned ? owned_.GetSuperManager(id) : nullptr)
+    portraits_.ShowOwned(view.Portrait, *model, shown_);
+  else
+    portraits_.ShowPreview(view.Portrait, id, owned);
   view.SetRarity(rarity, rarities_);
   view.SetIslandFooter(false);
   view.Area.SetText(SuperManagerTexts::AreaName(area));
   view.FlavorText.SetText(SuperManagerTexts::OneLiner(id));
   view.SetLocked(!owned);
   view.SetPreSale(false);
-  view.Portrait.SetStats(Sprite::Named(SuperManagerPortrait(data_, id)),
-                         Sprite::Named(rarities_.GetFrameSprite(rarity)), owned);
   return view;
 }
 
@@ -326,8 +339,7 @@ void SuperManagerUpgradePanelController::ShowPreview(const ISuperManagerPreviewM
   if (earlyAccess) {
     earlyAccess_.Bind(*offer, view, shown_);
     // He is on sale now: his face, as his card and his offer show it, not the padlock of one still to come.
-    view.Portrait.SetStats(Sprite::Named(SuperManagerPortrait(data_, id)),
-                           Sprite::Named(rarities_.GetFrameSprite(preview.SuperManagerRarity())), true);
+    portraits_.ShowPreview(view.Portrait, id);
   }
   const bool percentage = SuperManagerTexts::IsPercentageEffect(id);
   const double strength = preview.GetSuperManagerActiveStrength(level);

@@ -46,7 +46,7 @@ class SuperManagerUpgradePanelView final : public PanelView {
   void SetPreSale(bool preSale);
   // One that the island's medals hire: the medals and the hire button in place of the other buttons.
   void SetIslandFooter(bool shown);
-  // The colours and frame of the rarity.
+  // The look of the rarity: the colours of its name, grounds, glow and level, and its frame, bar and pattern.
   void SetRarity(SuperManagerRarity rarity, const SuperManagerRarityConfig& rarities);
 
   ManagerPortraitView& Portrait = Attach<ManagerPortraitView>("Portrait");
@@ -87,6 +87,11 @@ class SuperManagerUpgradePanelView final : public PanelView {
   Node& earlyAccess_ = Child("EarlyAccess");
   Node& islandFooter_ = Child("IslandFooter");
   Image& topBackground_ = Child<Image>("TopBackground");
+  Image& backgroundPattern_ = Child<Image>("BackgroundPattern");
+  Image& gradient_ = Child<Image>("Gradient");
+  Image& levelBackground_ = Child<Image>("LevelBackground");
+  std::array<Image*, 3> footers_{&Child<Image>("Footer"), &Child<Image>("EarlyAccessFooter"),
+                                 &Child<Image>("IslandFooterBackground")};
 };
 
 // The early-access button of a super manager on pre-sale: "Get Now" with the store's price of the offer that sells him
@@ -131,7 +136,8 @@ class SuperManagerUpgradePanelController final : public LegacyLazyPanelControlle
       ViewMaker<SuperManagerUpgradePanelView> createView, ISuperManagerProvider& owned,
       ISuperManagerPreviewModelPool& previews, ISuperManagerData& data, SuperManagerMissingGems& missingGems,
       IViewContextFactory<TooltipPanelInstaller>& tooltips, const SuperManagerRarityConfig& rarities,
-      SuperManagerEarlyAccessButton& earlyAccess, Lazy<ISuperManagerUnlockModel> hiring));
+      SuperManagerEarlyAccessButton& earlyAccess, Lazy<ISuperManagerUnlockModel> hiring,
+      const SuperManagerPortraits& portraits));
 
  private:
   void InitializeView() override;
@@ -157,6 +163,7 @@ class SuperManagerUpgradePanelController final : public LegacyLazyPanelControlle
   const SuperManagerRarityConfig& rarities_;
   SuperManagerEarlyAccessButton& earlyAccess_;
   Lazy<ISuperManagerUnlockModel> hiring_;
+  const SuperManagerPortraits& portraits_;
   ICustomLifecycle& shown_;
   std::array<std::optional<SuperManagerPassiveType>, SuperManagerUpgradePanelView::PassiveLineCount> shownPassives_;
   std::optional<int> shownId_;

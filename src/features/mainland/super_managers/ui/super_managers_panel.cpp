@@ -141,13 +141,15 @@ void SuperManagerHireTile::MoveLast() {
 SuperManagerOwnedTiles::SuperManagerOwnedTiles(SuperManagersPanelView& view, ISuperManagerUnlockModel& hiring,
                                                ISuperManagerPoolModel& pool, ISuperManagerData& data,
                                                IViewFactory<SuperManagerTileView>& tiles,
-                                               const SuperManagerRarityConfig& rarities, SuperManagerHireTile& hireTile,
+                                               const SuperManagerRarityConfig& rarities,
+                                               const SuperManagerPortraits& portraits, SuperManagerHireTile& hireTile,
                                                IEventBus& bus, IDisposer& disposer)
     : view_(view),
       pool_(pool),
       data_(data),
       tiles_(tiles),
       rarities_(rarities),
+      portraits_(portraits),
       hireTile_(hireTile),
       bus_(bus),
       disposer_(disposer) {
@@ -171,8 +173,7 @@ void SuperManagerOwnedTiles::Add(ISuperManagerModel& model) {
   SuperManagerTileView& tile = NewTile(tiles_, view_.Owned, lifecycle);
   hireTile_.MoveLast();
 
-  tile.Portrait.SetStats(Sprite::Named(SuperManagerPortrait(data_, id)),
-                         Sprite::Named(rarities_.GetFrameSprite(model.SuperManagerRarity())));
+  portraits_.ShowOwned(tile.Portrait, model, lifecycle);
   tile.Name.SetText(model.Name());
   ShowRarity(tile, model.SuperManagerRarity(), rarities_);
   const bool rentable = data_.IsRentable(id);
@@ -213,9 +214,16 @@ SuperManagerLockedTiles::SuperManagerLockedTiles(SuperManagersPanelView& view, I
                                                  ISuperManagerData& data, IViewFactory<SuperManagerTileView>& tiles,
                                                  SuperManagerPreSaleTeasers& preSales,
                                                  SuperManagerRentalTeasers& rentals,
-                                                 const SuperManagerRarityConfig& rarities, IEventBus& bus,
+                                                 const SuperManagerRarityConfig& rarities,
+                                                 const SuperManagerPortraits& portraits, IEventBus& bus,
                                                  IDisposer& disposer)
-    : view_(view), data_(data), tiles_(tiles), rarities_(rarities), bus_(bus), disposer_(disposer) {
+    : view_(view),
+      data_(data),
+      tiles_(tiles),
+      rarities_(rarities),
+      portraits_(portraits),
+      bus_(bus),
+      disposer_(disposer) {
   std::vector<const ISuperManagerPreviewModel*> lockable;
   for (const ISuperManagerPreviewModel* preview : previews.AllPreviewModels())
     if (preview->CanBeBoughtWithGems() && !data.IsRentable(preview->Id())) lockable.push_back(preview);
@@ -236,8 +244,7 @@ void SuperManagerLockedTiles::Add(const ISuperManagerPreviewModel& preview) {
   tile.RedArrow.SetActive(false);
   tile.RentalTimer.SetActive(false);
   tile.VipRibbon.SetActive(data_.IsRentable(id));
-  tile.Portrait.SetStats(Sprite::Named(SuperManagerPortrait(data_, id)),
-                         Sprite::Named(rarities_.GetFrameSprite(preview.SuperManagerRarity())), false);
+  portraits_.ShowPreview(tile.Portrait, id, false);
   preview.IsUnlocked().Subscribe(disposer_, [&tile](bool owned) { tile.GetNode().SetActive(!owned); });
   tile.OpenButton.OnClick().Subscribe(disposer_, [this, id] {
     bus_.Publish(OpenSuperManagerPreviewUpgradePanelCommand{.ManagerId = id, .SuperManagerLevel = 1});

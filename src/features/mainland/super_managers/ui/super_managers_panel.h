@@ -131,7 +131,8 @@ class SuperManagerOwnedTiles {
   LW_INJECT(SuperManagerOwnedTiles(SuperManagersPanelView& view, ISuperManagerUnlockModel& hiring,
                                    ISuperManagerPoolModel& pool, ISuperManagerData& data,
                                    IViewFactory<SuperManagerTileView>& tiles, const SuperManagerRarityConfig& rarities,
-                                   SuperManagerHireTile& hireTile, IEventBus& bus, IDisposer& disposer));
+                                   const SuperManagerPortraits& portraits, SuperManagerHireTile& hireTile,
+                                   IEventBus& bus, IDisposer& disposer));
 
  private:
   void Add(ISuperManagerModel& model);
@@ -143,6 +144,7 @@ class SuperManagerOwnedTiles {
   ISuperManagerData& data_;
   IViewFactory<SuperManagerTileView>& tiles_;
   const SuperManagerRarityConfig& rarities_;
+  const SuperManagerPortraits& portraits_;
   SuperManagerHireTile& hireTile_;
   IEventBus& bus_;
   IDisposer& disposer_;
@@ -155,7 +157,8 @@ class SuperManagerLockedTiles {
   LW_INJECT(SuperManagerLockedTiles(SuperManagersPanelView& view, ISuperManagerPreviewModelPool& previews,
                                     ISuperManagerData& data, IViewFactory<SuperManagerTileView>& tiles,
                                     SuperManagerPreSaleTeasers& preSales, SuperManagerRentalTeasers& rentals,
-                                    const SuperManagerRarityConfig& rarities, IEventBus& bus, IDisposer& disposer));
+                                    const SuperManagerRarityConfig& rarities, const SuperManagerPortraits& portraits,
+                                    IEventBus& bus, IDisposer& disposer));
 
  private:
   void Add(const ISuperManagerPreviewModel& preview);
@@ -164,6 +167,7 @@ class SuperManagerLockedTiles {
   ISuperManagerData& data_;
   IViewFactory<SuperManagerTileView>& tiles_;
   const SuperManagerRarityConfig& rarities_;
+  const SuperManagerPortraits& portraits_;
   IEventBus& bus_;
   IDisposer& disposer_;
 };

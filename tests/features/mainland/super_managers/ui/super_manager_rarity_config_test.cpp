@@ -10,7 +10,7 @@ namespace {
 
 // Every view of a super manager asks the file for its rarity's look: each rarity must stand there once, with colours
 // that are colours and a frame.
-TEST(SuperManagerRarityConfig, TheContentHoldsEachRarityOnceWithColoursAndAFrame) {
+TEST(SuperManagerRarityConfig, TheContentHoldsEachRarityOnceWithColoursAndPictures) {
   const auto config = LoadConfig<SuperManagerRarityConfig>("super_manager_rarities");
   for (const SuperManagerRarity rarity : {SuperManagerRarity::Common, SuperManagerRarity::Rare,
                                           SuperManagerRarity::Epic, SuperManagerRarity::Legendary}) {
@@ -25,7 +25,9 @@ TEST(SuperManagerRarityConfig, TheContentHoldsEachRarityOnceWithColoursAndAFrame
           &SuperManagerRarityLook::HireTextColor, &SuperManagerRarityLook::HireBackgroundColor}) {
       EXPECT_NO_THROW(config.GetColor(rarity, colour)) << EnumName(rarity) << " " << config.GetEntry(rarity).*colour;
     }
-    EXPECT_FALSE(config.GetFrameSprite(rarity).empty());
+    for (const std::string& sprite : {config.GetFrameSprite(rarity), config.GetProgressBarFullSprite(rarity),
+                                      config.GetProgressBarEmptySprite(rarity), config.GetBackgroundPattern(rarity)})
+      EXPECT_FALSE(sprite.empty()) << EnumName(rarity);
   }
   EXPECT_NO_THROW(config.GetRarityTextColorHexCode());
 }

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/errors.h"
+#include "engine/scene/stage.h"
+#include "engine/ui/image.h"
+#include "engine/ui/view.h"
+#include "features/mainland/super_managers/super_managers_interfaces.h"
+#include "features/mainland/super_managers/ui/super_manager_rarity_config.h"
+#include "features/mainland/super_managers/ui/super_managers_panel.h"
+#include "features/mainland/super_managers/ui/super_managers_ui_events.h"
+#include "framework/events/event_bus.h"
+#include "managers/area/manager_events.h"
+#include "managers/views/manager_config.h"
+#include "managers/views/manager_portrait_view.h"
+#include "support/game_test.h"
+
+namespace lw {
+namespace {
+
+Node* FindShown(std::string_view path) {
+  for (Node* scene : Stage::Get().Scenes())
+    if (Node* found = scene->Find(path); found && found->IsActiveInHierarchy()) return found;
+  return nullptr;
+}
+
+Image& ImageOf(Node& root, std::string_view path) {
+  Node* node = root.Find(path);
+  if (!node || !node->Get<Image>()) throw KeyNotFoundError(std::string("no image ") + std::string(path));
+  return *node->Get<Image>();
+}
+
+struct SlotLook {
+  bool Shown;
+  std::string Sprite;
+  bool Lit;
+};
+
+std::vector<SlotLook> Slots(ManagerPortraitView& portrait) {
+  std::vector<SlotLook> slots;
+  for (int n = 1; n <= ManagerPortraitView::PassiveSlotCount; ++n) {
+    const Image& image = portrait.GetEffectImage(n);
+    slots.push_back(
+        {portrait.GetEffectIcon(n).IsActiveInHierarchy(), image.GetSprite().Name(), image.GreyscaleAmount() == 0});
+  }
+  return slots;
+}
+
+void ExpectSlots(ManagerPortraitView& portrait, const std::vector<SlotLook>& expected) {
+  const std::vector<SlotLook> slots = Slots(portrait);
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(slots[i].Shown, expected[i].Shown) << "slot " << i + 1;
+    EXPECT_EQ(slots[i].Sprite, expected[i].Sprite) << "slot " << i + 1;
+    if (expected[i].Shown) {
+      EXPECT_EQ(slots[i].Lit, expected[i].Lit) << "slot " << i + 1;
+    }
+  }
+}
+
+class SuperManagerPortraitTest : public GameTest {
+ protected:
+  SuperManagerPortraitTest() { UseSavegame("two_mines_super_managers.json"); }
+
+  ISuperManagerModel& Hire(int id) {
+    Resolve<ISuperManagerUnlockModel>().CreateNewSuperManager(id, false, 1);
+    Play("wait 0.5\ntap KeepButton\nwait 1");
+    return *Resolve<ISuperManagerProvider>().GetSuperManager(id);
+  }
+};
+
+// Two passives on a portrait of three slots: the third is empty and hidden, and only the unlocked one is lit.
+TEST_F(SuperManagerPortraitTest, EachPassiveHasASlotLitOnceUnlockedAndTheAreaItsIcon) {
+  Play("ready");
+  auto& portrait = Instantiate<ManagerPortraitView>("managers/portrait", Stage::Get().Persistent());
+  portrait.SetStats(Sprite::Named(SuperManagerPortrait(Resolve<ISuperManagerData>(), 10001)),
+                    Sprite::Named("ui/portrait_frame_rare"), Sprite::Named("icons/elevator"));
+  const std::vector<Sprite> two{Sprite::Named("icons/idle_cash"), Sprite::Named("icons/barrier")};
+  portrait.SetEffectIcons(two);
+  portrait.SetUnlockedPassivesCount(1);
+  ExpectSlots(portrait, {{true, "icons/idle_cash", true}, {true, "icons/barrier", false}, {false, "", false}});
+  EXPECT_EQ(&portrait.GetEffectImage(1), &ImageOf(portrait.GetNode(), "Passive1/Effect"));
+  Image& region = ImageOf(portrait.GetNode(), "RegionIcon");
+  EXPECT_TRUE(region.GetNode().IsActiveInHierarchy());
+  EXPECT_EQ(region.GetSprite().Name(), "icons/elevator");
+
+  // Reused for a normal manager, it shows none of it.
+  portrait.SetStats(Sprite::Named("icons/manager"), Sprite::Named("ui/portrait_frame_junior"), std::nullopt);
+  ExpectSlots(portrait, {{false, "", false}, {false, "", false}, {false, "", false}});
+  EXPECT_FALSE(region.GetNode().IsActiveInHierarchy());
+}
+
+// The game fills the portraits of the collection and of the upgrade panel from the model: its passives' icons from the
+// icon configuration, lit as its promotions unlock them, and its area's icon.
+TEST_F(SuperManagerPortraitTest, TheCollectionAndTheUpgradePanelLightThePassivesAsPromotionsUnlockThem) {
+  Play("ready");
+  ISuperManagerModel& model = Hire(10001);
+  const auto& icons = Resolve<ManagerIconConfig>();
+  std::vector<std::string> names;
+  for (const IPassiveEffect* passive : model.PassiveEffects()) names.push_back(EnumName(passive->Type()));
+  const std::vector<std::string> expected = icons.GetSuperManagerPassiveEffectIcons(names);
+  ASSERT_EQ(expected.size(), 3u);
+  dynamic_cast<ICheatSuperManagerModel&>(model).SetLevelAndPromotion(15, false);
+  ASSERT_EQ(model.UnlockedPassivesCount().Value(), 1);
+
+  GlobalBus().Publish(OpenSuperManagerUpgradePanelCommand{model.Id()});
+  Wait(1);
+  Node* panel = FindShown("SuperManagerUpgradePanel");
+  ASSERT_NE(panel, nullptr);
+  auto& portrait = *panel->Find("Portrait")->Get<ManagerPortraitView>();
+  ExpectSlots(portrait, {{true, expected[0], true}, {true, expected[1], false}, {true, expected[2], false}});
+  EXPECT_EQ(ImageOf(portrait.GetNode(), "RegionIcon").GetSprite().Name(),
+            icons.GetSuperManagerRegionIcon(model.Area()));
+
+  dynamic_cast<ICheatSuperManagerModel&>(model).SetLevelAndPromotion(25, false);
+  ExpectSlots(portrait, {{true, expected[0], true}, {true, expected[1], true}, {true, expected[2], false}});
+}
+
+// The manager list of the super manager's area shows its row with the same portrait.
+TEST_F(SuperManagerPortraitTest, AManagerRowShowsTheSuperManagersPassivesAndArea) {
+  Play("ready");
+  ISuperManagerModel& model = Hire(10004);  // a shaft's
+  dynamic_cast<ICheatSuperManagerModel&>(model).SetLevelAndPromotion(15, false);
+  GlobalBus().Publish(OpenManagerInfopanelEvent{ManagerArea::Corridor, 1});
+  Wait(1);
+  ManagerPortraitView* row = nullptr;
+  for (Node* scene : Stage::Get().Scenes())
+    for (ManagerPortraitView* portrait : scene->GetAllInChildren<ManagerPortraitView>())
+      if (portrait->GetNode().IsActiveInHierarchy() && portrait->GetEffectIcon(1).IsActiveInHierarchy()) row = portrait;
+  ASSERT_NE(row, nullptr) << Play("screen");
+  const std::vector<SlotLook> slots = Slots(*row);
+  EXPECT_TRUE(slots[0].Lit);
+  EXPECT_FALSE(slots[1].Lit);
+  EXPECT_EQ(ImageOf(row->GetNode(), "RegionIcon").GetSprite().Name(), "icons/shaft");
+}
+
+// Every rarity's look reaches the panel: the dark grounds, the bright glow, the level band, the frame, the bar's
+// pictures and the pattern, each as the rarity configuration names it.
+TEST_F(SuperManagerPortraitTest, TheUpgradePanelTakesItsLookFromTheRarityConfiguration) {
+  Play("ready");
+  const auto& rarities = Resolve<SuperManagerRarityConfig>();
+  const auto& data = Resolve<ISuperManagerData>();
+  for (const SuperManagerRarity rarity : {SuperManagerRarity::Common, SuperManagerRarity::Rare,
+                                          SuperManagerRarity::Epic, SuperManagerRarity::Legendary}) {
+    int id = 0;
+    for (const int each : data.GetSuperManagerIds())
+      if (data.GetRarity(each) == rarity) id = each;
+    ASSERT_NE(id, 0) << EnumName(rarity);
+    GlobalBus().Publish(OpenSuperManagerPreviewUpgradePanelCommand{.ManagerId = id, .SuperManagerLevel = 1});
+    Wait(1);
+    Node* panel = FindShown("SuperManagerUpgradePanel");
+    ASSERT_NE(panel, nullptr);
+    const Color dark = rarities.GetColor(rarity, &SuperManagerRarityLook::UpgradePanelBackgroundDarkColor);
+    for (const char* ground : {"TopBackground", "Footer", "EarlyAccessFooter", "IslandFooterBackground"})
+      EXPECT_EQ(ImageOf(*panel, ground).GetColor(), dark) << EnumName(rarity) << " " << ground;
+    EXPECT_EQ(ImageOf(*panel, "Gradient").GetColor(),
+              rarities.GetColor(rarity, &SuperManagerRarityLook::UpgradePanelBackgroundBrightColor));
+    EXPECT_EQ(ImageOf(*panel, "LevelBackground").GetColor(),
+              rarities.GetColor(rarity, &SuperManagerRarityLook::UpgradePanelLevelBackground));
+    EXPECT_EQ(ImageOf(*panel, "Portrait/Frame").GetSprite().Name(), rarities.GetFrameSprite(rarity));
+    EXPECT_EQ(ImageOf(*panel, "ProgressGroup/Progress").GetSprite().Name(), rarities.GetProgressBarEmptySprite(rarity));
+    EXPECT_EQ(ImageOf(*panel, "Progress/Fill").GetSprite().Name(), rarities.GetProgressBarFullSprite(rarity));
+    EXPECT_EQ(ImageOf(*panel, "BackgroundPattern").GetSprite().Name(), rarities.GetBackgroundPattern(rarity));
+    Play("back\nwait 1");
+  }
+}
+
+}  // namespace
+}  // namespace lw
