@@ -30,20 +30,14 @@ void ResourceItemView::Setup(const CashViewConfig& look, const ResourceConfig& r
   GetNode().SetName(EnumName(resource.Resource));
   GetNode().SetAlpha(resource.IsDisplayedDisabled ? DisabledAlpha : 1);
   Icon.SetSprite(look.HudIcon);
-  name_.SetText(HudResourceTypeMethods::GetLocalizedName(look.Currencies));
-  name_.SetColor(Color::Parse(look.CashNameColor).value_or(VTLColor::White));
+  Label& name = Child<Label>("Name");
+  name.SetText(HudResourceTypeMethods::GetLocalizedName(look.Currencies));
+  name.SetColor(Color::Parse(look.CashNameColor).value_or(VTLColor::White));
   BoostButton.GetNode().SetActive(resource.BoostLayout);
-  SetGoToShopButtonVisible(false);
+  GoToButton.GetNode().SetActive(false);
   SetTutorialArrowActive(false);
   SetBoosted(false);
   SetVisibleGroup(true);
-}
-
-// A long name, in a row of four counters, takes the room of the "+" while there is none rather than shrink.
-void ResourceItemView::SetGoToShopButtonVisible(bool visible) {
-  GoToButton.GetNode().SetActive(visible);
-  const float right = Data().Float(visible ? "name-right" : "name-right-alone");
-  name_.GetNode().SetMargins({Data().Float("name-left"), 0, right, 0});
 }
 
 void ResourceItemView::SetBoosted(bool boosted) {

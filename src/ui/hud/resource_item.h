@@ -31,7 +31,7 @@ class ResourceItemView final : public View, public IResourceView {
 
   Button& GoTo() override { return GoToButton; }
   void SetVisible(bool visible) override { SetActive(visible); }
-  void SetGoToShopButtonVisible(bool visible) override;
+  void SetGoToShopButtonVisible(bool visible) override { GoToButton.GetNode().SetActive(visible); }
   // A counter does not slide: a row of toasters comes in as a whole.
   void ToastIn(IDisposer&) override {}
   void ToastOut(IDisposer&, bool) override {}
@@ -45,7 +45,6 @@ class ResourceItemView final : public View, public IResourceView {
   Button& GoToButton = Child<Button>("GoTo");
 
  private:
-  Label& name_ = Child<Label>("Name");
   Label& amount_ = Child<Label>("Amount");
   Disposable pulse_;
 };

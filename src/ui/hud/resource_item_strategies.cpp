@@ -24,7 +24,7 @@ std::string BoostChipText(double factor, std::int64_t secondsLeft) {
 
 void LeadToShop(IDisposer& itemLifecycle, ResourceItemView& view, ResourceHudItemModel& items,
                 ShopCategoryType category) {
-  view.SetGoToShopButtonVisible(true);
+  view.GoToButton.GetNode().SetActive(true);
   view.GoToButton.OnClick().Subscribe(itemLifecycle, [&items, category] { items.OpenShop(category); });
 }
 

@@ -30,7 +30,7 @@ void SkillPointHudItemSubscriptionStrategy::SetupSubscriptions(IDisposer& itemLi
                                                                const ResourceConfig& resource) {
   if (!IsSkillPoint(resource.Resource)) return;
   if (resource.Monetize) {
-    view.SetGoToShopButtonVisible(true);
+    view.GoToButton.GetNode().SetActive(true);
     view.GoToButton.OnClick().Subscribe(itemLifecycle, [this] { items_.OpenShop(ShopCategoryType::Skillpoint); });
   }
   if (resource.Resource == HudResourceType::SkillRegular) SetupSkillTutorial(itemLifecycle, view);
