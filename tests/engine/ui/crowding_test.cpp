@@ -254,17 +254,18 @@ TEST_F(CrowdingTest, TextsSideBySideKeepTheLeastGapApart) {
   }
 }
 
-// A long caption that may shrink far shrinks below what can be read; a short one keeps its size.
-TEST_F(CrowdingTest, ATextShrunkBelowTheLegibleSizeIsTooSmall) {
-  for (const char* caption : {"Sync", "Synchronise every device now"}) {
-    SCOPED_TRACE(caption);
+// A caption on a button that stands at half its size, as in a row of small bubbles, is drawn below what can be read;
+// at its own size it is not.
+TEST_F(CrowdingTest, ATextDrawnBelowTheLegibleSizeIsTooSmall) {
+  for (const char* scale : {"1", "0.5"}) {
+    SCOPED_TRACE(scale);
     ExpectCrowding(fmt::format(R"(<Image name="Button" sprite="ui/rounded" size="90 40" anchor="top-left"
-                                             pivot="top-left" pos="20 -200">
-                                       <Label name="Caption" font-size="16" min-font-size="4" wrap="false"
-                                              anchor="fill" margin="6 4" text="{}"/>
+                                             pivot="top-left" pos="20 -200" scale="{}">
+                                       <Label name="Caption" font-size="16" wrap="false" anchor="fill" margin="6 4"
+                                              text="Sync"/>
                                      </Image>)",
-                               caption),
-                   std::string_view(caption) == "Sync"
+                               scale),
+                   std::string_view(scale) == "1"
                        ? std::vector<std::string>{}
                        : std::vector<std::string>{"too-small Ui/Button/Caption Ui/Button/Caption"});
   }
