@@ -25,6 +25,9 @@ struct TargetedGiftsImpressionEvent {
   bool IsRedeemed = false;
 };
 
+// A start has asked again for the redemption of gifts that the last run could not see confirmed, and paid them.
+struct ItemTicketsSettledAtStartEvent {};
+
 // A returning player has collected the server's gift for coming back. Analytics tells the attribution service.
 struct PlayerChurnedRewardCollectedEvent {};
 

@@ -3,6 +3,7 @@
 
 #include "backend/connections/login.h"
 #include "backend/connections/player_data.h"
+#include "backend/features/server_state_interfaces.h"
 #include "framework/events/event_bus.h"
 #include "framework/loading/loading_foreground.h"
 #include "standins/backend/standin_backend.h"
@@ -54,6 +55,24 @@ TEST_F(BackendWiring, LetsTheOverlayGiveUpOnASilentServer) {
   Wait(1.5);
   EXPECT_EQ(failure, "The operation has timed out.");
   Play("no Spinner");
+}
+
+// A login that fails at the start, however it fails, is asked again after a pause: once the server answers well, the
+// player is logged in within the run, and the calls that waited for the login follow.
+TEST_F(BackendWiring, AFailedLoginIsAskedAgainWithinTheRun) {
+  for (const StandInBackendMode failing : {StandInBackendMode::Rubbish, StandInBackendMode::Silent}) {
+    Play("ready");
+    Resolve<StandInBackend>().SetMode(failing);
+    Restart();
+    Play("ready\nwait 12");
+    EXPECT_FALSE(Resolve<ILoginProvider>().IsLoggedIn().Value()) << EnumName(failing);
+    Resolve<StandInBackend>().SetMode(StandInBackendMode::Working);
+    Wait(25);
+    EXPECT_EQ(Resolve<ILoginProvider>().CurrentBackendId().Value(), "1D000001") << EnumName(failing);
+    EXPECT_TRUE(Resolve<IPlayerProfileBackend>().Profile().Value()) << EnumName(failing);
+    EXPECT_TRUE(Resolve<IInitialServerState>().IsInitialized().Value()) << EnumName(failing);
+    Restart();
+  }
 }
 
 }  // namespace

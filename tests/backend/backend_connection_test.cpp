@@ -117,6 +117,30 @@ TEST_F(Connections, EndWithoutAValueAndOneWarningOnABadAnswer) {
   EXPECT_EQ(reason, "IObservable was completed without any result. Promise could not be resolved.");
 }
 
+// A server that refuses or leaves a call unanswered again and again is warned of once for the run, again when it fails
+// another way, and again after an answer. An answer that does not read is warned of each time.
+TEST_F(Connections, WarnOnceForARunOfTheSameFailure) {
+  const auto failing = [](BackendFailure kind, int status) {
+    return BackendAnswer{.Error = BackendError{kind, status, "at " + std::to_string(status), "getSample"}};
+  };
+  const BackendAnswer good{.Result = Json::Object({{"Count", 1}})};
+  const BackendAnswer steps[] = {failing(BackendFailure::Refused, 401),
+                                 failing(BackendFailure::Refused, 401),
+                                 failing(BackendFailure::Refused, 401),
+                                 failing(BackendFailure::Refused, 503),
+                                 failing(BackendFailure::TimedOut, 0),
+                                 failing(BackendFailure::TimedOut, 0),
+                                 good,
+                                 failing(BackendFailure::TimedOut, 0),
+                                 BackendAnswer{.Result = Json("rubbish")},
+                                 BackendAnswer{.Result = Json("rubbish")}};
+  for (const BackendAnswer& step : steps) {
+    client_.Next = step;
+    Collect(connection_.SendRequest<Sample>("getSample"));
+  }
+  EXPECT_EQ(log_.Warnings.size(), 6U) << testing::PrintToString(log_.Warnings);
+}
+
 TEST_F(Connections, ApplyTheErrorRuleOnlyWithBothHalves) {
   client_.Next.Result = Json::Object({{"Count", -1}});
   const auto negative = [](const Sample& sample) { return sample.Count < 0; };
@@ -220,6 +244,7 @@ class ExpiredSocialTokens : public testing::Test {
   }
 
   ExpiringServer server_;
+  Lines log_;
   Online network_;
   Nobody login_;
   CurrentVersion version_;
@@ -230,6 +255,7 @@ class ExpiredSocialTokens : public testing::Test {
                             network_,
                             revision_,
                             Lazy<ILoginProvider>([this]() -> ILoginProvider& { return login_; }),
+                            log_,
                             owner_};
 };
 

@@ -59,22 +59,26 @@ class FullDisk {
   void (*handler_)(int);
 };
 
-// The service takes a code as it answers: while the game cannot be saved the code is not sent, and the player keeps
-// it for later, when it pays once.
-TEST_F(GameTest, ACouponIsNotSentWhileTheGameCannotBeSaved) {
+// The service takes a code as it answers: while the game cannot be saved the code is not sent, and the player is told
+// that it goes once the game is saved again. It goes then by itself, and pays once, with its popup.
+TEST_F(GameTest, ACouponWaitsWhileTheGameCannotBeSavedAndGoesOnceItIs) {
   UseSavegame("daily_reward_today.json");
   Play(
       "ready\nwait 1\ntap SettingsButton\nwait 1\ntap \"Redeem a code\"\nwait 1\ntap InputField\ntype \"GOLDRUSH\"\n"
       "expect-error \"Error while writing savegame\"\nexpect-error \"File too large\"");
   {
     const FullDisk full;
-    Play("tap ClaimButton");
+    Play("tap ClaimButton\nwait 2");
   }
   Play(
-      "wait 2\nsee \"The game could not be saved, so the code was not sent. Please try again later.\"\n"
+      "see \"The game could not be saved. The code is sent once it is saved, and its reward comes then.\"\n"
       "state /Data/Resources/SuperCash == 20");
   EXPECT_FALSE(files::Exists(dataFolder_.File("standin_coupons.json")));
-  Play("tap ClaimButton\nwait 2\nsee \"Coupon redeemed!\"\nstate /Data/Resources/SuperCash == 1520");
+  Play("await \"Coupon redeemed!\" 15\nstate /Data/Resources/SuperCash == 1520");
+  Restart();
+  Play(
+      "ready\nwait 3\nstate /Data/Resources/SuperCash == 1520\nstate /Data/OneTimeGiftSavegame/CouponCodeBeingRedeemed "
+      "== \"\"");
 }
 
 // The stand-in forgets the codes it took when its file is lost or damaged, and then takes the code again: the

@@ -1,5 +1,7 @@
 #include "backend/connections/backend_connection.h"
 
+#include <utility>
+
 #include "framework/platform/build_info.h"
 
 namespace lw {
@@ -12,6 +14,11 @@ std::string BackendError::DebugString() const {
 }
 
 void AbstractBackendConnection::HandlePlayFabError(const BackendError& error) const {
+  if (error.Kind != BackendFailure::Malformed) {
+    // The same way again, whatever the message says (a time of its own, a port).
+    const std::string way = EnumName(error.Kind) + " " + std::to_string(error.Status);
+    if (std::exchange(outages_[error.Function], way) == way) return;
+  }
   logger_.Warning("Backend call failed: {0}", error.DebugString());
 }
 

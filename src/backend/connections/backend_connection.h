@@ -132,6 +132,7 @@ class AbstractBackendConnection {
       observer.OnCompleted();
       return;
     }
+    if (!outages_.empty()) outages_.erase(functionName);
     ParseAndEmitResult(functionName, answer.Result, options, observer);
     observer.OnCompleted();
   }
@@ -210,7 +211,9 @@ class AbstractBackendConnection {
   }
 
  protected:
-  // Warns of the failure; a connection may say more of it where it is heard of.
+  // Warns of the failure; a connection may say more of it where it is heard of. A call that the server cannot be
+  // reached for, leaves unanswered or refuses is warned of once for a run of the same failure, until it is answered:
+  // a server that is down, or refuses every call, costs a line, not one a heartbeat.
   virtual void HandlePlayFabError(const BackendError& error) const;
 
  private:
@@ -224,6 +227,8 @@ class AbstractBackendConnection {
   IBackendClient& client_;
   IAnalyticsBus& analytics_;
   ILogger& logger_;
+  // The failure that each function met last, of those that last failed.
+  mutable std::unordered_map<std::string, std::string> outages_;
 };
 
 // The argument of a hashed call: the hash of the answer that the client holds, and the call's own argument.

@@ -1,9 +1,12 @@
 #include "backend/connections/http_backend_client.h"
 
+#include <algorithm>
+
 #include "backend/connections/backend_config.h"
 #include "backend/connections/login.h"
 #include "engine/core/strings.h"
 #include "engine/reactive/timers.h"
+#include "utility/logging/logger.h"
 
 namespace lw {
 namespace {
@@ -51,12 +54,13 @@ RequestOutcome OutcomeOf(const BackendAnswer& answer) {
 
 HttpBackendClient::HttpBackendClient(IHttpClient& http, std::string address, IDeviceNetwork& device,
                                      const CloudScriptRevisionProvider& revision, Lazy<ILoginProvider> login,
-                                     IDisposer& disposer)
+                                     ILogger& logger, IDisposer& disposer)
     : http_(http),
       address_(std::move(address)),
       device_(device),
       revision_(revision),
       login_(std::move(login)),
+      logger_(logger),
       disposer_(disposer) {
   disposer_.Add(Disposable::Of(probing_));
 }
@@ -84,6 +88,7 @@ void HttpBackendClient::Send(IDisposer& owner, const BackendCall& call, Callback
       owner, request, [this, &owner, call, done, mayRenew, mayLogInAgain, session](const HttpResponse& response) {
         const BackendAnswer answer = Interpret(call.Function, response);
         session_.Take(call, answer);
+        NoteSessionAnswer(call, answer, !mayLogInAgain);
         if (mayLogInAgain && LogInAgainFor(owner, call, answer, done, mayRenew, session)) return;
         if (call.Request) call.Request->Outcome = OutcomeOf(answer);
         if (answer.Error && answer.Error->Kind == BackendFailure::CannotConnect) LostServer();
@@ -97,7 +102,7 @@ bool HttpBackendClient::LogInAgainFor(IDisposer& owner, const BackendCall& call,
                                       const Callback<void(const BackendAnswer&)>& done, bool mayRenew,
                                       std::uint64_t sentInSession) {
   const std::optional<BackendCall> login = session_.Renewal(call, answer);
-  if (!login) return false;
+  if (!login || loginsHeldOff_) return false;
   Callback<void(bool)> resume = [this, &owner, call, answer, done, mayRenew](bool loggedIn) {
     if (loggedIn) return Send(owner, call, done, mayRenew, false);
     if (call.Request) call.Request->Outcome = OutcomeOf(answer);
@@ -129,6 +134,31 @@ void HttpBackendClient::AwaitLogin(IDisposer& owner, const BackendCall& login, C
         }
       },
       false, false);
+}
+
+void HttpBackendClient::NoteSessionAnswer(const BackendCall& call, const BackendAnswer& answer, bool afterLogin) {
+  if (BackendSession::IsLogin(call.Function)) return;
+  const bool refusedForSession = session_.Renewal(call, answer).has_value();
+  if (!refusedForSession) {
+    if (loginPause_ > 0 && (!answer.Error || answer.Error->Kind == BackendFailure::Refused)) {
+      logger_.Info("The server takes the calls of the session again");
+      loginPause_ = 0;
+      loginsHeldOff_ = false;
+      loginPauseEnds_.Dispose();
+    }
+    return;
+  }
+  if (!afterLogin || loginsHeldOff_) return;
+  if (loginPause_ == 0) {
+    logger_.Warning(
+        "The server refuses the calls of a fresh login too ({0}); the game logs in again for such a call "
+        "only after a pause, of {1} seconds at first and up to {2} minutes",
+        call.Function, static_cast<int>(FirstLoginPauseSeconds), static_cast<int>(LongestLoginPauseSeconds / 60));
+  }
+  loginPause_ = loginPause_ == 0 ? FirstLoginPauseSeconds : std::min(2 * loginPause_, LongestLoginPauseSeconds);
+  loginsHeldOff_ = true;
+  loginPauseEnds_ = After(
+      disposer_, loginPause_, [this] { loginsHeldOff_ = false; }, TimeBase::Unscaled);
 }
 
 BackendAnswer HttpBackendClient::Interpret(const std::string& function, const HttpResponse& response) {

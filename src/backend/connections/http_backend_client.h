@@ -15,6 +15,7 @@
 
 namespace lw {
 
+class ILogger;
 class ILoginProvider;
 
 // The game's server over HTTP:
@@ -26,12 +27,19 @@ class ILoginProvider;
 //
 // An answer that is not JSON, or not of that shape, is Malformed. It also tells whether the server can be reached:
 // it can until a request cannot connect, and is then asked again every 10 seconds.
+//
+// A server that refuses the calls of a fresh login as well (401 again for the call sent once more) is not logged in to
+// again for each call: until a pause has passed, which doubles from 30 seconds to 10 minutes while the refusals last,
+// a call refused for its session ends with that refusal. The log has one line when that begins, and one when a call
+// gets through again.
 class HttpBackendClient final : public Implements<IBackendClient, IInternetCheckProvider> {
  public:
   static constexpr double ProbeIntervalSeconds = 10;
+  static constexpr double FirstLoginPauseSeconds = 30;
+  static constexpr double LongestLoginPauseSeconds = 600;
 
   LW_INJECT(HttpBackendClient(IHttpClient& http, std::string address, IDeviceNetwork& device,
-                              const CloudScriptRevisionProvider& revision, Lazy<ILoginProvider> login,
+                              const CloudScriptRevisionProvider& revision, Lazy<ILoginProvider> login, ILogger& logger,
                               IDisposer& disposer));
 
   void Call(IDisposer& owner, const BackendCall& call, Callback<void(const BackendAnswer&)> done) override;
@@ -62,6 +70,9 @@ class HttpBackendClient final : public Implements<IBackendClient, IInternetCheck
                      const Callback<void(const BackendAnswer&)>& done, bool mayRenew, std::uint64_t sentInSession);
   void AwaitLogin(IDisposer& owner, const BackendCall& login, Callback<void(bool)> resume);
   void LostServer();
+  // What the answer of a call sent after a login says of the server: that it refuses even a fresh session, or that it
+  // takes the session's calls again.
+  void NoteSessionAnswer(const BackendCall& call, const BackendAnswer& answer, bool afterLogin);
 
   // A call refused for its session, waiting for the new login: told whether it succeeded, unless its owner ended.
   struct Waiting {
@@ -74,6 +85,7 @@ class HttpBackendClient final : public Implements<IBackendClient, IInternetCheck
   IDeviceNetwork& device_;
   const CloudScriptRevisionProvider& revision_;
   Lazy<ILoginProvider> login_;
+  ILogger& logger_;
   IDisposer& disposer_;
   CompositeDisposable probing_;
   Subject<BackendCall> calls_;
@@ -81,6 +93,10 @@ class HttpBackendClient final : public Implements<IBackendClient, IInternetCheck
   BackendSession session_;
   std::vector<std::shared_ptr<Waiting>> waitingForLogin_;
   bool isLoggingInAgain_ = false;
+  // While the server refuses fresh sessions: the pause before the next login for a refused call, and whether it runs.
+  double loginPause_ = 0;
+  bool loginsHeldOff_ = false;
+  Disposable loginPauseEnds_;
   bool serverIsReachable_ = true;
 };
 

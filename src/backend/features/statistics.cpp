@@ -42,25 +42,38 @@ Promise<Unit> StatisticsConnection::UpdatePlayerStatistics(const PlayerStatistic
   return GetRequest<Unit>(disposer_, "updatePlayerStatistics", statistics);
 }
 
+void OverdueCalls::TimedOut(const std::string& call) {
+  if (overdue_.insert(call).second)
+    logger_.Warning(
+        "{0} had no answer within {1} seconds, and is given up, as are those that follow until one is "
+        "answered",
+        call, static_cast<int>(BackendConfig::BackendTimeout));
+}
+
+void OverdueCalls::Answered(const std::string& call) {
+  if (overdue_.erase(call) > 0) logger_.Info("{0} is answered in time again", call);
+}
+
 namespace {
 
-// Fails with a TimeoutError unless the stream has ended within the time, and says so in the log: once, since a late
-// answer is dropped.
+// Fails with a TimeoutError unless the stream has ended within the time. A late answer is dropped; the log tells of
+// the first call given up of a run of them, and of the end of that run.
 template <class T>
-Observable<T> EndWithin(const Observable<T>& source, ILogger& logger, std::string call) {
+Observable<T> EndWithin(const Observable<T>& source, OverdueCalls& overdue, std::string call) {
   constexpr double Seconds = BackendConfig::BackendTimeout;
-  return Observable<T>::Create([source, &logger, call](const Observer<T>& observer) {
+  return Observable<T>::Create([source, &overdue, call](const Observer<T>& observer) {
     const auto over = std::make_shared<bool>(false);
-    const auto end = [observer, over](const Failure* failure) {
+    const auto end = [observer, over, &overdue, call](const Failure* failure) {
       if (std::exchange(*over, true)) return;
+      overdue.Answered(call);
       failure ? observer.OnError(*failure) : observer.OnCompleted();
     };
     After(
         observer.Owner(), Seconds,
-        [end, &logger, call] {
-          logger.Warning("{0} had no answer within {1} seconds, and is given up", call, static_cast<int>(Seconds));
-          const Failure timeout = TimeoutError("The call timed out");
-          end(&timeout);
+        [over, observer, &overdue, call] {
+          if (std::exchange(*over, true)) return;
+          overdue.TimedOut(call);
+          observer.OnError(TimeoutError("The call timed out"));
         },
         TimeBase::Unscaled);
     source.Subscribe(
@@ -75,27 +88,27 @@ Observable<T> EndWithin(const Observable<T>& source, ILogger& logger, std::strin
 }  // namespace
 
 Observable<Unit> LogAndTimeoutStatisticsConnection::SetPlayerLevel(int level) {
-  return EndWithin(connection_.SetPlayerLevel(level), logger_, "The call setPlayerLevel");
+  return EndWithin(connection_.SetPlayerLevel(level), overdue_, "The call setPlayerLevel");
 }
 
 Observable<Unit> LogAndTimeoutStatisticsConnection::SendHeartbeat() {
-  return EndWithin(connection_.SendHeartbeat(), logger_, "The heartbeat");
+  return EndWithin(connection_.SendHeartbeat(), overdue_, "The heartbeat");
 }
 
 Observable<Unit> LogAndTimeoutStatisticsConnection::SetMineStatistics(int highestUnlockedMineNumber,
                                                                       int highestUnlockedMineShaft) {
-  return EndWithin(connection_.SetMineStatistics(highestUnlockedMineNumber, highestUnlockedMineShaft), logger_,
+  return EndWithin(connection_.SetMineStatistics(highestUnlockedMineNumber, highestUnlockedMineShaft), overdue_,
                    "The call setMineStatistics");
 }
 
 Observable<Unit> LogAndTimeoutStatisticsConnection::SetEventMineStatistics(int currentEventMine,
                                                                            int highestEventMineShaft) {
-  return EndWithin(connection_.SetEventMineStatistics(currentEventMine, highestEventMineShaft), logger_,
+  return EndWithin(connection_.SetEventMineStatistics(currentEventMine, highestEventMineShaft), overdue_,
                    "The call setEventMineStatistics");
 }
 
 Observable<Unit> LogAndTimeoutStatisticsConnection::SetDailyExpeditionsCompleted(int dailyExpeditionsCompleted) {
-  return EndWithin(connection_.SetDailyExpeditionsCompleted(dailyExpeditionsCompleted), logger_,
+  return EndWithin(connection_.SetDailyExpeditionsCompleted(dailyExpeditionsCompleted), overdue_,
                    "The call setExpeditionsCompletedDaily");
 }
 

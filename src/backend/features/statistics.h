@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <set>
+#include <string>
 
 #include "backend/connections/backend_connection.h"
 #include "backend/connections/login.h"
@@ -115,12 +117,25 @@ class StatisticsConnection final : public Implements<AbstractBackendConnection, 
   IDisposer& disposer_;
 };
 
-// The same calls, each failing with a time-out, and a line in the log, after 10 seconds without an answer.
+// The calls that ran out of time, by name: one line when a call first does, and one when it is answered in time again,
+// so that a server that stays silent costs a line, not one every heartbeat.
+class OverdueCalls {
+ public:
+  explicit OverdueCalls(ILogger& logger) : logger_(logger) {}
+  void TimedOut(const std::string& call);
+  void Answered(const std::string& call);
+
+ private:
+  ILogger& logger_;
+  std::set<std::string> overdue_;
+};
+
+// The same calls, each failing with a time-out after 10 seconds without an answer.
 class LogAndTimeoutStatisticsConnection final : public Implements<IStatisticsConnection> {
  public:
   LW_INJECT(LogAndTimeoutStatisticsConnection(IBackendClient& client, IAnalyticsBus& analytics, ILogger& logger,
                                               IDisposer& disposer))
-      : connection_(client, analytics, logger, disposer), logger_(logger), disposer_(disposer) {}
+      : connection_(client, analytics, logger, disposer), overdue_(logger), disposer_(disposer) {}
 
   Observable<Unit> SetPlayerLevel(int level) override;
   Observable<Unit> SendHeartbeat() override;
@@ -131,7 +146,7 @@ class LogAndTimeoutStatisticsConnection final : public Implements<IStatisticsCon
 
  private:
   StatisticsConnection connection_;
-  ILogger& logger_;
+  OverdueCalls overdue_;
   IDisposer& disposer_;
 };
 

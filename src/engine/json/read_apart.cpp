@@ -12,7 +12,7 @@ void ReadApartMisses::operator()(const std::string& path, const std::string& rea
 
 std::vector<std::string> ReadApartMisses::Lines() const {
   std::vector<std::string> lines = shown_;
-  if (count_ > Shown) lines.push_back("and " + std::to_string(count_ - Shown) + " more");
+  if (count_ > Shown) lines.push_back(std::to_string(count_ - Shown) + " more values");
   return lines;
 }
 

@@ -25,6 +25,9 @@ namespace lw {
 struct ReadApartLimits {
   // Entries past this many in one list are left out, with one miss for all of them.
   size_t MaxEntries = 1000;
+  // A list's entry that is a record is read field by field too, as a stored record is: only one that is no object is
+  // left out whole.
+  bool RecordEntriesApart = false;
 };
 
 // How many entries of one of its lists a record keeps.
@@ -124,6 +127,16 @@ void ReadApartAt(const Json& json, T& value, const ReadApartLimits& limits, cons
       }
       const std::string at = path + "/" + std::to_string(index++);
       if (JsonRecord<Entry> && element.IsNull()) continue;
+      if constexpr (JsonRecord<Entry>) {
+        if (limits.RecordEntriesApart) {
+          if (!element.IsObject()) {
+            miss(at, std::string("expected an object"));
+            continue;
+          }
+          ReadApartAt(element, value.emplace_back(), limits, at, miss);
+          continue;
+        }
+      }
       try {
         Entry entry{};
         ReadJson(element, entry);
@@ -138,7 +151,8 @@ void ReadApartAt(const Json& json, T& value, const ReadApartLimits& limits, cons
     value.VisitFields([&, key = KeysOf<T>()]<class... Field>(Field&... fields) mutable {
       const auto readOne = [&](std::string_view name, auto& field) {
         const Json* member = json.Find(name);
-        const ReadApartLimits own{.MaxEntries = BoundOf<T>(name, limits.MaxEntries)};
+        ReadApartLimits own = limits;
+        own.MaxEntries = BoundOf<T>(name, limits.MaxEntries);
         if (member && !member->IsNull()) ReadApartAt(*member, field, own, path + "/" + std::string(name), miss);
       };
       (readOne(*key++, fields), ...);
@@ -191,7 +205,7 @@ class ReadApartMisses {
 
   void operator()(const std::string& path, const std::string& reason);
   bool Empty() const { return count_ == 0; }
-  // "/Friends/3: expected a number", ..., "and 12 more".
+  // "/Friends/3: expected a number", ..., "12 more values": each reads after "left out" too.
   std::vector<std::string> Lines() const;
 
  private:

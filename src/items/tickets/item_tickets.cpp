@@ -11,6 +11,7 @@
 #include "framework/events/event_bus.h"
 #include "framework/scenes/game_state.h"
 #include "items/consumables/item_transactions.h"
+#include "items/items_events.h"
 #include "savegame/model/player_records.h"
 #include "savegame/model/savegame_events.h"
 #include "savegame/model/savegame_interfaces.h"
@@ -82,6 +83,7 @@ ItemTicketServerStateModel::ItemTicketServerStateModel(IItemTicketBackend& backe
     if (record_.Redeeming.empty()) return;
     std::vector<std::string> ids;
     for (const auto& ticket : record_.Redeeming) ids.push_back(ticket.TicketId);
+    resumed_.insert(ids.begin(), ids.end());
     login_.DoOnNextLogin(disposer_, [this, ids] { return backend_.RedeemItemTickets(ids); })
         .Then(
             disposer_, [this] { Settle(); }, [](const auto&) {});
@@ -95,6 +97,10 @@ Observable<bool> ItemTicketServerStateModel::CanRedeemItems() const {
       .Select(
           [online](const Change<std::size_t>& change) { return change.Current > change.Previous && online.Value(); })
       .StartWith(!lines_.Value().empty() && online.Value());
+}
+
+bool ItemTicketServerStateModel::IsRedemptionNoted() const {
+  return !record_.Redeeming.empty();
 }
 
 Promise<Unit> ItemTicketServerStateModel::RedeemItemTickets() {
@@ -231,6 +237,7 @@ void ItemTicketServerStateModel::Pay(const std::string& ticketId, const std::vec
   for (const ItemTicketModel& line : lines) Grant(line);
   reports_.OnTransactionBatch(TransactionSource::CollectItemTicket, {}, Received(transactionLines_, lines),
                               AnalyticsContext{{"ItemTicketId", ticketId}});
+  if (resumed_.erase(ticketId) > 0) bus_.Publish(ItemTicketsSettledAtStartEvent{});
 }
 
 void ItemTicketServerStateModel::Grant(const ItemTicketModel& line) {

@@ -66,8 +66,10 @@ class ItemTicketServerStateModel {
   // True when lines have come while online and logged in (and at once when there are some), false otherwise.
   Observable<bool> CanRedeemItems() const;
   // Redeems every ticket shown. Resolves once the server has confirmed, and the tickets are paid. Rejected, without a
-  // word to the server, when the savegame cannot be written.
+  // word to the server, with an IoError when the savegame cannot be written; rejected otherwise while the server did
+  // not confirm, when IsRedemptionNoted tells whether the redemption is asked again at the next start.
   Promise<Unit> RedeemItemTickets();
+  bool IsRedemptionNoted() const;
   // Each line once it is paid.
   Observable<ItemTicketModel> OnItemTicketCollected() const { return collected_; }
 
@@ -100,6 +102,8 @@ class ItemTicketServerStateModel {
   ReactiveProperty<std::vector<ItemTicketModel>> lines_;
   Subject<ItemTicketModel> collected_;
   std::set<std::string> refused_;
+  // The redemptions that this start asks again for, which the player is told of as they pay.
+  std::set<std::string> resumed_;
 };
 
 }  // namespace lw

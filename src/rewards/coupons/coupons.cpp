@@ -11,6 +11,7 @@
 #include "engine/core/random.h"
 #include "engine/http/http.h"
 #include "engine/json/json.h"
+#include "engine/reactive/timers.h"
 #include "framework/tables/abstract_importer.h"
 #include "localization/script_localization.h"
 #include "savegame/model/player_records.h"
@@ -60,18 +61,40 @@ CouponService::CouponService(IHttpClient& http, std::string endpoint, OneTimeGif
       bus_(bus),
       logger_(logger),
       disposer_(disposer),
-      mostSuperCash_(AbstractImporter::MiscParam("CouponMostSuperCash")) {}
+      mostSuperCash_(AbstractImporter::MiscParam("CouponMostSuperCash")) {
+  bus_.OnEvent<SavegameSavedAgainEvent>().Subscribe(disposer_, [this] { SendWaiting(); });
+}
 
+// A save that fails may still have written one of the savegame's files, which the next start would find with the note:
+// the code stays noted, so that whichever save holds it next sends it, and it pays once. Saving is tried again now
+// and then meanwhile.
 bool CouponService::Redeem(const std::string& code) {
-  const std::string before = std::exchange(record_.CouponCodeBeingRedeemed, code);
-  const std::string beforeId = std::exchange(record_.CouponRequestId, Random::NewGuid());
+  record_.CouponCodeBeingRedeemed = code;
+  record_.CouponRequestId = Random::NewGuid();
   if (!saving_.SaveNow()) {
-    record_.CouponCodeBeingRedeemed = before;
-    record_.CouponRequestId = beforeId;
+    logger_.Warning("The coupon code {0} is noted, and sent once the savegame is written again", code);
+    waitsForSave_ = true;
+    saveAgain_.Dispose();
+    saveAgain_ = Every(
+        disposer_, SaveAgainSeconds,
+        [this] {
+          if (saving_.SaveNow()) SendWaiting();
+        },
+        TimeBase::Unscaled);
     return false;
   }
+  waitsForSave_ = false;
+  saveAgain_.Dispose();
   Send(code, record_.CouponRequestId);
   return true;
+}
+
+void CouponService::SendWaiting() {
+  if (!std::exchange(waitsForSave_, false)) return;
+  saveAgain_.Dispose();
+  if (record_.CouponCodeBeingRedeemed.empty()) return;
+  logger_.Info("The savegame is written again; the coupon code {0} is sent", record_.CouponCodeBeingRedeemed);
+  Send(record_.CouponCodeBeingRedeemed, record_.CouponRequestId);
 }
 
 void CouponService::RedeemUnanswered() {
@@ -151,7 +174,7 @@ void CouponRedeemController::Claim() {
   const std::string code = Panel().InputField.Text().Value();
   if (code.empty()) return Panel().ShowError(ScriptLocalization::Get("InvalidCode"));
   Panel().InvalidText.SetText({});
-  if (!service_.Redeem(code)) return Panel().ShowError(ScriptLocalization::Get("CodeNotSentUnsaved"));
+  if (!service_.Redeem(code)) return Panel().ShowError(ScriptLocalization::Get("CodeSentOnceSaved"));
   Panel().SetWaiting(true);
 }
 

@@ -40,16 +40,22 @@ CouponRedeemSucceededEvent ReadCouponAnswer(const std::string& body, double most
 // typed again is a new request, which the service refuses once it took the code, whatever the savegame lost.
 class CouponService {
  public:
+  static constexpr double SaveAgainSeconds = 10;
+
   LW_INJECT(CouponService(IHttpClient& http, std::string endpoint, OneTimeGiftSavegame& record, ISavegameSaving& saving,
                           IEventBus& bus, ILogger& logger, IDisposer& disposer));
 
-  // False, and nothing is sent, when the savegame could not be saved.
+  // Notes the code in the savegame, and sends it once the note is written. False when the savegame could not be
+  // written: the code stays noted, and is sent once the savegame is written again, or by the next start that finds
+  // the note. Its answer pays as any other.
   [[nodiscard]] bool Redeem(const std::string& code);
   // Sends again the code whose answer the last run did not get.
   void RedeemUnanswered();
 
  private:
   void Send(const std::string& code, const std::string& requestId);
+  // Sends the code that waited for a save, once one has written the savegame.
+  void SendWaiting();
   void Answer(const HttpResponse& response, const std::string& code);
 
   IHttpClient& http_;
@@ -59,6 +65,9 @@ class CouponService {
   IEventBus& bus_;
   ILogger& logger_;
   IDisposer& disposer_;
+  // A code noted while the savegame could not be written, which goes once it is written again.
+  bool waitsForSave_ = false;
+  Disposable saveAgain_;
   // The most that one code may give (content/tables/Misc.csv), so that a wrong answer cannot flood the balance.
   double mostSuperCash_;
 };

@@ -7,8 +7,10 @@
 #include "engine/json/json.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "framework/events/ui_events.h"
 #include "items/consumables/consumable_texts.h"
 #include "items/items_events.h"
+#include "localization/script_localization.h"
 #include "ui/feedback/particle_events.h"
 #include "ui/feedback/particle_targets.h"
 #include "ui/hud/hud_view.h"
@@ -35,6 +37,8 @@ TargetedGiftsCollectionPanelController::TargetedGiftsCollectionPanelController(
       flights_(flights),
       shopButton_(hud.Place("ItemShopPlace")) {
   Disposer().OnDisposal([this] { pending_.Dispose(); });
+  Subscribe<ItemTicketsSettledAtStartEvent>(
+      [this] { Publish(OpenTextBannerEvent{ScriptLocalization::Get("GiftsPaidAtStart")}); });
   tickets.ItemTickets().Subscribe(Disposer(), [this](const std::vector<ItemTicketModel>& lines) {
     for (const ItemTicketModel& line : lines) {
       // A gift that the server no longer lists stays in the popup until it is collected.
@@ -111,11 +115,20 @@ void TargetedGiftsCollectionPanelController::CollectItems() {
             });
         Panel().ClosePanelWithAnimation();
       },
-      [this](const auto&) {
+      [this](const Failure& failure) {
         collecting_ = false;
         Panel().ClosePanelWithAnimation();
-        Publish(ConnectivityIssuesBannerEvent{});
+        TellWhyNotCollected(failure);
       });
+}
+
+// A redemption that the server may have taken is asked again at the next start, which pays it then; one that never
+// left has the cause of that said.
+void TargetedGiftsCollectionPanelController::TellWhyNotCollected(const Failure& failure) {
+  if (failure.Is<IoError>()) return Publish(OpenTextBannerEvent{ScriptLocalization::Get("GiftsNotCollectedUnsaved")});
+  if (tickets_.IsRedemptionNoted())
+    return Publish(OpenTextBannerEvent{ScriptLocalization::Get("GiftsAskedAgainAtStart")});
+  Publish(ConnectivityIssuesBannerEvent{});
 }
 
 // The ticket model has paid them; they fly to where they went.

@@ -30,8 +30,9 @@ class TargetedGiftsCollectionPanelView final : public PanelView {
 // Shows the gifts of new item tickets in a popup that opens by itself while the player is online and logged in.
 // Collecting redeems them at the server; the ticket model pays them as they leave the server's list, once. Once the
 // popup has closed, super cash flies to its counter, and boosts, instant cash and skill points to the HUD's item
-// button. A failed redemption closes the popup with the connection banner, and the gifts are shown again with the next
-// ticket.
+// button. A failed redemption closes the popup with a banner that says why, and what follows: a savegame that could not
+// be written, the next start asking again for a redemption that the server did not confirm (and a banner when that
+// pays), or else the connection's cause; the gifts are shown again with the next ticket.
 class TargetedGiftsCollectionPanelController final
     : public LegacyLazyPanelController<TargetedGiftsCollectionPanelView> {
  public:
@@ -46,6 +47,7 @@ class TargetedGiftsCollectionPanelController final
   void TryOpenPanel();
   void ShowPanel();
   void CollectItems();
+  void TellWhyNotCollected(const Failure& failure);
   void AddLine(const ItemTicketModel& line);
   void ClearItemViews();
   void PrepareParticles(const std::vector<ItemTicketModel>& collected);

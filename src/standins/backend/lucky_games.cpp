@@ -11,13 +11,14 @@ namespace {
 
 // When the player first asked; noted at that first answer, so that the windows stay put across restarts.
 DateTime FirstLogin(StandInBackend& backend, const std::string& player) {
-  Json players = backend.State("LuckyGames").IsObject() ? backend.State("LuckyGames") : Json::Object();
-  if (const Json* stored = players.Find(player); stored && stored->IsObject()) {
-    if (const Json* first = stored->Find("FirstLogin"); first && first->IsString()) {
-      if (const std::optional<DateTime> time = DateTime::ParseIso(first->AsString())) return *time;
-    }
+  const Json stored = backend.PlayerEntry("LuckyGames", player);
+  if (const Json* first = stored.Find("FirstLogin")) {
+    const std::optional<DateTime> time = first->IsString() ? DateTime::ParseIso(first->AsString()) : std::nullopt;
+    if (time) return *time;
+    backend.Unread("LuckyGames/" + player + "/FirstLogin", "expected a time, and is this ask from now on");
   }
   const DateTime now = Clock::UtcNow();
+  Json players = backend.PlayersOf("LuckyGames");
   players.Set(player, Json::Object({{"FirstLogin", now.ToIso()}}));
   backend.SetState("LuckyGames", std::move(players));
   return now;

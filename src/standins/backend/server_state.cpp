@@ -69,11 +69,6 @@ std::string Text(const Json& argument, std::string_view key) {
   return found && found->IsString() ? found->AsString() : std::string();
 }
 
-Json Player(const Json& perPlayer, const std::string& player) {
-  const Json* found = Member(perPlayer, player);
-  return found && found->IsObject() ? *found : Json::Object();
-}
-
 Json ListOf(const Json& object, std::string_view key) {
   const Json* found = Member(object, key);
   return found && found->IsArray() ? *found : Json::Array();
@@ -200,7 +195,7 @@ void StandInServerState::HandleStatistics(StandInBackend& backend) {
 
 // One of the player's ticket lists: "Granted" or "Redeemed".
 Json StandInServerState::PlayerTickets(const std::string& player, const char* list) const {
-  return ListOf(Player(backend_.State("ItemTickets"), player), list);
+  return ListOf(backend_.PlayerEntry("ItemTickets", player), list);
 }
 
 void StandInServerState::StorePlayerTickets(const std::string& player, const char* list, Json entries) {
@@ -213,9 +208,9 @@ void StandInServerState::AddInitialStateField(std::string name, Callback<Json(co
 
 DateTime StandInServerState::Origin() const {
   const Json& stored = backend_.State("ScheduleOrigin");
-  if (stored.IsString()) {
-    if (const std::optional<DateTime> origin = DateTime::ParseIso(stored.AsString())) return *origin;
-  }
+  const std::optional<DateTime> read = stored.IsString() ? DateTime::ParseIso(stored.AsString()) : std::nullopt;
+  if (read) return *read;
+  if (!stored.IsNull()) backend_.Unread("ScheduleOrigin", "expected a time, and is this day from now on");
   const DateTime now = Clock::UtcNow();
   const DateTime origin = now - now.TimeOfDay();
   backend_.SetState("ScheduleOrigin", Json(origin.ToIso()));
@@ -266,8 +261,8 @@ void StandInServerState::Record(const std::string& player, const char* what, Jso
 
 // Sets one member of the player's entry in a part of the state that is kept per player, and stores that part.
 void StandInServerState::SetPlayerMember(const char* part, const std::string& player, const char* member, Json value) {
-  Json perPlayer = backend_.State(part).IsObject() ? backend_.State(part) : Json::Object();
-  Json mine = Player(perPlayer, player);
+  Json perPlayer = backend_.PlayersOf(part);
+  Json mine = backend_.PlayerEntry(part, player);
   mine.Set(member, std::move(value));
   perPlayer.Set(player, std::move(mine));
   backend_.SetState(part, std::move(perPlayer));

@@ -18,13 +18,11 @@ Json ObjectOr(const Json& json) {
 }
 
 Json PlayerState(const StandInBackend& backend, const std::string& player) {
-  const Json players = ObjectOr(backend.State("Social"));
-  const Json* found = players.Find(player);
-  return found ? ObjectOr(*found) : Json::Object();
+  return backend.PlayerEntry("Social", player);
 }
 
 void WritePlayerState(StandInBackend& backend, const std::string& player, Json state) {
-  Json players = ObjectOr(backend.State("Social"));
+  Json players = backend.PlayersOf("Social");
   players.Set(player, std::move(state));
   backend.SetState("Social", std::move(players));
 }
@@ -167,7 +165,7 @@ int ReferredFriendsOf(const StandInBackend& backend, const std::string& player) 
   int referred = 0;
   const Json* world = backend.ScheduleMember("Social", "ReferredFriends");
   if (world && world->IsNumber()) referred = world->AsInt();
-  const Json players = ObjectOr(backend.State("Social"));
+  const Json players = backend.PlayersOf("Social");
   for (const JsonMember& other : players.Members()) {
     const Json* named = other.Value.Find("Referrer");
     if (!player.empty() && other.Key != player && named && *named == Json(player)) ++referred;

@@ -16,7 +16,65 @@ bool EndsPlainValue(char c) {
   return IsSpace(c) || c == ',' || c == ':' || c == ']' || c == '}';
 }
 
+// How deep the value's brackets nest, texts passed over; 0 for a plain value.
+int NestingOf(std::string_view text) {
+  int open = 0, deepest = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    if (c == '"') {
+      for (++at; at < text.size() && text[at] != '"'; ++at) at += text[at] == '\\' ? 1 : 0;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++open);
+    } else if (c == ']' || c == '}') {
+      --open;
+    }
+  }
+  return deepest;
+}
+
+// `enclosing` counts the containers around the value in its file, which nests no deeper than a document may.
+std::optional<Json> ParseApartAt(std::string_view text, const std::string& path, const UnreadValue& unread,
+                                 int enclosing) {
+  std::string why = fmt::format("nested deeper than {}", Json::MaxDepth);
+  if (enclosing + NestingOf(text) <= Json::MaxDepth) {
+    try {
+      return Json::Parse(text);
+    } catch (const JsonError& error) {
+      why = error.what();
+    }
+  }
+  StagedText value(text);
+  const char kind = value.Kind();
+  if ((kind == '{' || kind == '[') && enclosing + 1 < Json::MaxDepth) {
+    try {
+      Json parts = kind == '{' ? Json::Object() : Json::Array();
+      if (kind == '{') {
+        value.Members([&](const std::string& key) {
+          if (auto member = ParseApartAt(value.Value(), path + "/" + key, unread, enclosing + 1))
+            parts.Set(key, std::move(*member));
+        });
+      } else {
+        std::size_t index = 0;
+        value.Elements([&] {
+          if (auto entry = ParseApartAt(value.Value(), path + "/" + std::to_string(index++), unread, enclosing + 1))
+            parts.Append(std::move(*entry));
+        });
+      }
+      value.End();
+      return parts;
+    } catch (const JsonError&) {
+    }
+  }
+  unread(path, why);
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<Json> ParseApart(std::string_view text, const std::string& path, const UnreadValue& unread,
+                               int enclosing) {
+  return ParseApartAt(text, path, unread, enclosing);
+}
 
 char StagedText::Kind() {
   SkipSpace();
@@ -155,14 +213,15 @@ StagedSchedule::Held StagedSchedule::ReadPart(StagedText& text, std::string name
                                               const Unread& unread) {
   Held part{.Name = std::move(name)};
   if (text.Kind() != '{') {
-    part.Plain = Json::Parse(text.Value());
+    part.Plain = ParseApart(text.Value(), part.Name, unread, 2).value_or(Json());
     return part;
   }
   part.Plain = Json::Object();
   text.Members([&](const std::string& key) {
     std::erase_if(part.Lists, [&key](const auto& list) { return list.first == key; });
     if (text.Kind() != '[') {
-      part.Plain.Set(key, Json::Parse(text.Value()));
+      if (auto member = ParseApart(text.Value(), part.Name + "/" + key, unread))
+        part.Plain.Set(key, std::move(*member));
       return;
     }
     const std::size_t begin = text.Position();

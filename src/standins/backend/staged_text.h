@@ -55,6 +55,16 @@ class StagedText {
   std::size_t at_ = 0;
 };
 
+// Tells of a value of a stand-in's file that does not read, by its path ("Social/Friends") and why.
+using UnreadValue = Callback<void(const std::string& path, const std::string& why)>;
+
+// A value of a stand-in's own file, parsed whole where it parses: one that does not (a bad literal, or nested deeper
+// than a document may, counting the `enclosing` containers around it in the file) is taken apart member by member and
+// entry by entry, and only what does not parse of it is left out, with a call of `unread` each. None when nothing of
+// it parses. `path` names the value in those calls.
+std::optional<Json> ParseApart(std::string_view text, const std::string& path, const UnreadValue& unread,
+                               int enclosing = 0);
+
 // The staged schedule that comes next, {part: value}, read as far as it is asked for. Each part is parsed whole but for
 // the lists among an object part's members, which are kept as their entries' texts: an entry is parsed when it is first
 // asked for, and no list is read past the first entry whose compact text, with those before it, passes `listBytes`.
@@ -63,7 +73,7 @@ class StagedText {
 // reached, and `unread` hears of the first of each list, with the list's path ("Social/Friends") and why.
 class StagedSchedule {
  public:
-  using Unread = Callback<void(const std::string& path, const std::string& why)>;
+  using Unread = UnreadValue;
 
   StagedSchedule() = default;
   StagedSchedule(StagedText& text, std::size_t listBytes, Unread unread);

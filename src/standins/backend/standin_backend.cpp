@@ -80,6 +80,22 @@ const Json& StandInBackend::State(std::string_view part) const {
   return found ? *found : Null();
 }
 
+Json StandInBackend::PlayersOf(std::string_view part) const {
+  const Json& players = State(part);
+  if (players.IsObject()) return players;
+  if (!players.IsNull()) Unread(std::string(part), "expected an object of players, and is replaced at its next change");
+  return Json::Object();
+}
+
+Json StandInBackend::PlayerEntry(std::string_view part, const std::string& player) const {
+  const Json players = PlayersOf(part);
+  const Json* entry = players.Find(player);
+  if (!entry || entry->IsNull()) return Json::Object();
+  if (entry->IsObject()) return *entry;
+  Unread(std::string(part) + "/" + player, "expected an object, and is replaced at its next change");
+  return Json::Object();
+}
+
 void StandInBackend::SetState(std::string_view part, Json value) {
   Change(part, std::move(value));
   if (!serving_) Commit();
@@ -311,10 +327,18 @@ void StandInBackend::LoadStateFile(const std::string& text) {
     }
   });
   file.End();
-  Json state = stateText ? Json::Parse(*stateText) : Json();
+  // A value of the state that does not parse costs only itself; a State that is no object at all is damage to the file.
+  Json state;
+  if (stateText) {
+    const std::optional<Json> parsed = ParseApart(
+        *stateText, "",
+        [this](const std::string& path, const std::string& why) { Unread(path.empty() ? "/" : path.substr(1), why); });
+    if (!parsed) throw JsonError("the State does not read", 1);
+    state = *parsed;
+  }
   if (!state.IsObject() && !state.IsNull()) state.ThrowExpected("an object for State");
   if (state.IsObject()) CheckCounters(state);
-  const bool apart = apartText && Json::Parse(*apartText) == Json(true);
+  const bool apart = apartText && ApartSays(*apartText);
 
   if (state.IsObject()) state_ = std::move(state);
   if (stagesSchedule) {
@@ -338,6 +362,21 @@ void StandInBackend::LoadScheduleFile() {
     staged_ = std::move(staged);
   });
   scheduleApart_ = read == StandInFileRead::Unreadable || (read == StandInFileRead::Read && found);
+  if (read == StandInFileRead::Read && !found) {
+    logger_.Warning(
+        "The stand-in backend's state says that its staged schedule is kept in {0}, which is missing; the "
+        "content's schedule serves",
+        ScheduleFile);
+  }
+}
+
+// Whether the state's file says that its schedule is kept apart: true or false, and anything else is read as false.
+bool StandInBackend::ApartSays(std::string_view text) const {
+  const std::optional<Json> apart = ParseApart(
+      text, "ScheduleApart", [](const std::string&, const std::string&) {}, 1);
+  if (apart && apart->IsBool()) return apart->AsBool();
+  Unread("ScheduleApart", "expected true or false; the schedule is read from the state's file or the content");
+  return false;
 }
 
 // The value's text as the writer indents it one level down, inside the file's object. Every line break in it is the

@@ -135,6 +135,15 @@ class StandInBackend final : public IHttpClient {
     return ReadPart<T>(Schedule(part));
   }
 
+  // A part kept per player ({player: entry}), and one player's entry of it. A part, or an entry, that is no object
+  // reads as an empty one, with a line, and is replaced at the next change of it.
+  Json PlayersOf(std::string_view part) const;
+  Json PlayerEntry(std::string_view part, const std::string& player) const;
+
+  // One line for each value of the state that does not read in full, once in a run: `path` names it ("Social/7").
+  void Unread(const std::string& path, const std::vector<std::string>& misses) const;
+  void Unread(const std::string& path, const std::string& miss) const { Unread(path, std::vector{miss}); }
+
   // A new session of the player, whose ticket every later call of the player must carry (the header
   // X-Session-Ticket). Sessions live as long as the server runs: a new run of the game logs in anew.
   std::string OpenSession(const std::string& player);
@@ -190,13 +199,10 @@ class StandInBackend final : public IHttpClient {
       }
     } else {
       ReadApartMisses misses;
-      ReadApart(json, value, {.MaxEntries = SIZE_MAX}, misses);
+      ReadApart(json, value, {.MaxEntries = SIZE_MAX, .RecordEntriesApart = true}, misses);
       if (!misses.Empty()) Unread(path, misses.Lines());
     }
   }
-  // One line for each value that does not read in full, once in a run.
-  void Unread(const std::string& path, const std::vector<std::string>& misses) const;
-  void Unread(const std::string& path, const std::string& miss) const { Unread(path, std::vector{miss}); }
 
   HttpResponse Serve(const std::string& function, const std::string& body, const std::string& requestId,
                      const std::string& ticket = {});
@@ -211,6 +217,7 @@ class StandInBackend final : public IHttpClient {
   StagedSchedule::Unread UnreadSchedule() const;
   void LoadStateFile(const std::string& text);
   void LoadScheduleFile();
+  bool ApartSays(std::string_view text) const;
   // Sets a part of the state, keeping what it held until the change is written.
   void Change(std::string_view part, Json value);
   // Writes the changes made since the last commit; when that fails, the state is as it was before them.

@@ -100,6 +100,20 @@ TEST_F(InitialServerStateTest, EachAnswerRepublishesItsFieldsFromTheScheduleAndT
   EXPECT_EQ(initialized, (std::vector<bool>{false, true}));
 }
 
+// The first five misses of an answer have a line each, and one line counts the rest.
+TEST_F(InitialServerStateTest, AnAnswerWithManyMissesNamesWhatItLeftOut) {
+  Start(Json::Object(
+      {{"ServerState",
+        Json::Object({{"Answer", Json::Object({{"SegmentedOffers", Json::Array({1, 2, 3, 4, 5, 6, 7, 8})}})}})}}));
+  LogIn();
+  RunSeconds(1);
+  ASSERT_TRUE(state_->IsInitialized().Value());
+  ASSERT_EQ(log_.Lines.size(), 6u) << testing::PrintToString(log_.Lines);
+  EXPECT_EQ(log_.Lines.at(0),
+            "The answer of getInitialState left out /SegmentedOffers/0: expected an object but found 1");
+  EXPECT_EQ(log_.Lines.at(5), "The answer of getInitialState left out 3 more values");
+}
+
 TEST_F(InitialServerStateTest, APlayerPastTheStartIsLeftOutOfPlayerTests) {
   Start(Json::Object({{"ServerState", Json::Object({{"AbTest", Json::Object({{"AbTestName", "Spring"}})}})}}));
   RecordList<MineSavegame> mines;

@@ -30,7 +30,7 @@ class ServerStateOverHttp : public BackendFixture {
     loopback_ = std::make_unique<StandInBackendServer>(*server_);
     http_ = std::make_unique<HttpBackendClient>(curl_, loopback_->Url(), network_, revision_,
                                                 Lazy<ILoginProvider>([this]() -> ILoginProvider& { return login_; }),
-                                                owner_);
+                                                log_, owner_);
     stateConnection_ = std::make_unique<InitialServerStateConnection>(*http_, analytics_, log_);
     state_ = std::make_unique<InitialServerState>(login_, *stateConnection_, build_, owner_, log_);
     useMines_ = [this](const RecordList<MineSavegame>* mines) { state_->UseMines(mines); };
@@ -227,6 +227,49 @@ TEST_F(ServerStateOverHttp, CallsRefusedTogetherShareOneLogin) {
       EXPECT_EQ(answers[i]->Error.has_value(), refusesAlways) << functions[i];
     }
   }
+}
+
+// A server that refuses every call but the login, also with the ticket of a fresh login: the game does not log in again
+// for each call, but after pauses that grow, with one line for the outage and one when a call gets through again.
+TEST_F(ServerStateOverHttp, AServerThatRefusesFreshSessionsIsLoggedInToAfterGrowingPauses) {
+  LogInOverHttp();
+  Until([this] { return state_->IsInitialized().Value(); });
+  bool refusing = true;
+  loopback_->Override = [&](const HttpRequest& request) -> LoopbackServer::Reply {
+    if (request.Url != "/loginWithDevice" && refusing)
+      return LoopbackServer::Http(401, R"({"Error": "No valid session goes with the call"})");
+    const std::optional<HttpResponse> response = server_->Answer(request);
+    return LoopbackServer::Http(response->Status, response->Body);
+  };
+  const auto callAndCountLogins = [this] {
+    loopback_->Requests.clear();
+    std::optional<BackendAnswer> answer;
+    http_->Call(owner_, {.Function = "getServerTime"}, [&answer](const BackendAnswer& got) { answer = got; });
+    Until([&answer] { return answer.has_value(); });
+    return std::ranges::count_if(loopback_->Requests,
+                                 [](const HttpRequest& request) { return request.Url == "/loginWithDevice"; });
+  };
+  log_.Lines.clear();
+  // A call every 30 seconds for 20 minutes: logins after pauses of 30 s, 1, 2, 4 and 8 minutes.
+  long logins = 0;
+  for (int call = 0; call < 40; ++call) {
+    logins += callAndCountLogins();
+    RunSeconds(30);
+  }
+  EXPECT_GE(logins, 4);
+  EXPECT_LE(logins, 6);
+  const auto linesWith = [this](std::string_view text) {
+    return std::ranges::count_if(log_.Lines,
+                                 [text](const std::string& line) { return line.find(text) != std::string::npos; });
+  };
+  EXPECT_EQ(linesWith("refuses the calls of a fresh login too"), 1);
+
+  // Once a call gets through, the next refusal logs in again at once.
+  refusing = false;
+  EXPECT_EQ(callAndCountLogins(), 0);
+  EXPECT_EQ(linesWith("takes the calls of the session again"), 1);
+  refusing = true;
+  EXPECT_EQ(callAndCountLogins(), 1);
 }
 
 }  // namespace

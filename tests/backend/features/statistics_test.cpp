@@ -33,16 +33,25 @@ TEST_F(StatisticsTest, AHeartbeatThatEndsEmptyDoesNotStopTheNextOnes) {
   EXPECT_EQ(client_->CallsOf("writePlayerEvent"), 3);
 }
 
-// An answer that comes after the time-out is dropped: the log has one line for each heartbeat given up, and the next
-// tick sends again.
-TEST_F(StatisticsTest, AHeartbeatThatTimesOutSaysSoOnce) {
+// An answer that comes after the time-out is dropped, and the next tick sends again. The log has one line for a run of
+// heartbeats given up, and one when a heartbeat is answered in time again.
+TEST_F(StatisticsTest, HeartbeatsThatTimeOutSaySoOncePerOutage) {
   client_->Delays["writePlayerEvent"] = 25;
   LogIn();
   RunSeconds(75);
   EXPECT_EQ(client_->CallsOf("writePlayerEvent"), 2);
-  const auto timeouts =
-      std::ranges::count(log_.Lines, std::string("The heartbeat had no answer within 10 seconds, and is given up"));
-  EXPECT_EQ(timeouts, 2) << testing::PrintToString(log_.Lines);
+  const auto linesWith = [this](std::string_view text) {
+    return std::ranges::count_if(log_.Lines,
+                                 [text](const std::string& line) { return line.find(text) != std::string::npos; });
+  };
+  EXPECT_EQ(linesWith("The heartbeat had no answer within 10 seconds, and is given up"), 1)
+      << testing::PrintToString(log_.Lines);
+  client_->Delays["writePlayerEvent"] = 0;
+  RunSeconds(60);
+  EXPECT_EQ(linesWith("The heartbeat is answered in time again"), 1) << testing::PrintToString(log_.Lines);
+  client_->Delays["writePlayerEvent"] = 25;
+  RunSeconds(60);
+  EXPECT_EQ(linesWith("The heartbeat had no answer within 10 seconds"), 2) << testing::PrintToString(log_.Lines);
 }
 
 TEST_F(StatisticsTest, NoHeartbeatWhileLoggedOutAndOneAtOnceOnLoginAfterTheFirstTick) {

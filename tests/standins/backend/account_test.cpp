@@ -102,9 +102,13 @@ class AccountsOverHttp : public testing::Test {
   CurrentVersion version_;
   CloudScriptRevisionProvider revision_{version_};
   CompositeDisposable owner_;
-  HttpBackendClient client_{
-      curl_, server_.Url(), network_, revision_, Lazy<ILoginProvider>([this]() -> ILoginProvider& { return login_; }),
-      owner_};
+  HttpBackendClient client_{curl_,
+                            server_.Url(),
+                            network_,
+                            revision_,
+                            Lazy<ILoginProvider>([this]() -> ILoginProvider& { return login_; }),
+                            standInLog_,
+                            owner_};
   UnheardAnalytics analytics_;
   LogLines log_;
   TestDevice device_;

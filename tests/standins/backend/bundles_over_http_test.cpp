@@ -123,7 +123,7 @@ class BundlesOverHttp : public testing::Test {
   CloudScriptRevisionProvider revision_{version_};
   HttpBackendClient client_{
       curl_, server_.Url(), network_, revision_, Lazy<ILoginProvider>([this]() -> ILoginProvider& { return login_; }),
-      owner_};
+      log_,  owner_};
   BundleAnalytics analytics_;
   HttpBundleTransport web_{curl_};
   BundleTransportByScheme transports_;

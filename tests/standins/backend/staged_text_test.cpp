@@ -18,17 +18,41 @@ StagedSchedule ReadWhole(std::string_view text, std::size_t listBytes = 1 << 20,
 
 TEST(StagedText, RefusesATextThatIsNotWhole) {
   const char* damaged[] = {
-      R"({"Social": {"Friends": [1, 2}})",             // a bracket that closes another
-      R"({"Social": {"Friends": ["a]}})",              // a text that is not closed
-      R"({"Social": {"Friends": [{"a": 1}])",          // cut short
-      R"({"Social": {"Friends": []}} {})",             // more after the end
-      R"({"Social" {"Friends": []}})",                 // no colon
-      R"({"Social": {"Friends": [], }})",              // no key after a comma
-      R"(["Social"])",                                 // no object
-      R"({"VersionPattern": })",                       // no value
-      R"({"ServerState": {"BlockedVersions": tru}})",  // a plain member that is no JSON
+      R"({"Social": {"Friends": [1, 2}})",     // a bracket that closes another
+      R"({"Social": {"Friends": ["a]}})",      // a text that is not closed
+      R"({"Social": {"Friends": [{"a": 1}])",  // cut short
+      R"({"Social": {"Friends": []}} {})",     // more after the end
+      R"({"Social" {"Friends": []}})",         // no colon
+      R"({"Social": {"Friends": [], }})",      // no key after a comma
+      R"(["Social"])",                         // no object
+      R"({"VersionPattern": })",               // no value
   };
   for (const char* text : damaged) EXPECT_THROW(ReadWhole(text), JsonError) << text;
+}
+
+// A value of the right shape that does not parse, a bad literal or one nested too deep, costs only itself, with a line
+// that names it; what lies beside it serves.
+TEST(StagedText, LeavesOutOnlyTheValueThatDoesNotParse) {
+  const std::string deep = std::string(150, '[') + std::string(150, ']');
+  std::vector<std::string> unread;
+  const auto note = [&unread](const std::string& path, const std::string&) { unread.push_back(path); };
+  const StagedSchedule schedule = ReadWhole(
+      R"({"ServerState": {"BlockedVersions": tru, "Note": "kept", "Deep": {"Kept": 1, "Nested": )" + deep + "}}}",
+      1 << 20, note);
+  const Json* part = schedule.Part("ServerState");
+  ASSERT_NE(part, nullptr);
+  EXPECT_EQ(part->Find("BlockedVersions"), nullptr);
+  EXPECT_EQ(part->At("Note"), "kept");
+  EXPECT_EQ(part->At("Deep").At("Kept"), 1) << part->ToString().substr(0, 200);
+  ASSERT_EQ(unread.size(), 2u) << testing::PrintToString(unread);
+  EXPECT_EQ(unread.at(0), "ServerState/BlockedVersions");
+  EXPECT_TRUE(unread.at(1).starts_with("ServerState/Deep/Nested/0/0")) << unread.at(1);
+
+  unread.clear();
+  const std::optional<Json> state = ParseApart(R"({"Accounts": {"Counters": 3, "Odd": [1, tru, 3]}})", "", note);
+  ASSERT_TRUE(state);
+  EXPECT_EQ(state->At("Accounts").At("Odd"), Json::Array({1, 3}));
+  EXPECT_EQ(unread, std::vector<std::string>{"/Accounts/Odd/1"});
 }
 
 // Quotes and brackets within texts, and backslashes before a closing quote, are the text's own.

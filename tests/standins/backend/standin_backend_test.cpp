@@ -108,9 +108,13 @@ class BackendOverHttp : public StandInFixture {
   CurrentVersion version_;
   CloudScriptRevisionProvider revision_{version_};
   CompositeDisposable owner_;
-  HttpBackendClient client_{
-      curl_, server_.Url(), network_, revision_, Lazy<ILoginProvider>([this]() -> ILoginProvider& { return login_; }),
-      owner_};
+  HttpBackendClient client_{curl_,
+                            server_.Url(),
+                            network_,
+                            revision_,
+                            Lazy<ILoginProvider>([this]() -> ILoginProvider& { return login_; }),
+                            standInLog_,
+                            owner_};
   NoAnalytics analytics_;
   LogLines log_;
   ToolingConnection tooling_{client_, analytics_, log_};
@@ -170,6 +174,7 @@ TEST_F(BackendOverHttp, FindsTheServerGoneUntilAProbeGetsThrough) {
                          network_,
                          revision_,
                          Lazy<ILoginProvider>([this]() -> ILoginProvider& { return login_; }),
+                         standInLog_,
                          clients};
   ToolingConnection connection{lost, analytics_, log_};
   EXPECT_TRUE(lost.CheckIfReachable());
@@ -177,9 +182,13 @@ TEST_F(BackendOverHttp, FindsTheServerGoneUntilAProbeGetsThrough) {
   EXPECT_FALSE(lost.CheckIfReachable());
 
   server_.Override = [](const HttpRequest&) { return LoopbackServer::Http(404); };
-  HttpBackendClient found{
-      curl_,  server_.Url(), network_, revision_, Lazy<ILoginProvider>([this]() -> ILoginProvider& { return login_; }),
-      clients};
+  HttpBackendClient found{curl_,
+                          server_.Url(),
+                          network_,
+                          revision_,
+                          Lazy<ILoginProvider>([this]() -> ILoginProvider& { return login_; }),
+                          standInLog_,
+                          clients};
   ToolingConnection probed{found, analytics_, log_};
   server_.Override = [](const HttpRequest&) { return std::optional<std::string>(""); };  // hangs up at once
   Await(probed.SetAdId("ad"));
@@ -345,6 +354,7 @@ TEST_F(StandInFixture, TellsWhetherAnIdentifiedCallMayHaveRun) {
                            network_,
                            revision,
                            Lazy<ILoginProvider>([&login]() -> ILoginProvider& { return login; }),
+                           standInLog_,
                            owner};
   client.TimeoutSeconds = 0.5;
   HandleLoginOf(StandIn(), "7");
@@ -405,6 +415,68 @@ TEST_F(StandInFixture, SetsADamagedFileAsideAndStartsEmpty) {
     setAside +=
         files::Exists(folder_.File(std::string(StandInBackend::StateFile) + ".damaged-" + std::to_string(number)));
   EXPECT_EQ(setAside, 6);
+}
+
+// A value of the stored state that does not read costs only that value, with a line that names it; the rest serves.
+TEST_F(StandInFixture, ADamagedValueOfTheStateCostsOnlyItself) {
+  const std::string deep = std::string(300, '[') + std::string(300, ']');
+  const auto accountsWith = [](const char* devices) {
+    return fmt::format(R"("Counters": {{"Account": 2}}, "Accounts": {{"Accounts": [
+        {{"Id": "1D000001", "Devices": {}, "Platform": "tok-1"}},
+        {{"Id": "1D000002", "Devices": ["phone-2"], "Platform": "tok-2"}}]}})",
+                       devices);
+  };
+  const std::string accounts = accountsWith(R"(["phone-1"])");
+  const auto platformLogin = [this](const std::string& token) {
+    const HttpRequest login{
+        .Method = "POST",
+        .Url = std::string(StandInBackend::Url) + "/loginWithPlatform",
+        .Body = Json::Object({{"Player", ""},
+                              {"Revision", 497},
+                              {"Argument", Json::Object({{"PlatformToken", token}, {"Create", false}})}})
+                    .ToString()};
+    const Json result = Json::Parse(StandIn().Answer(login)->Body).At("Result");
+    return result.IsObject() && result.Has("PlayerId") ? result.At("PlayerId") : Json();
+  };
+  const auto initialState = [this] {
+    StandInServerState serverState(StandIn());
+    const HttpRequest ask{.Method = "POST",
+                          .Url = std::string(StandInBackend::Url) + "/getInitialState",
+                          .Body = R"({"Player": "1D000001", "Revision": 497, "Argument": {}})"};
+    EXPECT_EQ(StandIn().Answer(InSessionOf(StandIn(), "1D000001", ask))->Status, 200);
+  };
+  struct Case {
+    std::string File;
+    std::string Line;
+    Callback<void()> Use;
+  };
+  const Case cases[] = {
+      {R"({"State": {)" + accountsWith("5") + "}}", "Accounts/0/Devices", [] {}},
+      {R"({"State": {)" + accounts + R"(, "Junk": {"Kept": 1, "Deep": )" + deep + "}}}", "Junk/Deep/0", [] {}},
+      {R"({"State": {)" + accounts + R"(, "Social": 5}})", "Social",
+       [this] { EXPECT_EQ(StandIn().PlayerEntry("Social", "1D000001"), Json::Object()); }},
+      {R"({"State": {)" + accounts + R"(, "Social": {"1D000001": "text", "1D000002": {"Referrer": "1D000001"}}}})",
+       "Social/1D000001",
+       [this] {
+         EXPECT_EQ(StandIn().PlayerEntry("Social", "1D000001"), Json::Object());
+         EXPECT_EQ(StandIn().PlayerEntry("Social", "1D000002").At("Referrer"), "1D000001");
+       }},
+      {R"({"State": {)" + accounts + R"(}, "ScheduleApart": "yes"})", "ScheduleApart", [] {}},
+      {R"({"State": {)" + accounts + R"(}, "ScheduleApart": true})", StandInBackend::ScheduleFile, [] {}},
+      {R"({"State": {)" + accounts + R"(, "ScheduleOrigin": 12}})", "ScheduleOrigin", initialState},
+  };
+  for (const Case& test : cases) {
+    files::Replace(folder_.File(StandInBackend::StateFile), test.File);
+    standIn_.reset();
+    standInLog_.Lines.clear();
+    AddAccountHandlers(StandIn());
+    test.Use();
+    EXPECT_EQ(platformLogin("tok-1"), "1D000001") << test.Line;
+    EXPECT_EQ(platformLogin("tok-2"), "1D000002") << test.Line;
+    ASSERT_EQ(standInLog_.Lines.size(), 1u) << test.Line << testing::PrintToString(standInLog_.Lines);
+    EXPECT_NE(standInLog_.Lines.at(0).find(test.Line), std::string::npos) << standInLog_.Lines.at(0);
+    EXPECT_FALSE(files::Exists(folder_.File(std::string(StandInBackend::StateFile) + ".damaged-1"))) << test.Line;
+  }
 }
 
 TEST_F(StandInFixture, LetsTheDataFolderStageScheduleParts) {

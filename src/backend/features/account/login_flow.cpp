@@ -1,8 +1,12 @@
 #include "backend/features/account/login_flow.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "analytics/analytics_bus.h"
 #include "backend/connections/connectivity.h"
 #include "backend/features/account/platform_games.h"
+#include "engine/reactive/timers.h"
 #include "utility/logging/logger.h"
 
 namespace lw {
@@ -58,26 +62,45 @@ void LoginFlow::Start() {
 
 void LoginFlow::LogIn() {
   if (loggingIn_) return;
+  retry_.Dispose();
   loggingIn_ = true;
   authentication_.TryToLoginWithDevice().Then(
       disposer_,
       [this](const OptionalId& id) {
-        if (id) {
-          loggingIn_ = false;
-          return updater_.SetBackendId(id);
-        }
+        if (id) return LoggedIn(id);
         accounts_.Create().Then(
-            disposer_,
-            [this](const std::string& created) {
-              loggingIn_ = false;
-              updater_.SetBackendId(created);
-            },
-            [this] { loggingIn_ = false; });
+            disposer_, [this](const std::string& created) { LoggedIn(created); }, [this] { AskAgainLater(); });
       },
       [this](const Failure& failure) {
-        loggingIn_ = false;
         Warn("The login with the device", failure);
+        AskAgainLater();
       });
+}
+
+void LoginFlow::LoggedIn(const OptionalId& id) {
+  loggingIn_ = false;
+  if (std::exchange(retryPause_, 0.0) > 0) logger_.Info("The login with the device got through again");
+  updater_.SetBackendId(id);
+}
+
+// The connection has said why the login failed. The first failure of a run of them says what follows; a login that the
+// connection coming back starts meanwhile takes the place of the one waiting.
+void LoginFlow::AskAgainLater() {
+  loggingIn_ = false;
+  if (retryPause_ == 0) {
+    logger_.Info(
+        "The login with the device failed; it is asked again in {0} seconds, then after longer pauses of up "
+        "to {1} minutes",
+        static_cast<int>(FirstRetrySeconds), static_cast<int>(LongestRetrySeconds / 60));
+  }
+  retryPause_ = retryPause_ == 0 ? FirstRetrySeconds : std::min(2 * retryPause_, LongestRetrySeconds);
+  retry_.Dispose();
+  retry_ = After(
+      disposer_, retryPause_,
+      [this] {
+        if (connection_.IsConnected().Value()) LogIn();
+      },
+      TimeBase::Unscaled);
 }
 
 void LoginFlow::LinkPlatform() {

@@ -48,10 +48,15 @@ class LoginSwitchedTracker final : public Implements<IInitializable> {
 };
 
 // Logs the device in once the player has consented, and again whenever the connection comes back: with the account
-// that has the device, else a new one. A sign-in to the platform's game services links the platform to that account,
-// or, when the platform has an account already, moves the device there.
+// that has the device, else a new one. A login that fails (refused, timed out, an answer that does not read) is asked
+// again after a pause that doubles from a few seconds to a few minutes, so that a server that answers again is used
+// within the run; the calls that wait for a login follow it. A sign-in to the platform's game services links the
+// platform to that account, or, when the platform has an account already, moves the device there.
 class LoginFlow {
  public:
+  static constexpr double FirstRetrySeconds = 5;
+  static constexpr double LongestRetrySeconds = 300;
+
   LW_INJECT(LoginFlow(IAuthenticationBackend& authentication, IBackendAccountFactory& accounts, ILoginUpdater& updater,
                       ILoginService& login, IConnectionProvider& connection, ISocialAuthenticationModel& platform,
                       ILogger& logger, IDisposer& disposer));
@@ -61,6 +66,8 @@ class LoginFlow {
 
  private:
   void LogIn();
+  void LoggedIn(const OptionalId& id);
+  void AskAgainLater();
   void LinkPlatform();
   void SwitchTo(const std::string& platformAccount);
   void Warn(const char* step, const Failure& failure);
@@ -75,6 +82,9 @@ class LoginFlow {
   IDisposer& disposer_;
   bool started_ = false;
   bool loggingIn_ = false;
+  // The pause before the next login after one that failed; 0 while the last login got through.
+  double retryPause_ = 0;
+  Disposable retry_;
   bool linking_ = false;
 };
 
