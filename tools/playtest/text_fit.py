@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Sweeps every screen within reach in one language and fails on each text that runs out of its room: over a button or
-a badge that is not its own, or past the picture that it is written on. English is held to a few pixels; another
-language to a few pixels beyond what English shows at the same place.
+a badge that is not its own, past the picture that it is written on or wider than it, side by side with another text
+with too little gap, smaller than legible, or covered. English is held to a few pixels; another language to a few
+pixels beyond what English shows at the same place. The gap and the legible size are measured against their own floor,
+and are held to it in every language.
 
     text_fit.py PLAYTEST LANGUAGE FINDINGS_FOLDER
 
@@ -20,8 +22,9 @@ import run_journey
 ROOT = Path(__file__).resolve().parents[2]
 SCRIPTS = ROOT / "tests" / "text_fit"
 CROWDED = re.compile(r'^crowded (\S+) (\d+) (\S+) (\S+) (".*")$')
-# A language may reach a few pixels further than English before that shows.
+# A language may reach a few pixels further than English before that shows; a gap or a size has its floor already.
 SLACK = 4
+NO_SLACK = {"touching", "too-small"}
 
 
 def sweep(playtest, language, script, found):
@@ -59,7 +62,10 @@ def read(path):
 def report(found, english, language):
     """Fails on each text that reaches further than the slack beyond what English shows at its place; English itself is
     measured against nothing, and so held to the slack alone."""
-    worse = {key: value for key, value in found.items() if value[0] > english.get(key, (0, ""))[0] + SLACK}
+    def allowed(kind, path, other):
+        return english.get((kind, path, other), (0, ""))[0] + (0 if kind in NO_SLACK else SLACK)
+
+    worse = {key: value for key, value in found.items() if value[0] > allowed(*key)}
     for (kind, path, other), (excess, text) in sorted(worse.items()):
         reference = english.get((kind, path, other))
         than = f"English {reference[0]} px" if reference else "not in English"

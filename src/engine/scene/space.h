@@ -36,6 +36,8 @@ class World final : public Space {
 
   explicit World(std::string name = Main) : name_(std::move(name)) {}
 
+  const std::string& Name() const { return name_; }
+
   std::optional<Transform> ToScreen() const override;
 
  private:

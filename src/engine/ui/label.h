@@ -44,6 +44,8 @@ class Label final : public Graphic {
   // Where the lines lie, in the node's coordinates, and whether they are too large for the node even when shrunk.
   Rect TextRect() const;
   bool Overflows() const { return Layout().Overflows(); }
+  // The style's size, or what the text shrank to, in the node's coordinates.
+  float FontSize() const { return Layout().FontSize(); }
   // The narrowest node that holds the text at its least size (see lw::LeastWidth).
   float LeastWidth() const { return lw::LeastWidth(text_, style_); }
 

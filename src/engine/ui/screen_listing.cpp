@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/core/strings.h"
+#include "engine/scene/space.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -98,6 +99,8 @@ struct Surroundings {
   std::vector<Seen> Buttons;
   std::vector<Seen> Badges;
   std::vector<Seen> Icons;
+  // The pictures of the HUD, as the map's drawers' handles, in the order of drawing.
+  std::vector<Seen> HudPictures;
   // Where each node that shows a picture draws it.
   std::unordered_map<const Node*, Seen> Pictures;
 
@@ -145,6 +148,7 @@ Surroundings Survey(const std::vector<Placement>& placements) {
       around.Pictures.emplace(
           &node, Surroundings::Seen{&node, whole, whole, i, placement.SortingLayer, IsTurned(placement.ToScreen)});
       if (area.IsEmpty()) continue;
+      if (placement.SortingLayer == Layer::Hud) around.HudPictures.push_back({&node, area, whole, i, Layer::Hud});
       const bool isBadge = image->GetSprite().Name().find("badge") != std::string::npos;
       (isBadge ? around.Badges : around.Icons).push_back({&node, area, whole, i, placement.SortingLayer});
     }
@@ -155,6 +159,14 @@ Surroundings Survey(const std::vector<Placement>& placements) {
                                 [&button](const auto& picture) { return picture.first->IsWithin(*button.Source); });
   });
   return around;
+}
+
+// Whether it lies on a panel's body, which holds the taps that reach it: a target that is not a button.
+bool IsWithinAPanel(const Node& node) {
+  for (const Node* around = &node; around; around = around->Parent()) {
+    if (const auto* target = around->Get<PointerTarget>(); target && !dynamic_cast<const Button*>(target)) return true;
+  }
+  return false;
 }
 
 // A button or badge is the text's own when the text is written on it, or within it.
@@ -176,7 +188,8 @@ class TextWeighing {
  public:
   TextWeighing(const Label& label, const std::vector<Placement>& placements, std::size_t index,
                const Surroundings& around, std::vector<CrowdedText>& crowded)
-      : placements_(placements),
+      : label_(label),
+        placements_(placements),
         index_(index),
         placement_(placements[index]),
         around_(around),
@@ -215,23 +228,72 @@ class TextWeighing {
   }
 
   // A mask cuts a text as a plate's edge does. A mask that cuts the text's node, or its plate, shows a list or a tree
-  // scrolled along, whose edge cuts whatever passes it.
+  // scrolled along, whose edge cuts whatever passes it; but a text wider than its plate or the window stays cut however
+  // far it is scrolled.
   void AgainstPlate() const {
-    if (!IsWithinMask(whole_)) return;
+    if (!IsWithinMask(whole_)) {
+      const float window = Stage::Get().GetScreen().Size().X;
+      const bool isPlateNarrower = plate_ && plate_->Whole.Width() < window;
+      Add(CrowdedText::Kind::TooWide, isPlateNarrower ? *plate_->Source : node_,
+          drawn_.Width() - (isPlateNarrower ? plate_->Whole.Width() : window));
+      return;
+    }
     const Rect room = !plate_                      ? placement_.Clip
                       : IsWithinMask(plate_->Area) ? plate_->Area.Intersection(placement_.Clip)
                                                    : plate_->Area;
     Add(CrowdedText::Kind::PastPlate, plate_ ? *plate_->Source : node_, Overshoot(drawn_, room));
   }
 
+  // The main world, the mine, scrolls under the screen's HUD as a list under its edge. But a world of its own, as the
+  // map, holds the HUD that stands over it, as the drawers' handles and their tutorial's arrows: where its camera
+  // rests, what that shows over a text of the world hides it.
+  void AgainstTheHud() const {
+    const World* world = IsOfTheWorld() ? node_.GetInParents<World>() : nullptr;
+    if (!world || world->Name() == World::Main) return;
+    for (const auto& picture : around_.HudPictures) {
+      if (picture.Source->IsWithin(world->GetNode()) && Overlap(seen_, picture.Area) > 0 && IsInSight(picture))
+        Add(CrowdedText::Kind::Covered, *picture.Source, Overlap(seen_, picture.Area));
+    }
+  }
+
+  void AgainstLegibleSize() const {
+    const float size = label_.FontSize() * placement_.ToScreen.YAxis.Length();
+    Add(CrowdedText::Kind::TooSmall, node_, LegibleFontSize - size, Rounding);
+  }
+
+  // Two texts side by side need a gap between them, or they read as one; lines above one another are spaced by their
+  // own air. The text drawn later is the crowded one. A text of another layer lies over the other or under it by
+  // design, as a tip or a banner over a panel; and one of the world that stands on no plate, as an amount that rises
+  // from a building, floats over whatever it passes.
+  void AgainstText(const TextWeighing& before) const {
+    if (placement_.SortingLayer != before.placement_.SortingLayer || !IsOnItsPlate() || !before.IsOnItsPlate()) return;
+    const Rect& other = before.seen_;
+    const float across = std::max(other.Min.X - seen_.Max.X, seen_.Min.X - other.Max.X);
+    const float upward = std::min(other.Max.Y, seen_.Max.Y) - std::max(other.Min.Y, seen_.Min.Y);
+    if (upward > 0.5f * std::min(other.Height(), seen_.Height()))
+      Add(CrowdedText::Kind::Touching, before.node_, LeastGapBetweenTexts - across, Rounding);
+  }
+
+  // A sign or a bubble of the world, the plate of a text drawn after this one, hides what of this text it lies over. A
+  // panel that opens over the world, as a mine's, covers what is beside it by design.
+  void AgainstTheSignOf(const TextWeighing& after) const {
+    const std::optional<Surroundings::Seen>& sign = after.plate_;
+    if (!IsOfTheWorld() || placement_.SortingLayer != after.placement_.SortingLayer || !sign || sign->Order < index_ ||
+        node_.IsWithin(*sign->Source) || IsWithinAPanel(*sign->Source))
+      return;
+    Add(CrowdedText::Kind::Covered, *sign->Source, Overlap(seen_, sign->Area));
+  }
+
  private:
   // What the text's plate covers, as a banner over a panel, the text does not meet; nor what the screen's layers hold
   // over the world, which scrolls under them.
   bool Meets(const Surroundings::Seen& other) const {
-    const bool isOfTheWorld = placement_.SortingLayer <= Layer::WorldUi;
     return !IsOwnedBy(node_, other) && !(plate_ && plate_->Order > other.Order) &&
-           !(isOfTheWorld && other.SortingLayer > Layer::WorldUi);
+           !(IsOfTheWorld() && other.SortingLayer > Layer::WorldUi);
   }
+
+  bool IsOfTheWorld() const { return placement_.SortingLayer <= Layer::WorldUi; }
+  bool IsOnItsPlate() const { return plate_ || !IsOfTheWorld(); }
 
   bool IsInSight(const Surroundings::Seen& picture) const {
     return !IsCovered(placements_, picture.Order, picture.Area.Center());
@@ -239,14 +301,17 @@ class TextWeighing {
 
   bool IsWithinMask(const Rect& area) const { return area.Intersection(placement_.Clip) == area; }
 
-  void Add(CrowdedText::Kind kind, const Node& other, float excess) const {
-    // Less than this is the air around the letters.
-    constexpr float Air = 3;
-    if (excess <= Air) return;
+  // Less than this is the air around the letters; less than the other, a difference that the listing rounds away.
+  static constexpr float Air = 3;
+  static constexpr float Rounding = 0.5f;
+
+  void Add(CrowdedText::Kind kind, const Node& other, float excess, float tolerance = Air) const {
+    if (excess <= tolerance) return;
     const float scale = Stage::Get().GetScreen().ToWindow().Apply(Rect{{0, 0}, {1, 1}}).Width();
     crowded_.push_back({kind, node_.Path(), text_, other.Path(), excess * scale});
   }
 
+  const Label& label_;
   const std::vector<Placement>& placements_;
   std::size_t index_;
   const Placement& placement_;
@@ -261,16 +326,6 @@ class TextWeighing {
   std::optional<Surroundings::Seen> plate_;
 };
 
-// Adds what crowds the text of the label at `index`.
-void WeighText(const Label& label, const std::vector<Placement>& placements, std::size_t index,
-               const Surroundings& around, std::vector<CrowdedText>& crowded) {
-  const TextWeighing weighing(label, placements, index, around, crowded);
-  if (!weighing.IsWeighed()) return;
-  weighing.AgainstButtons();
-  weighing.AgainstPictures();
-  weighing.AgainstPlate();
-}
-
 }  // namespace
 
 std::string_view NameOf(CrowdedText::Kind kind) {
@@ -279,6 +334,10 @@ std::string_view NameOf(CrowdedText::Kind kind) {
     case CrowdedText::Kind::OverBadge: return "over-badge";
     case CrowdedText::Kind::OverIcon: return "over-icon";
     case CrowdedText::Kind::PastPlate: return "past-plate";
+    case CrowdedText::Kind::TooWide: return "too-wide";
+    case CrowdedText::Kind::Touching: return "touching";
+    case CrowdedText::Kind::TooSmall: return "too-small";
+    case CrowdedText::Kind::Covered: return "covered";
   }
   return "?";
 }
@@ -287,9 +346,23 @@ std::vector<CrowdedText> ListCrowdedTexts() {
   const std::vector<Placement>& placements = Stage::Get().Placements();
   const Surroundings around = Survey(placements);
   std::vector<CrowdedText> crowded;
+  std::vector<TextWeighing> texts;
   for (std::size_t i = 0; i < placements.size(); ++i) {
-    if (const auto* label = dynamic_cast<const Label*>(placements[i].Item); label && placements[i].Alpha > 0)
-      WeighText(*label, placements, i, around, crowded);
+    const auto* label = dynamic_cast<const Label*>(placements[i].Item);
+    if (!label || placements[i].Alpha <= 0) continue;
+    texts.emplace_back(*label, placements, i, around, crowded);
+    if (!texts.back().IsWeighed()) texts.pop_back();
+  }
+  for (auto text = texts.begin(); text != texts.end(); ++text) {
+    text->AgainstButtons();
+    text->AgainstPictures();
+    text->AgainstPlate();
+    text->AgainstTheHud();
+    text->AgainstLegibleSize();
+    for (auto before = texts.begin(); before != text; ++before) {
+      text->AgainstText(*before);
+      before->AgainstTheSignOf(*text);
+    }
   }
   return crowded;
 }

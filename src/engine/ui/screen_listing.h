@@ -41,17 +41,28 @@ std::vector<ListedButton> ListReachableButtons();
 
 // A visible text that runs out of its room: over a button or a badge that is not its own, over an icon beside it (a
 // picture of the same parent), or past the edge of the picture that it is written on (its plate: the nearest upright
-// picture around it that holds the middle of its node).
+// picture around it that holds the middle of its node); wider than its plate or the window, wherever a mask cuts it;
+// side by side with another text, less than the gap apart that keeps the two from reading as one; smaller than can be
+// read; or, being of a world of its own such as the map, covered by the HUD that the world holds, as a drawer's handle,
+// or by a sign or a bubble of the world.
 struct CrowdedText {
-  enum class Kind { OverButton, OverBadge, OverIcon, PastPlate };
+  enum class Kind { OverButton, OverBadge, OverIcon, PastPlate, TooWide, Touching, TooSmall, Covered };
   Kind Problem = Kind::OverButton;
   std::string Path;
   std::string Text;
-  // The button, the badge, the icon or the plate.
+  // The button, the badge, the icon, the plate, the other text, or what covers it; the text itself when it is too
+  // small, or too wide for the window.
   std::string OtherPath;
-  // How far, in window pixels, the text reaches into the button, badge or icon, or beyond its plate.
+  // How far, in window pixels, the text reaches into the button, badge or icon, beyond its plate, or past the width of
+  // its plate or the window; how much of the gap it lacks; how much smaller it is than legible; how much of it is
+  // covered.
   float Excess = 0;
 };
+
+// The least gap between two texts beside each other, and the least size of a text, in the play area's pixels
+// (540 to a portrait window's width).
+constexpr float LeastGapBetweenTexts = 4;
+constexpr float LegibleFontSize = 9;
 
 // A badge is a picture whose sprite's name says so. Less than a few pixels is the air around the letters.
 std::vector<CrowdedText> ListCrowdedTexts();

@@ -7,6 +7,7 @@
 
 #include "backend/connections/login.h"
 #include "domain/mine_identifier.h"
+#include "engine/core/strings.h"
 #include "mine/economy/area_data.h"
 #include "utility/text/text_helpers.h"
 
@@ -43,7 +44,8 @@ void PlayWithFriendsSanitizer::Bound(FriendDto& entry) const {
   const std::vector<int> mineIds = mines_.NormalMineIds();
   const auto [lowest, highest] = std::minmax_element(mineIds.begin(), mineIds.end());
   const int maxTiers = tiers_.MaxCountTiers();
-  entry.Name = PlainText(entry.Name, MaxNameCharacters);
+  // The server keeps every name padded with spaces to its full length; a name is shown without them.
+  entry.Name = std::string(Trim(PlainText(entry.Name, MaxNameCharacters)));
   if (entry.AvatarUrl.size() > MaxAvatarUrlBytes) {
     logger_.Warning("Left out the avatar of the friend {0}, whose address is {1} bytes long", entry.PlayFabId,
                     entry.AvatarUrl.size());

@@ -1,6 +1,12 @@
 #include "map/view/map_controller.h"
 
+#include <algorithm>
+
+#include "engine/core/strings.h"
+#include "engine/reactive/timers.h"
+#include "engine/scene/graphic.h"
 #include "engine/tween/node_tweens.h"
+#include "engine/ui/label.h"
 #include "framework/lifetime/disposer.h"
 #include "framework/views/view_bindings.h"
 #include "map/camera/camera_switch.h"
@@ -17,6 +23,77 @@
 #include "utility/logging/logger.h"
 
 namespace lw {
+namespace {
+
+// The drawers whose handles stand at the screen's edges over the map.
+constexpr const char* Drawers[] = {"PrestigeDrawer", "CollectDrawer"};
+// The air that a text keeps from a handle, and the moves of the camera that are tried, in design pixels, nearest first.
+constexpr float HandleAir = 4;
+constexpr float MoveStep = 8;
+constexpr int MostMoveSteps = 10;
+
+// A handle with all that it shows, as its tutorial's arrow.
+std::vector<Rect> HandleAreas(const Node& map) {
+  std::vector<Rect> areas;
+  for (const char* name : Drawers) {
+    const Node* drawer = map.Find(name);
+    const Node* handle = drawer ? drawer->Find("Handle") : nullptr;
+    if (!handle || !handle->IsActiveInHierarchy()) continue;
+    for (const Graphic* shown : handle->GetAllInChildren<Graphic>()) {
+      const Node& node = shown->GetNode();
+      if (!node.IsActiveInHierarchy()) continue;
+      const Rect area = node.ScreenRect();
+      areas.push_back({area.Min - Vec2{HandleAir, HandleAir}, area.Max + Vec2{HandleAir, HandleAir}});
+    }
+  }
+  return areas;
+}
+
+struct TextArea {
+  const Node* Source;
+  Rect Area;
+};
+
+// Where each text of the map is written on the screen, the drawers' own aside.
+std::vector<TextArea> TextAreas(const Node& map) {
+  std::vector<TextArea> areas;
+  for (const Label* label : map.GetAllInChildren<Label>()) {
+    const Node& node = label->GetNode();
+    const bool isInADrawer = std::ranges::any_of(Drawers, [&](const char* name) {
+      const Node* drawer = map.Find(name);
+      return drawer && node.IsWithin(*drawer);
+    });
+    if (!node.IsActiveInHierarchy() || isInADrawer || Trim(label->Text()).empty()) continue;
+    areas.push_back({&node, node.ScreenTransform().Apply(label->TextRect())});
+  }
+  return areas;
+}
+
+// Where a mine's bubble stands once it has unrolled to the right from its badge, as it does now and then.
+Rect UnrolledArea(const Node& bubble) {
+  const Rect rolled = bubble.ScreenRect();
+  const float across = bubble.Parent() ? bubble.Parent()->ScreenTransform().XAxis.Length() : 1;
+  return {rolled.Min, {rolled.Min.X + bubble.Size().X * across, rolled.Max.Y}};
+}
+
+// The moves of the world on the screen, by distance.
+std::vector<Vec2> MovesNearestFirst() {
+  std::vector<Vec2> moves;
+  for (int x = -MostMoveSteps; x <= MostMoveSteps; ++x) {
+    for (int y = -MostMoveSteps; y <= MostMoveSteps; ++y) moves.push_back(Vec2{MoveStep * x, MoveStep * y});
+  }
+  std::ranges::stable_sort(moves, {}, [](Vec2 move) { return move.Length(); });
+  return moves;
+}
+
+bool IsClearOf(const std::vector<TextArea>& texts, const std::vector<Rect>& handles, Vec2 move) {
+  return std::ranges::none_of(texts, [&](const TextArea& text) {
+    const Rect moved{text.Area.Min + move, text.Area.Max + move};
+    return std::ranges::any_of(handles, [&moved](const Rect& handle) { return handle.Overlaps(moved); });
+  });
+}
+
+}  // namespace
 
 MapController::MapController(MapView& view, MapFocus focus, MapModel& model, MapCameraProxy& camera,
                              INotificationTransformUpdater& anchors, IEventBus& bus, IDisposer& disposer,
@@ -28,6 +105,7 @@ MapController::MapController(MapView& view, MapFocus focus, MapModel& model, Map
       disposer_(disposer),
       logger_(logger),
       cameraMove_(CustomLifecycle::Create(disposer)) {
+  disposer.Add(Disposable::Of(handleClearing_));
   camera.CurrentCameraController().SetBounds(view.Bounds());
   SetFocus(focus);
   anchors.ClearNotificationParent();
@@ -104,6 +182,7 @@ void MapController::SetFocus(MapFocus focus) {
   camera_.CurrentCameraController().StopGliding();
   SetViewSize(camera_.Camera(), shot->ViewSize);
   camera_.GetNode().SetPosition(shot->Position);
+  ClearTheHandlesSoon();
 }
 
 void MapController::MoveCameraTo(MapFocus focus) {
@@ -116,7 +195,48 @@ void MapController::MoveCameraTo(MapFocus focus) {
   Sequence move = TweenSequence(cameraMove_);
   move.Append(TweenValue(move, ViewSizeOf(camera_.Camera()), shot->ViewSize, MoveTweenDuration, zoom))
       .Join(TweenMove(move, camera_.GetNode(), shot->Position, MoveTweenDuration))
+      .AppendCallback([this] { ClearTheHandlesSoon(); })
       .CompleteOnDispose();
+}
+
+// Once the signs have taken their places and sizes for the new view: two frames on.
+void MapController::ClearTheHandlesSoon() {
+  NextFrame().Subscribe(handleClearing_,
+                        [this] { NextFrame().Subscribe(handleClearing_, [this] { ClearTheHandles(); }); });
+}
+
+// The drawers' handles stand at the screen's edges over the map: where the camera has come by itself, it moves on as
+// little as takes every text of the map from under them, within the map's bounds; or stays, if no move near does.
+void MapController::ClearTheHandles() {
+  if (!IsVisible()) return;
+  QuietTheBubblesOverSigns();
+  const std::vector<Rect> handles = HandleAreas(Panel().GetNode());
+  if (handles.empty()) return;
+  const std::vector<TextArea> texts = TextAreas(Panel().GetNode());
+  Camera& camera = camera_.Camera();
+  Node& node = camera_.GetNode();
+  const float worldPerPixel = camera.ScreenToWorld({1, 0}).X - camera.ScreenToWorld({0, 0}).X;
+  if (worldPerPixel <= 0) return;
+  const Vec2 here = node.Position();
+  for (const Vec2 move : MovesNearestFirst()) {
+    const Vec2 place = ClampMapCamera(here - move * worldPerPixel, ViewSizeOf(camera), Panel().Bounds());
+    if (IsClearOf(texts, handles, (here - place) / worldPerPixel)) {
+      node.SetPosition(place);
+      return;
+    }
+  }
+}
+
+// A mine's bubble that would unroll over another sign's text, as a neighbour's name, keeps to its badge here.
+void MapController::QuietTheBubblesOverSigns() {
+  const std::vector<TextArea> texts = TextAreas(Panel().GetNode());
+  for (const Label* label : Panel().GetNode().GetAllInChildren<Label>()) {
+    Node* bubble = label->GetNode().Name() == "NotificationText" ? label->GetNode().Parent() : nullptr;
+    if (!bubble || !bubble->Parent() || !bubble->Parent()->IsActiveInHierarchy()) continue;
+    const Rect unrolled = UnrolledArea(*bubble);
+    bubble->SetActive(std::ranges::none_of(
+        texts, [&](const TextArea& text) { return !text.Source->IsWithin(*bubble) && text.Area.Overlaps(unrolled); }));
+  }
 }
 
 void MapInstaller::Install(Container& context) {

@@ -35,6 +35,9 @@ class MapController final : public PanelController<MapView> {
   const Node* GetMapFocusTransform(MapFocus focus) const;
   void SetFocus(MapFocus focus);
   void MoveCameraTo(MapFocus focus);
+  void ClearTheHandlesSoon();
+  void ClearTheHandles();
+  void QuietTheBubblesOverSigns();
 
   MapModel& model_;
   MapCameraProxy& camera_;
@@ -42,6 +45,7 @@ class MapController final : public PanelController<MapView> {
   IDisposer& disposer_;
   ILogger& logger_;
   ICustomLifecycle& cameraMove_;
+  SerialDisposable handleClearing_;
   int openDrawerCount_ = 0;
 };
 

@@ -36,7 +36,8 @@ TEST_F(CrowdingTest, ATextIsCrowdedOnlyByWhatIsNotItsOwnAndByTheEdgeOfItsPlate) 
   } cases[] = {
       {"Short", {}},
       {"A line far too long for the room that it was given",
-       {"over-button Ui/Card/Line Ui/Card/Go", "past-plate Ui/Card/Line Ui/Card"}},
+       {"over-button Ui/Card/Line Ui/Card/Go", "past-plate Ui/Card/Line Ui/Card",
+        "touching Ui/Card/Go/Caption Ui/Card/Line"}},
   };
   for (const auto& [line, expected] : cases) {
     SCOPED_TRACE(line);
@@ -195,7 +196,8 @@ TEST_F(CrowdingTest, ABadgeOverATextCrowdsItUnlessItIsTheBadgesOwnAndAPanelInFro
               <Label name="Count" font-size="16" anchor="fill" text="!"/>
             </Image>
           </Node>)");
-  EXPECT_EQ(Crowding(), std::vector<std::string>{"over-badge Ui/Tile/Name Ui/Tile/Badge"});
+  EXPECT_EQ(Crowding(), (std::vector<std::string>{"over-badge Ui/Tile/Name Ui/Tile/Badge",
+                                                  "touching Ui/Tile/Badge/Count Ui/Tile/Name"}));
 
   // A banner over the tile: its text does not meet the tile's badge, which it covers.
   Show(R"(<Image name="Banner" sprite="ui/rounded" size="400 60" anchor="top-left" pivot="top-left" pos="0 -420"
@@ -205,5 +207,115 @@ TEST_F(CrowdingTest, ABadgeOverATextCrowdsItUnlessItIsTheBadgesOwnAndAPanelInFro
   EXPECT_EQ(Crowding(), std::vector<std::string>{});
 }
 
+// A line in a list that is scrolled half out of its window is cut by the window's edge, which is no fault; but a line
+// wider than its row stays cut however the list is scrolled.
+TEST_F(CrowdingTest, ALineWiderThanItsRowIsTooWideWhereverAMaskCutsIt) {
+  for (const char* line : {"Short", "A description far wider than the row that holds it"}) {
+    SCOPED_TRACE(line);
+    ExpectCrowding(fmt::format(R"(<Node name="List" size="300 100" anchor="top-left" pivot="top-left" pos="20 -200"
+                                           mask="true">
+                                     <Image name="Row" sprite="ui/rounded" size="260 60" anchor="top-left"
+                                            pivot="top-left" pos="150 -20">
+                                       <Label name="Line" font-size="20" wrap="false" min-font-size="20"
+                                              anchor="fill" text="{}"/>
+                                     </Image>
+                                   </Node>)",
+                               line),
+                   std::string_view(line) == "Short"
+                       ? std::vector<std::string>{}
+                       : std::vector<std::string>{"too-wide Ui/List/Row/Line Ui/List/Row"});
+  }
+}
+
+// Words side by side read as one below the least gap between them; lines above one another keep their own air.
+TEST_F(CrowdingTest, TextsSideBySideKeepTheLeastGapApart) {
+  const struct {
+    const char* Group;
+    int Spacing;
+    std::vector<std::string> Expected;
+  } cases[] = {
+      {"Row", 8, {}},
+      {"Row", 1, {"touching Ui/Card/Tickets/Legendary Ui/Card/Tickets/Rare"}},
+      {"Row", -30, {"touching Ui/Card/Tickets/Legendary Ui/Card/Tickets/Rare"}},
+      {"Column", 0, {}},
+  };
+  for (const auto& [group, spacing, expected] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", group, spacing));
+    ExpectCrowding(fmt::format(R"(<Image name="Card" sprite="ui/rounded" size="400 100" anchor="top-left"
+                                            pivot="top-left" pos="20 -200">
+                                     <{0} name="Tickets" anchor="fill" spacing="{1}" fit="both">
+                                       <Label name="Rare" font-size="20" wrap="false" fit="both" text="Rare Chest"/>
+                                       <Label name="Legendary" font-size="20" wrap="false" fit="both"
+                                              text="Legendary Chest"/>
+                                     </{0}>
+                                   </Image>)",
+                               group, spacing),
+                   expected);
+  }
+}
+
+// A caption on a button that stands at half its size, as in a row of small bubbles, is drawn below what can be read;
+// at its own size it is not.
+TEST_F(CrowdingTest, ATextDrawnBelowTheLegibleSizeIsTooSmall) {
+  for (const char* scale : {"1", "0.5"}) {
+    SCOPED_TRACE(scale);
+    ExpectCrowding(fmt::format(R"(<Image name="Button" sprite="ui/rounded" size="90 40" anchor="top-left"
+                                             pivot="top-left" pos="20 -200" scale="{}">
+                                       <Label name="Caption" font-size="16" wrap="false" anchor="fill" margin="6 4"
+                                              text="Sync"/>
+                                     </Image>)",
+                               scale),
+                   std::string_view(scale) == "1"
+                       ? std::vector<std::string>{}
+                       : std::vector<std::string>{"too-small Ui/Button/Caption Ui/Button/Caption"});
+  }
+}
+
+// Where the camera rests, a drawer's handle that the map holds over its signs hides a sign's timer, and a bubble of the
+// world that unrolls over a neighbour's name plate hides the name; beside them, neither does. The HUD of the screen,
+// under which the mine scrolls as a list under its edge, does not weigh against the world, nor does a panel that opens
+// over the world.
+TEST_F(CrowdingTest, ATextOfTheWorldIsCoveredByTheHandleOfItsWorldAndByABubbleOverIt) {
+  const struct {
+    int HandleX;
+    bool IsTheWorldsHandle;
+    int BubbleY;
+    bool IsPanel;
+    std::vector<std::string> Expected;
+  } cases[] = {
+      {300, true, -60, false, {}}, {20, true, -60, false, {"covered Ui/Map/Sign/Timer Ui/Map/Drawer/Handle"}},
+      {20, false, -60, false, {}}, {300, true, -18, false, {"covered Ui/Map/Sign/Timer Ui/Map/Sign/Pin/Bubble"}},
+      {300, true, -18, true, {}},
+  };
+  for (const auto& [handleX, isTheWorldsHandle, bubbleY, isPanel, expected] : cases) {
+    SCOPED_TRACE(fmt::format("{} {} {} {}", handleX, isTheWorldsHandle, bubbleY, isPanel));
+    const std::string handle = fmt::format(R"(<Canvas name="Drawer" layer="hud">
+                                                <Image name="Handle" sprite="ui/rounded" size="75 88"
+                                                       anchor="top-left" pivot="top-left" pos="{} -270"/>
+                                              </Canvas>)",
+                                           handleX);
+    ExpectCrowding(fmt::format(R"(<Node anchor="fill">
+                                        <World name="Map" world="map">
+                                          <Camera world="map"/>
+                                          <Image name="Sign" sprite="ui/rounded" layer="world-ui" size="200 40"
+                                                 pos="-130 180">
+                                            <Label name="Timer" font-size="18" wrap="false" anchor="fill"
+                                                   text="Ready in 23h 58m"/>
+                                            <Node name="Pin" anchor="fill" order="2" blocks="{}">
+                                              <Image name="Bubble" sprite="ui/rounded" size="170 28" anchor="center"
+                                                     pos="30 {}">
+                                                <Label name="Line" font-size="15" wrap="false" anchor="fill"
+                                                       text="New shaft available"/>
+                                              </Image>
+                                            </Node>
+                                          </Image>
+                                          {}
+                                        </World>
+                                        {}
+                                      </Node>)",
+                               isPanel, bubbleY, isTheWorldsHandle ? handle : "", isTheWorldsHandle ? "" : handle),
+                   expected);
+  }
+}
 }  // namespace
 }  // namespace lw

@@ -58,7 +58,8 @@ TEST_F(SanitizerTest, AnIdleCashThatIsNoFiniteNumberIsZero) {
 }
 
 // Whom the list names twice, the player, and an id of no player's form go, each kind with one line; names become plain
-// text of a display name's length, and an avatar address longer than any picture's is none.
+// text of a display name's length without the spaces that pad it to that length, and an avatar address longer than any
+// picture's is none.
 TEST_F(SanitizerTest, DropsDuplicatesThePlayerAndStrangeIdsAndPlainsTheNames) {
   Play("ready\nwait 2");
   const std::string self = Resolve<ILoginProvider>().CurrentBackendId().Value().value();
@@ -72,13 +73,15 @@ TEST_F(SanitizerTest, DropsDuplicatesThePlayerAndStrangeIdsAndPlainsTheNames) {
                 {.PlayFabId = "E",
                  .Name = "\xff\xfe"
                          "E",
-                 .AvatarUrl = "https://pictures.lodeworks.test/a.png"}});
-  ASSERT_EQ(sanitized.size(), 3u);
+                 .AvatarUrl = "https://pictures.lodeworks.test/a.png"},
+                {.PlayFabId = "F", .Name = "Bo Shale                 "}});
+  ASSERT_EQ(sanitized.size(), 4u);
   EXPECT_EQ(sanitized[0].Name, "Anneil");
   EXPECT_EQ(sanitized[1].Name, std::string(PlayWithFriendsSanitizer::MaxNameCharacters, 'd'));
   EXPECT_EQ(sanitized[1].AvatarUrl, "");
   EXPECT_EQ(sanitized[2].Name, "\uFFFD\uFFFDE");
   EXPECT_EQ(sanitized[2].AvatarUrl, "https://pictures.lodeworks.test/a.png");
+  EXPECT_EQ(sanitized[3].Name, "Bo Shale");
   EXPECT_EQ(log_.Lines.size(), 4u);
 }
 

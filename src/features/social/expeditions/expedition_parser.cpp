@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/clock/clock.h"
+#include "engine/core/strings.h"
 #include "items/items_interfaces.h"
 #include "savegame/model/social_records.h"
 #include "utility/logging/logger.h"
@@ -53,9 +54,10 @@ bool HasTimes(const ExpeditionDto& expedition) {
   return true;
 }
 
+// The server pads each name with spaces to its full length; a name is shown without them.
 void PlainNames(ExpeditionDto& expedition) {
   for (ExpeditionParticipantDto& participant : expedition.Participants)
-    participant.Name = PlainText(participant.Name, ExpeditionStateBounds::MaxNameCharacters);
+    participant.Name = std::string(Trim(PlainText(participant.Name, ExpeditionStateBounds::MaxNameCharacters)));
 }
 
 // A value that the answer gave is held to its range; one that it did not give stays absent.

@@ -66,6 +66,22 @@ TEST_F(SocialHub, TheKindsNotChosenArePartlyGrey) {
   }
 }
 
+// The player's own name, here a manager's of two words and longer than the friends', is drawn as large as theirs in
+// the ranking and in the row pinned below it: the figure beside it takes no more room than it needs.
+TEST_F(SocialHub, ThePlayersNameIsDrawnAsLargeAsTheFriendsNames) {
+  Open();
+  Play("tap LeaderBoardTab\nwait 2");
+  std::vector<const Label*> names;
+  for (Node* row : Hub("LeaderBoard/Ranks/Scroll/Rows").Children()) {
+    if (Node* name = row->Find("PlayerName"); name && row->IsActiveInHierarchy()) names.push_back(name->Get<Label>());
+  }
+  const Label& pinned = *Hub("LeaderBoard/PlayerRow/PlayerName").Get<Label>();
+  names.push_back(&pinned);
+  ASSERT_EQ(names.size(), 4u);
+  EXPECT_EQ(pinned.Text(), "Barnaby Cobaltgate");
+  for (const Label* name : names) EXPECT_FLOAT_EQ(name->FontSize(), pinned.Style().Size) << name->Text();
+}
+
 // A kind of badge that the player has none of shows its empty badge and no count.
 TEST_F(SocialHub, ABadgeKindNotEarnedShowsItsEmptyBadgeAndNoCount) {
   Open();
