@@ -1,12 +1,41 @@
 # Run by `cmake --install`: copies the built content, whose folders and files may be links into the sources, as plain
-# files, so that the installed game stands on its own, and lists each in the install's manifest. Given `content` and
-# `destination`.
+# files, so that the installed game stands on its own, and lists each in the install's manifest. A file whose bytes
+# another one already has becomes a relative link to that one, so that each is shipped once; the build's own notes
+# (hidden files, such as .manifest) stay behind. Given `content` and `destination`.
 file(GLOB_RECURSE files FOLLOW_SYMLINKS LIST_DIRECTORIES false RELATIVE ${content} ${content}/*)
+list(FILTER files EXCLUDE REGEX "(^|/)\\.")
 list(LENGTH files count)
 message(STATUS "Installing: ${destination} (${count} files)")
+set(linked 0)
 foreach(file IN LISTS files)
   cmake_path(GET file PARENT_PATH folder)
-  file(MAKE_DIRECTORY ${destination}/${folder})
-  file(COPY_FILE ${content}/${file} ${destination}/${file} ONLY_IF_DIFFERENT)
-  list(APPEND CMAKE_INSTALL_MANIFEST_FILES ${destination}/${file})
+  if(NOT IS_DIRECTORY ${destination}/${folder})
+    file(MAKE_DIRECTORY ${destination}/${folder})
+    # Each folder that this makes, and those above it that were not there either.
+    # (list(FIND), since an install script runs without the policies that IN_LIST needs)
+    set(made ${destination}/${folder})
+    list(FIND lodeworks_made_folders ${made} index)
+    while(index EQUAL -1 AND NOT made STREQUAL destination)
+      list(APPEND lodeworks_made_folders ${made})
+      cmake_path(GET made PARENT_PATH made)
+      list(FIND lodeworks_made_folders ${made} index)
+    endwhile()
+  endif()
+  set(target ${destination}/${file})
+  # A link left by an earlier install would pass the copy on to the file that it names.
+  if(IS_SYMLINK ${target})
+    file(REMOVE ${target})
+  endif()
+  file(SHA256 ${content}/${file} hash)
+  if(DEFINED first_with_${hash})
+    file(RELATIVE_PATH link ${destination}/${folder} ${destination}/${first_with_${hash}})
+    file(REMOVE ${target})
+    file(CREATE_LINK ${link} ${target} SYMBOLIC)
+    math(EXPR linked "${linked} + 1")
+  else()
+    set(first_with_${hash} ${file})
+    file(COPY_FILE ${content}/${file} ${target} ONLY_IF_DIFFERENT)
+  endif()
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES ${target})
 endforeach()
+message(STATUS "Of those, ${linked} are links to another with the same bytes")

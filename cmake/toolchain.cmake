@@ -65,6 +65,16 @@ if(LODEWORKS_LTO AND CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT LODEWORKS_SANIT
   set(LODEWORKS_TEST_LINK_OPTIONS -fno-lto -s)
 endif()
 
+# A release build is hardened as a distribution builds its packages: a canary on the stacks of functions with arrays,
+# checked copies where the compiler knows the bounds, format strings that cannot come from outside, and the library
+# calls bound at start so that their table can be made read-only. The fortified functions need the optimiser, which
+# the debug builds leave out.
+if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT LODEWORKS_SANITIZE)
+  add_compile_options(-fstack-protector-strong -fstack-clash-protection -Wformat -Werror=format-security)
+  add_compile_definitions(_FORTIFY_SOURCE=2)
+  add_link_options(-Wl,-z,relro -Wl,-z,now)
+endif()
+
 # Paths are made relative so that every checkout shares one cache.
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -1,7 +1,7 @@
-#include "app/application.h"
+#include "app/play.h"
 #include "engine/runtime/command_line.h"
 
 int main(int argc, char** argv) {
   return lw::RunProgram(argc, argv, lw::BuildKind::Release,
-                        [](const lw::EngineOptions& options) { lw::Application(options).GetEngine().Run(); });
+                        [](const lw::EngineOptions& options) { lw::Play(options); });
 }

@@ -56,6 +56,14 @@ void LocalizationStore::ForgetChosenLanguage() {
   ChosenLanguageCode().Delete();
 }
 
+std::string LocalizationStore::TextIn(const Language& language, std::string_view term) {
+  for (const Language* texts : {&language, &Languages::English()}) {
+    const Texts read = LoadTexts(*texts);
+    if (const std::optional<std::string_view> found = read.Find(term)) return std::string(*found);
+  }
+  return {};
+}
+
 LocalizationStore::Texts LocalizationStore::LoadTexts(const Language& language) {
   const std::string file = Format("texts/{0}.json", language.LanguageCode);
   Texts texts;

@@ -35,6 +35,10 @@ class LocalizationStore {
   void SetCurrentLanguage(const Language& language);
   static void ForgetChosenLanguage();
 
+  // The term's text in that language, or in English where it has none, read afresh: for what is said before the game
+  // has set up its store.
+  static std::string TextIn(const Language& language, std::string_view term);
+
  private:
   // As a map of strings, the English texts alone took some 0.8 MB in thousands of small blocks.
   using Texts = TextTable;

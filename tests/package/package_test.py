@@ -1,8 +1,10 @@
-"""Installs the built game as a player does, into a fresh folder, and reads what the install laid out."""
+"""Installs the built game as a player does, into a fresh folder, packs it, and removes the install again."""
 
 import gzip
+import hashlib
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -11,7 +13,8 @@ import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
 BUILD = Path(os.environ["LODEWORKS_BUILD"]).resolve()
-sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "package"))
+ROOT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tools" / "package"))
 import package_files  # noqa: E402
 
 
@@ -24,68 +27,163 @@ def desktop_command(value):
     return program.replace("%%", "%")
 
 
-def man_options(page):
-    """(flags, text) of each option of a manual page, as plain text."""
+def man_sections(page):
+    """{heading: [(term, text)]} of a manual page's sections of tagged paragraphs, as plain text."""
     plain = lambda text: re.sub(r"\\f[BIR]", "", text).replace("\\-", "-").replace("\\e", "\\").replace("\\&", "")
-    entries = page.split(".SH OPTIONS\n", 1)[1].split(".TP\n")[1:]
-    return [(plain(flags).replace(", ", ","), plain(text.strip())) for flags, text in (e.split("\n", 1) for e in entries)]
+    sections = {}
+    for section in page.split("\n.SH ")[1:]:
+        heading, body = section.split("\n", 1)
+        entries = [entry.split("\n", 1) for entry in body.split(".TP\n")[1:]]
+        sections[heading] = [(plain(term).replace(", ", ","), plain(text.strip())) for term, text in entries]
+    return sections
+
+
+def run(*command, **options):
+    return subprocess.run(command, check=True, capture_output=True, text=True, **options)
 
 
 class Install(unittest.TestCase):
+    """The README's lines, in its order: install, pack, remove."""
+
     @classmethod
     def setUpClass(cls):
         cls.folder = Path(tempfile.mkdtemp(prefix="lodeworks-install-"))
-        # A prefix that the menu entry has to quote.
-        cls.prefix = cls.folder / 'home of "$USER" at 100%' / ".local"
-        manifest = BUILD / "install_manifest.txt"
-        # The install writes its manifest into the build folder, where a player's own install may have left one.
-        kept = manifest.read_bytes() if manifest.exists() else None
+        # A home that already has a menu folder, with the player's own entry in it.
+        home = cls.folder / 'home of "$USER" at 100%'
+        cls.players_own = home / ".local/share/applications/editor.desktop"
+        cls.players_own.parent.mkdir(parents=True)
+        cls.players_own.write_text("[Desktop Entry]\n")
+        cls.home_prefix = home / ".local"
+        # The install writes its lists into the build folder, where a player's own install may have left them.
+        cls.installed_list = BUILD / "installed_files.txt"
+        kept = {path: path.read_bytes() for path in [cls.installed_list, BUILD / "install_manifest.txt"] if path.exists()}
         try:
-            subprocess.run(["cmake", "--install", BUILD, "--prefix", cls.prefix], check=True, capture_output=True)
-            cls.manifest = manifest.read_text().splitlines()
+            cls.installed_list.unlink(missing_ok=True)
+            run("cmake", "--install", BUILD, "--strip", "--prefix", cls.home_prefix)
+            cls.listed = cls.installed_list.read_text().splitlines()
+            every = list(cls.home_prefix.rglob("*"))
+            cls.installed = {str(path) for path in every if not path.is_dir() or path.is_symlink()} - {str(cls.players_own)}
+            cls.folders = {str(path) + "/" for path in every if path.is_dir() and not path.is_symlink()}
+            # Packed from an empty folder, as if from the project's root.
+            cls.packed_from = cls.folder / "root"
+            cls.packed_from.mkdir()
+            shutil.rmtree(BUILD / "packages", ignore_errors=True)
+            run("cpack", "--config", BUILD / "CPackConfig.cmake", cwd=cls.packed_from)
+            cls.listed_after_pack = cls.installed_list.read_text().splitlines()
+            run("cmake", "--build", BUILD, "--target", "uninstall")
+            cls.left = sorted(str(path) for path in home.rglob("*"))
+            # Installed once more, elsewhere, to be read: at a prefix that the menu entry has to quote.
+            cls.prefix = cls.folder / 'other "$HOME" at 100%' / "usr"
+            run("cmake", "--install", BUILD, "--strip", "--prefix", cls.prefix)
         finally:
-            manifest.write_bytes(kept) if kept is not None else manifest.unlink(missing_ok=True)
+            for path in [cls.installed_list, BUILD / "install_manifest.txt"]:
+                path.write_bytes(kept[path]) if path in kept else path.unlink(missing_ok=True)
 
     @classmethod
     def tearDownClass(cls):
         subprocess.run(["rm", "-rf", cls.folder], check=True)
 
-    def test_the_manifest_lists_every_file_so_that_removing_it_leaves_none(self):
-        installed = {str(path) for path in self.prefix.rglob("*") if not path.is_dir()}
-        self.assertEqual(set(self.manifest), installed)
-        # The built content's folders may be links into the sources.
-        content = [name for _, _, names in os.walk(BUILD / "content", followlinks=True) for name in names]
-        listed = [line for line in self.manifest if "/share/games/lodeworks/content/" in line]
-        self.assertEqual(len(listed), len(content))
+    def test_the_list_names_every_file_and_made_folder_and_removal_takes_just_those(self):
+        self.assertEqual({line for line in self.listed if not line.endswith("/")}, self.installed)
+        # The folders that were there before, with the player's own file, are not the install's to take.
+        before = [self.home_prefix, self.home_prefix / "share", self.home_prefix / "share/applications"]
+        self.assertEqual({line for line in self.listed if line.endswith("/")}, self.folders - {f"{path}/" for path in before})
+        self.assertGreater(len(self.folders), 100)
+        self.assertEqual(self.listed_after_pack, self.listed)
+        self.assertEqual(self.left, sorted(str(path) for path in before + [self.players_own]))
+
+    def test_each_content_file_is_installed_once_and_the_rest_link_to_it(self):
+        content = self.prefix / "share/games/lodeworks/content"
+        files = [path for path in content.rglob("*") if path.is_file()]
+        regular = [path for path in files if not path.is_symlink()]
+        digests = [hashlib.sha256(path.read_bytes()).hexdigest() for path in regular]
+        self.assertEqual(len(set(digests)), len(digests))
+        self.assertEqual([path for path in files if path.name.startswith(".")], [])
+        self.assertTrue(all(not os.readlink(path).startswith("/") for path in files if path.is_symlink()))
+        # Every file of the built content is there, under its own name.
+        built = {str(Path(folder, name).relative_to(BUILD / "content"))
+                 for folder, _, names in os.walk(BUILD / "content", followlinks=True) for name in names if not name.startswith(".")}
+        self.assertEqual({str(path.relative_to(content)) for path in files}, built)
+
+    def test_the_program_is_stripped_and_hardened(self):
+        program = self.prefix / "bin/lodeworks"
+        sections = run("readelf", "--section-headers", "--wide", program).stdout
+        self.assertNotIn(".symtab", sections)
+        dynamic = run("readelf", "--dynamic", program).stdout
+        self.assertRegex(dynamic, r"FLAGS.*\bBIND_NOW\b")
+        self.assertIn("GNU_RELRO", run("readelf", "--program-headers", "--wide", program).stdout)
+        symbols = run("readelf", "--dyn-syms", "--wide", program).stdout
+        self.assertIn("__stack_chk_fail", symbols)
+        self.assertRegex(symbols, r"__\w+_chk@")
 
     def test_the_menu_entry_names_the_installed_program_by_its_path(self):
         entry = (self.prefix / "share/applications/lodeworks.desktop").read_text()
-        command = desktop_command(re.search(r"^Exec=(.*)$", entry, re.M)[1])
-        self.assertEqual(command, str(self.prefix / "bin/lodeworks"))
-        self.assertTrue(os.access(command, os.X_OK))
+        self.assertEqual(desktop_command(re.search(r"^Exec=(.*)$", entry, re.M)[1]), str(self.prefix / "bin/lodeworks"))
+        self.assertTrue(os.access(self.prefix / "bin/lodeworks", os.X_OK))
 
-    def test_the_manual_page_says_what_help_says(self):
-        program = self.prefix / "bin/lodeworks"
-        help_text = subprocess.run([program, "--help"], capture_output=True, text=True, check=True).stdout
+    def test_the_manual_page_says_what_help_says_and_names_the_files_and_environment(self):
+        help_text = run(BUILD / "lodeworks", "--help").stdout
         description, _, options = package_files.help_parts(help_text)
-        with gzip.open(self.prefix / "share/man/man6/lodeworks.6.gz", "rt") as file:
+        with gzip.open(BUILD / "package/lodeworks.6.gz", "rt") as file:
             page = file.read()
-        self.assertEqual(man_options(page), options)
+        sections = man_sections(page)
+        self.assertEqual(sections["OPTIONS"], options)
         self.assertIn(description, page)
+        self.assertIn("stand-ins inside the game", description)
+        self.assertNotIn("ships with", help_text)
         # Each flag is named once, without its check's name after the value.
-        self.assertIn(("--backend URL", options[2][1]), options)
+        self.assertIn("--backend URL", [flags for flags, _ in options])
+        self.assertTrue(any("savegame.json" in text for _, text in sections["FILES"]))
+        self.assertTrue(any("lodeworks.log" in text for _, text in sections["FILES"]))
+        self.assertIn("LODEWORKS_BACKEND", [name for name, _ in sections["ENVIRONMENT"]])
 
     def test_the_metainfo_validates_and_its_newest_release_is_the_program(self):
-        metainfo = self.prefix / "share/metainfo/org.lodeworks.game.metainfo.xml"
+        metainfo = BUILD / "package/org.lodeworks.game.metainfo.xml"
         result = subprocess.run(["appstreamcli", "validate", "--no-net", "--pedantic", metainfo],
                                 capture_output=True, text=True)
         self.assertEqual(result.returncode, 0, result.stdout)
-        version = subprocess.run([self.prefix / "bin/lodeworks", "--version"], capture_output=True, text=True).stdout
+        version = run(BUILD / "lodeworks", "--version").stdout
         newest = next(ElementTree.parse(metainfo).getroot().iter("release"))
         self.assertEqual(version, f"lodeworks {newest.get('version')}\n")
-        with gzip.open(self.prefix / "share/doc/lodeworks/changelog.gz", "rt") as file:
+        with gzip.open(BUILD / "package/changelog.gz", "rt") as file:
             self.assertTrue(file.read().startswith(f"lodeworks ({newest.get('version')}) "))
-        self.assertIn("License: Expat", (self.prefix / "share/doc/lodeworks/copyright").read_text())
+        self.assertIn("License: Expat", (BUILD / "package/copyright").read_text())
+
+    def test_the_pack_leaves_its_folder_as_it_was_and_makes_a_game_and_a_data_package(self):
+        self.assertEqual(list(self.packed_from.iterdir()), [])
+        debs = sorted((BUILD / "packages").glob("*.deb"))
+        fields = {deb.name.split("_")[0]: run("dpkg-deb", "--field", deb).stdout for deb in debs}
+        self.assertEqual(sorted(fields), ["lodeworks", "lodeworks-data"])
+        self.assertIn("Architecture: all\n", fields["lodeworks-data"])
+        depends = re.search(r"^Depends: (.*)$", fields["lodeworks"], re.M)[1]
+        self.assertIn("lodeworks-data (=", depends)
+        for optional in ["fonts-noto-cjk", "libgl1-mesa-dri", "xdg-utils"]:
+            self.assertNotIn(optional, depends)
+        self.assertRegex(fields["lodeworks"], r"(?m)^Recommends: .*fonts-noto-cjk.*libgl1-mesa-dri")
+        self.assertRegex(fields["lodeworks"], r"(?m)^Suggests: .*xdg-utils")
+        contents = {deb.name.split("_")[0]: run("dpkg-deb", "--contents", deb).stdout for deb in debs}
+        self.assertIn("./usr/games/lodeworks", contents["lodeworks"])
+        self.assertNotIn("/content/", contents["lodeworks"])
+        self.assertIn("./usr/share/games/lodeworks/content/", contents["lodeworks-data"])
+        self.assertIn("./usr/share/doc/lodeworks-data/copyright", contents["lodeworks-data"])
+        if shutil.which("lintian"):
+            result = subprocess.run(["lintian", "--fail-on", "error,warning", *debs], capture_output=True, text=True)
+            self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+
+class Play(unittest.TestCase):
+    def test_its_help_answers_without_building_and_names_the_games_flags(self):
+        # Only what the help itself needs is on the PATH, so that a build could not even begin.
+        with tempfile.TemporaryDirectory() as tools:
+            for tool in ["bash", "dirname", "cat"]:
+                os.symlink(shutil.which(tool), Path(tools, tool))
+            result = subprocess.run([ROOT / "scripts/play", "--help"], capture_output=True, text=True,
+                                    env={"PATH": tools})
+        self.assertEqual(result.returncode, 0, result.stderr)
+        shown = set(re.findall(r"^\s+(?:-h, )?(--[a-z-]+)", result.stdout, re.M))
+        _, _, options = package_files.help_parts(run(BUILD / "lodeworks", "--help").stdout)
+        games = {name for flags, _ in options for name in flags.split(" ")[0].split(",") if name.startswith("--")}
+        self.assertEqual(shown, games | {"--dev", "--jobs"})
 
 
 if __name__ == "__main__":

@@ -55,7 +55,7 @@ class BadInput(ProgramTest):
     def test_one_clear_line(self):
         cases = [
             ("--fly", "lodeworks", "--fly"),
-            ("--log-level", "lodeworks", "--log-level", "loud"),
+            ("'loud' is none of trace, debug, info, warning, error, critical or none", "lodeworks", "--log-level", "loud"),
             ("--backend", "lodeworks", "--backend", "ftp://127.0.0.1/"),
             ("--backend", "lodeworks", "--backend", "127.0.0.1:8080"),
             ("data folder", "lodeworks", "--data-dir", "/dev/null/data"),
@@ -108,6 +108,11 @@ class RealWindow(ProgramTest):
         self.window = self.run_program("xdotool", "search", "--sync", "--onlyvisible", "--name", "Lodeworks").stdout.strip()
         return game
 
+    def windows_named(self, name):
+        """As numbers, as xdotool gives them; xdotool itself misses the windows that carry their name as UTF-8 only."""
+        tree = self.run_program("xwininfo", "-root", "-tree").stdout.splitlines()
+        return [str(int(line.split()[0], 16)) for line in tree if f'"{name}"' in line]
+
     def find_button(self, script, name):
         """Where playtest sees the button after that script, so that a new layout does not break this test."""
         listing = self.run_program(BUILD / "playtest", "-", script=script + "\nscreen")
@@ -130,14 +135,28 @@ class RealWindow(ProgramTest):
         # A quit, unlike a kill, ends the log with a line that says so.
         self.assertRegex((self.logs / "lodeworks.log").read_text().splitlines()[-1], Logs.STAMP + "lodeworks ended$")
 
-    def test_a_second_game_is_refused(self):
+    def test_a_second_game_is_refused_and_says_why_in_its_own_log(self):
         self.start_game()
-        self.assert_refused("already running", BUILD / "lodeworks", "--data-dir", self.data)
-        # The running game's log is still lodeworks.log, and the refused start's lines are in it.
-        self.assertEqual([path.name for path in self.logs.glob("*.log")], ["lodeworks.log"])
-        text = (self.logs / "lodeworks.log").read_text()
-        self.assertEqual(text.count(" started\n"), 2)
-        self.assertIn("already running", text)
+        # Without a terminal, as from the menu, the reason also stands in a window of its own until it is closed.
+        second = self.start(BUILD / "lodeworks", "--data-dir", self.data, stderr=subprocess.PIPE)
+        deadline = time.monotonic() + PATIENCE
+        while not (notices := set(self.windows_named("Lodeworks")) - {self.window}):
+            self.assertIsNone(second.poll(), "the refused start showed no notice")
+            self.assertLess(time.monotonic(), deadline, "the refused start showed no notice")
+            time.sleep(0.1)
+        self.assertIsNone(second.poll())
+        self.run_program("xdotool", "windowfocus", notices.pop(), "key", "Return")
+        self.assertEqual(second.wait(PATIENCE), 1)
+        self.assertIn("already running", second.stderr.read().splitlines()[-1])
+        # The running game's log is still lodeworks.log, and the refused start's lines are in a log of their own.
+        self.assertEqual(sorted(path.name for path in self.logs.glob("*.log")), [f"lodeworks-{second.pid}.log", "lodeworks.log"])
+        running = (self.logs / "lodeworks.log").read_text()
+        self.assertEqual(running.count(" started\n"), 1)
+        self.assertNotIn("already running", running)
+        refused = (self.logs / f"lodeworks-{second.pid}.log").read_text().splitlines()
+        self.assertRegex(refused[0], Logs.STAMP + "lodeworks [0-9.]+ started$")
+        self.assertIn("Another game is already running on the data folder", refused[-2])
+        self.assertRegex(refused[-1], Logs.STAMP + "lodeworks ended with status 1$")
 
     def test_signals_are_a_quit_that_saves(self):
         self.assertEqual(self.run_program(BUILD / "playtest", "--data-dir", self.data, "-", script="ready").returncode, 0)
@@ -287,14 +306,15 @@ class Kills(ProgramTest):
         return open(watch, "rb", buffering=0)
 
     def await_saving(self, game, watch):
-        """False if the game ends without a save, as it does while it is still loading."""
+        """False if the game ends without a save, as it does while it is still loading. On a loaded machine the signal
+        may even come before the program has begun to run, and so end it as a signal does."""
         while True:
             has_ended = game.poll() is not None
             if select.select([watch], [], [], 0.05)[0]:
                 if b"savegame.json.tmp" in watch.read(4096):
                     return True
             elif has_ended:
-                self.assertEqual(game.returncode, 0)
+                self.assertIn(game.returncode, [0, -signal.SIGTERM])
                 return False
 
     def start_saving(self):

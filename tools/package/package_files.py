@@ -49,6 +49,30 @@ def roff_flags(flags):
     return shown + (f" \\fI{roff(value)}\\fR" if value else "")
 
 
+# What a section 6 page says beyond --help: the files that the game reads and writes, and its environment.
+FILES = [
+    ("$XDG_DATA_HOME/lodeworks/ (usually ~/.local/share/lodeworks/)",
+     "The data folder, or the one that --data-dir names: savegame.json with its backup savegame_bkp.json, the settings "
+     "in preferences.json, and the state that the stand-ins inside the game keep for the server, the shop and the "
+     "other services. One game at a time plays from a data folder; a second start says so and ends."),
+    ("$XDG_STATE_HOME/lodeworks/ (usually ~/.local/state/lodeworks/)",
+     "The logs: lodeworks.log for the last run, lodeworks.1.log to lodeworks.4.log for the runs before it, and "
+     "lodeworks-PID.log for a run that started while another was running."),
+    ("$XDG_CONFIG_HOME/lodeworks/network_settings.json (usually ~/.config/lodeworks/)",
+     "BackendEndpoint, the address of the game's server when neither --backend nor LODEWORKS_BACKEND gives one."),
+    ("/usr/share/games/lodeworks/content/",
+     "The game's pictures, sounds, music, texts and tables; for an install elsewhere, share/games/lodeworks/content "
+     "beside the folder that holds the program."),
+]
+ENVIRONMENT = [
+    ("LODEWORKS_BACKEND", "The address of the game's server, an http or https one, when --backend gives none."),
+    ("XDG_DATA_HOME, XDG_STATE_HOME, XDG_CONFIG_HOME", "Where the folders under FILES are."),
+    ("LANGUAGE, LC_ALL, LC_MESSAGES, LANG",
+     "The first of them that is set chooses the language of a first start, until the player chooses one in the "
+     "settings."),
+]
+
+
 def manual(program, summary, metainfo, output):
     help_text = subprocess.run([program, "--help"], capture_output=True, text=True, check=True).stdout
     description, usage, options = help_parts(help_text)
@@ -66,6 +90,10 @@ def manual(program, summary, metainfo, output):
     ]
     for flags, text in options:
         lines += [".TP", roff_flags(flags), roff(text)]
+    for heading, entries in [("FILES", FILES), ("ENVIRONMENT", ENVIRONMENT)]:
+        lines.append(f".SH {heading}")
+        for name, text in entries:
+            lines += [".TP", f"\\fI{roff(name)}\\fR", roff(text)]
     write_gzipped(output, "\n".join(lines) + "\n")
 
 

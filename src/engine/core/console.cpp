@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -16,6 +17,7 @@
 #include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/quiet_terminal.h"
 
@@ -27,7 +29,7 @@ namespace {
 struct ConsoleState {
   std::mutex Writing;
   std::atomic<int> RunLog = -1;
-  // Held shared for as long as the log is open, so that a game started meanwhile appends rather than rotating.
+  // Held shared for as long as the log is open, so that a game started meanwhile writes beside it rather than rotating.
   int RunLogLock = -1;
   std::array<char, 1024> RunLogPath{};
   std::atomic<int> TerminalLevel = static_cast<int>(LogLevel::Trace);
@@ -160,9 +162,9 @@ bool SetLogLock(int lock, short type, bool wait) {
   return true;
 }
 
-// Whether this run starts a fresh log. A game that is running, on another data folder or about to be refused on the
-// same one, keeps writing into lodeworks.log, and this run appends its lines there. A file system without locks
-// rotates as before: playing is better than refusing.
+// Whether this run may rotate the logs, since no other game is running. One that is, on another data folder or about
+// to be refused on the same one, keeps writing into lodeworks.log, and this run then writes a log of its own beside.
+// A file system without locks rotates as before: playing is better than refusing.
 bool TakeLogLock(int lock) {
   if (lock < 0 || SetLogLock(lock, F_WRLCK, false)) return true;
   if (errno != EAGAIN && errno != EACCES) return true;
@@ -173,6 +175,28 @@ void RotateRunLogs(const std::filesystem::path& folder, int runs) {
   std::error_code error;
   for (int run = runs - 1; run > 0; --run)
     std::filesystem::rename(RunLogName(folder, run - 1), RunLogName(folder, run), error);
+}
+
+// The log of a run that started while another was running, named by its process.
+constexpr std::string_view SideLogPrefix = "lodeworks-";
+
+std::filesystem::path SideLogName(const std::filesystem::path& folder) {
+  return folder / (std::string(SideLogPrefix) + std::to_string(getpid()) + ".log");
+}
+
+// Called while no game runs, so that none of them is being written: the newest `runs` stay.
+void PruneSideLogs(const std::filesystem::path& folder, int runs) {
+  std::error_code error;
+  std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> sideLogs;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(SideLogPrefix) && name.ends_with(".log"))
+      sideLogs.emplace_back(entry.last_write_time(error), entry.path());
+  }
+  if (sideLogs.size() <= static_cast<std::size_t>(runs)) return;
+  std::ranges::sort(sideLogs, std::ranges::greater{});
+  for (std::size_t index = static_cast<std::size_t>(runs); index < sideLogs.size(); ++index)
+    std::filesystem::remove(sideLogs[index].second, error);
 }
 
 void CatchFatalSignalsOnce() {
@@ -266,15 +290,18 @@ std::string Console::OpenRunLog(const std::filesystem::path& folder, int runs, s
   std::filesystem::create_directories(folder, error);
   if (error) return "cannot make " + folder.string() + ": " + error.message();
   const int lock = open((folder / "lodeworks.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  const bool isFresh = TakeLogLock(lock);
-  if (isFresh) RotateRunLogs(folder, runs);
-  const std::string path = RunLogName(folder, 0);
-  const int log = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | (isFresh ? O_TRUNC : 0), 0600);
+  const bool isAlone = TakeLogLock(lock);
+  if (isAlone) {
+    RotateRunLogs(folder, runs);
+    PruneSideLogs(folder, runs);
+  }
+  const std::string path = isAlone ? RunLogName(folder, 0) : SideLogName(folder);
+  const int log = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0600);
   if (log < 0) {
     if (lock >= 0) close(lock);
     return "cannot write " + path + ": " + std::strerror(errno);
   }
-  if (isFresh && lock >= 0) SetLogLock(lock, F_RDLCK, false);
+  if (isAlone && lock >= 0) SetLogLock(lock, F_RDLCK, false);
   ConsoleState& state = State();
   const std::lock_guard guard(state.Writing);
   state.RunLogLock = lock;

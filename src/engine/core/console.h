@@ -26,8 +26,9 @@ class Console {
   static void SetTerminalLevel(LogLevel level);
 
   // Starts this run's log, `folder`/lodeworks.log, after moving the earlier runs' logs one number up
-  // (lodeworks.1.log is the run before), so that `runs` logs are kept in all. Answers why not, or empty when it is
-  // open.
+  // (lodeworks.1.log is the run before), so that `runs` logs are kept in all. While another game is running, its log
+  // stays where it is and this run writes lodeworks-PID.log beside it; the newest `runs` of those are kept too. Answers
+  // why not, or empty when it is open.
   //
   // A run that logs in every frame would fill the disk, so a log takes `largest` bytes of this run's lines; then it
   // says so, once, and takes only critical lines, for a sixteenth more, and those of WriteToRunLog (the run's start

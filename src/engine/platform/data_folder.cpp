@@ -35,7 +35,7 @@ DataFolder::DataFolder(const std::string& path) : path_(std::filesystem::absolut
   // Any other failure means a file system without locks, on which playing is better than refusing.
   if (flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     close(lock_);
-    throw IoError("Another game is already running on the data folder " + path_);
+    throw DataFolderInUseError("Another game is already running on the data folder " + path_);
   }
 }
 

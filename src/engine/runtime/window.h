@@ -73,4 +73,8 @@ class Window {
   double lastShown_ = -std::numeric_limits<double>::infinity();
 };
 
+// A small window of its own with the text and a button that closes it, for what a player without a terminal has to
+// read before the game ends. Returns once it is closed; false, at once, where none can be shown.
+bool ShowNotice(const std::string& title, const std::string& text);
+
 }  // namespace lw

@@ -4,8 +4,11 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/core/engine_log.h"
 #include "engine/core/errors.h"
 #include "engine/core/process_wide.h"
 #include "engine/text/font.h"
@@ -19,6 +22,11 @@ constexpr const char* MainFamily = "League Spartan";
 // names of the languages in their own.
 constexpr const char* OtherScriptFamilies[] = {"Noto Sans", "Noto Sans Thai", "Noto Sans Devanagari",
                                                "Noto Sans CJK JP"};
+
+// The Debian package that brings a script family, which the game's package only recommends.
+std::string_view PackageOf(std::string_view family) {
+  return family.starts_with("Noto Sans CJK") ? "fonts-noto-cjk" : "fonts-noto-core";
+}
 
 }  // namespace
 
@@ -48,6 +56,16 @@ class FontLibrary::Finder {
     return std::pair{reinterpret_cast<const char*>(file), face};
   }
 
+  bool HasFamily(const std::string& family) const {
+    const Pattern wanted(FcPatternCreate(), FcPatternDestroy);
+    FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    const std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> fields(FcObjectSetBuild(FC_FAMILY, nullptr),
+                                                                             FcObjectSetDestroy);
+    const std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> fonts(
+        FcFontList(config_.get(), wanted.get(), fields.get()), FcFontSetDestroy);
+    return fonts && fonts->nfont > 0;
+  }
+
  private:
   using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
 
@@ -73,6 +91,7 @@ void FontLibrary::SetLanguage(std::string_view code, std::string_view scriptFami
   if (code == language_ && scriptFamily == scriptFamily_) return;
   language_ = code;
   scriptFamily_ = scriptFamily;
+  isScriptFamilyChecked_ = false;
   for (Choices& choices : choicesByWeight_) choices.Fallbacks.clear();
 }
 
@@ -101,6 +120,7 @@ Font& FontLibrary::FontFor(char32_t character, FontWeight weight) {
 
   Font*& fallback = choices.Fallbacks[character];
   if (!fallback) {
+    CheckScriptFamily();
     std::vector<const char*> families;
     if (!scriptFamily_.empty()) families.push_back(scriptFamily_.c_str());
     families.insert(families.end(), std::begin(OtherScriptFamilies), std::end(OtherScriptFamilies));
@@ -108,6 +128,15 @@ Font& FontLibrary::FontFor(char32_t character, FontWeight weight) {
     fallback = found && Open(*found).Has(character) ? &Open(*found) : choices.Main;
   }
   return *fallback;
+}
+
+// Once per language, when it first needs more than the main font, so that checking costs the start nothing.
+void FontLibrary::CheckScriptFamily() {
+  if (scriptFamily_.empty() || std::exchange(isScriptFamilyChecked_, true)) return;
+  if (Installed().HasFamily(scriptFamily_)) return;
+  EngineLog::Warning("The fonts of the language " + language_ + " are not installed (" + scriptFamily_ +
+                     ", in the package " + std::string(PackageOf(scriptFamily_)) +
+                     "): its texts are drawn with the other fonts there are");
 }
 
 Font& FontLibrary::Open(const std::pair<std::string, int>& fileAndFace) {

@@ -24,7 +24,8 @@ class FontLibrary {
   ~FontLibrary();
 
   const std::string& Language() const { return language_; }
-  // The script family comes first among the fonts that stand in for the main one.
+  // The script family comes first among the fonts that stand in for the main one. When it is not installed, the first
+  // character that the main font lacks says so, in one line, and the other installed fonts stand in as they can.
   void SetLanguage(std::string_view code, std::string_view scriptFamily = {});
 
   // The main font if it has the character, else the best one that does, the language's script family first. The main
@@ -44,6 +45,7 @@ class FontLibrary {
   Font& Open(const std::pair<std::string, int>& fileAndFace);
   // The main font of the weight, or null when none is installed.
   Font* Main(FontWeight weight);
+  void CheckScriptFamily();
   // Waits for the lookup of the installed fonts that the constructor began.
   const Finder& Installed();
 
@@ -51,6 +53,7 @@ class FontLibrary {
   std::unique_ptr<Finder> finder_;
   std::string language_ = "en";
   std::string scriptFamily_;
+  bool isScriptFamilyChecked_ = false;
   std::array<Choices, 2> choicesByWeight_;
   std::map<std::pair<std::string, int>, std::unique_ptr<Font>> fonts_;
 };

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -93,9 +95,16 @@ TEST_F(RunLogTest, KeepsTheLastRunsNewestFirst) {
   EXPECT_EQ(Read(folder.File("lodeworks.log")).find("after"), std::string::npos);
 }
 
-// Another game, perhaps on another data folder, or one about to be refused on the same: its log stays where it is
-// and this run's lines join it, until a start finds nobody writing.
-TEST_F(RunLogTest, ARunThatStartsWhileAnotherWritesAppendsToItsLog) {
+std::vector<std::string> LoggedTexts(const std::string& path) {
+  std::vector<std::string> texts;
+  std::istringstream lines(Read(path));
+  for (std::string text; std::getline(lines, text);) texts.push_back(text.substr(31));
+  return texts;
+}
+
+// Another game, perhaps on another data folder, or one about to be refused on the same: its log stays where it is and
+// this run writes its own beside it, until a start finds nobody writing.
+TEST_F(RunLogTest, ARunThatStartsWhileAnotherWritesHasALogOfItsOwn) {
   ASSERT_EQ(Console::OpenRunLog(folder.Path()), "");
   Console::WriteToRunLog(LogLevel::Information, "the run before");
   Console::CloseRunLog();
@@ -117,26 +126,38 @@ TEST_F(RunLogTest, ARunThatStartsWhileAnotherWritesAppendsToItsLog) {
   char byte = 0;
   ASSERT_EQ(read(started[0], &byte, 1), 1);
   ASSERT_EQ(Console::OpenRunLog(folder.Path()), "");
+  const std::string sideLog = folder.File("lodeworks-" + std::to_string(getpid()) + ".log");
+  EXPECT_EQ(Console::RunLogPath(), sideLog);
   Console::WriteToRunLog(LogLevel::Information, "second start");
+  Console::CloseRunLog();
   ASSERT_EQ(write(done[1], &byte, 1), 1);
   int status = 0;
   ASSERT_EQ(waitpid(running, &status, 0), running);
   EXPECT_EQ(status, 0);
   for (int end : {started[0], started[1], done[0], done[1]}) close(end);
 
-  const std::string log = Read(folder.File("lodeworks.log"));
-  std::vector<std::string> read;
-  std::istringstream lines(log);
-  for (std::string text; std::getline(lines, text);) read.push_back(text.substr(31));
-  EXPECT_EQ(read, (std::vector<std::string>{"running game", "second start", "running game still here"}));
+  EXPECT_EQ(LoggedTexts(folder.File("lodeworks.log")),
+            (std::vector<std::string>{"running game", "running game still here"}));
+  EXPECT_EQ(LoggedTexts(sideLog), std::vector<std::string>{"second start"});
   EXPECT_NE(Read(folder.File("lodeworks.1.log")).find("the run before"), std::string::npos);
   EXPECT_FALSE(std::ifstream(folder.File("lodeworks.2.log")));
 
-  // Nobody writes now: the next start rotates again.
-  ASSERT_EQ(Console::OpenRunLog(folder.Path()), "");
+  // Nobody writes now: the next start rotates again, and keeps the newest side logs as many as it keeps runs.
+  for (const int older : {1, 2, 3}) {
+    const std::string name = folder.File("lodeworks-" + std::to_string(older) + ".log");
+    std::ofstream(name) << "older\n";
+    std::filesystem::last_write_time(name, std::filesystem::file_time_type::clock::now() - std::chrono::hours(older));
+  }
+  ASSERT_EQ(Console::OpenRunLog(folder.Path(), 3), "");
   Console::WriteToRunLog(LogLevel::Information, "alone");
-  EXPECT_NE(Read(folder.File("lodeworks.1.log")).find("second start"), std::string::npos);
-  EXPECT_EQ(Read(folder.File("lodeworks.log")).find("second start"), std::string::npos);
+  EXPECT_EQ(Console::RunLogPath(), folder.File("lodeworks.log"));
+  EXPECT_NE(Read(folder.File("lodeworks.1.log")).find("running game"), std::string::npos);
+  for (const auto& [name, kept] : {std::pair{sideLog, true},
+                                   {folder.File("lodeworks-1.log"), true},
+                                   {folder.File("lodeworks-2.log"), true},
+                                   {folder.File("lodeworks-3.log"), false}}) {
+    EXPECT_EQ(std::filesystem::exists(name), kept) << name;
+  }
 }
 
 TEST_F(RunLogTest, AFolderThatCannotBeMadeIsSaidAndLeavesNoLog) {

@@ -1,8 +1,12 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <set>
 
 #include "engine/assets/picture.h"
+#include "engine/core/disposable.h"
+#include "engine/core/engine_log.h"
 #include "engine/render/draw_list.h"
 #include "engine/text/font.h"
 #include "engine/text/font_library.h"
@@ -221,6 +225,38 @@ TEST(FontTest, FindsEachGlyphAgainAsItsCacheGrows) {
   }
   const GlyphImage& last = font.Rasterise(request(4999));
   EXPECT_EQ(last.Source, images[4999].Source);
+}
+
+// The game's package only recommends the fonts of some scripts: a language whose fonts are missing says so once and
+// goes on with the fonts there are.
+TEST(FontTest, ALanguageWhoseFontsAreMissingSaysSoOnceAndDrawsWithTheOthers) {
+  const TemporaryFolder folder;
+  std::ofstream(folder.File("fonts.conf"))
+      << "<fontconfig><dir>/usr/share/fonts/opentype/league-spartan</dir><dir>/usr/share/fonts/truetype/noto</dir>"
+      << "<cachedir>" << folder.File("cache") << "</cachedir></fontconfig>\n";
+  const char* former = std::getenv("FONTCONFIG_FILE");
+  const std::string formerValue = former ? former : "";
+  setenv("FONTCONFIG_FILE", folder.File("fonts.conf").c_str(), 1);
+  FontLibrary library;
+  // Waits for the fonts to be listed, which happens beside.
+  EXPECT_EQ(library.MissingFonts(), "");
+  former ? setenv("FONTCONFIG_FILE", formerValue.c_str(), 1) : unsetenv("FONTCONFIG_FILE");
+
+  CompositeDisposable listening;
+  std::vector<std::string> warnings;
+  EngineLog::Listen(listening, [&warnings](EngineLogType type, const std::string& message) {
+    if (type == EngineLogType::Warning) warnings.push_back(message);
+  });
+  library.SetLanguage("th", "Noto Sans Thai");
+  EXPECT_TRUE(library.FontFor(U'\u0e01', FontWeight::Regular).Has(U'\u0e01'));
+  EXPECT_EQ(warnings, std::vector<std::string>{});
+
+  library.SetLanguage("ja", "Noto Sans CJK JP");
+  for (const char32_t character : {U'\u65e5', U'\u672c', U'\u0e01'}) library.FontFor(character, FontWeight::Bold);
+  EXPECT_EQ(warnings,
+            std::vector<std::string>{"The fonts of the language ja are not installed (Noto Sans CJK JP, in the "
+                                     "package fonts-noto-cjk): its texts are drawn with the other fonts "
+                                     "there are"});
 }
 
 }  // namespace
