@@ -4,6 +4,7 @@
 #include <linebreak.h>
 
 #include <algorithm>
+#include <span>
 
 #include "engine/text/font.h"
 #include "engine/text/font_library.h"
@@ -48,6 +49,14 @@ bool ContinuesJapanesePhrase(char32_t before, char32_t after) {
   return (IsJapaneseLetter(before) || IsJapaneseLetter(after)) && isLetterOrDigit(before) && isLetterOrDigit(after);
 }
 
+// A sentence has punctuation, or the object particle, which stands only between a noun and its verb; a label, a
+// name or a caption has neither, and keeps its words whole.
+bool IsJapaneseSentence(std::span<const utf32_t> codes) {
+  return std::ranges::any_of(codes, [](utf32_t code) {
+    return code == U'。' || code == U'、' || code == U'！' || code == U'？' || code == U'を';
+  });
+}
+
 bool IsHangul(char32_t code) {
   const bool isSyllable = code >= U'\uAC00' && code <= U'\uD7AF';
   const bool isJamo = (code >= U'\u1100' && code <= U'\u11FF') || (code >= U'\u3130' && code <= U'\u318F');
@@ -55,7 +64,7 @@ bool IsHangul(char32_t code) {
 }
 
 // Unicode lets Korean break between any two syllables, as if they were ideographs, but Korean is written in words
-// that are parted by spaces. A word too long for its line is still broken by the layout rather than overflow.
+// that are parted by spaces.
 bool ContinuesKoreanWord(char32_t before, char32_t after) {
   return !IsBlankCharacter(before) && (IsHangul(before) || IsHangul(after));
 }
@@ -88,6 +97,7 @@ class TextShaper {
     const auto continues = language == "ja"   ? ContinuesJapanesePhrase
                            : language == "ko" ? ContinuesKoreanWord
                                               : nullptr;
+    shaped_.MayBreakWords = language == "ja" && IsJapaneseSentence(codes);
     if (!continues) return;
     for (std::size_t i = 0; i + 1 < codes.size(); ++i) {
       if (continues(codes[i], codes[i + 1])) breaks_[i] = LINEBREAK_NOBREAK;

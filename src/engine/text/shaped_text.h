@@ -43,6 +43,8 @@ struct ShapedText {
 
   std::vector<Glyph> Glyphs;
   std::vector<Cluster> Clusters;
+  // Whether a line that holds no whole word may end inside one, as a Japanese sentence does.
+  bool MayBreakWords = false;
 };
 
 ShapedText ShapeText(std::string_view text, const TextStyle& style);

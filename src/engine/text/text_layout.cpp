@@ -42,13 +42,14 @@ float WidthOf(std::span<const Cluster> clusters) {
   return width;
 }
 
-// How many of the clusters go on the next line: at least one.
-std::size_t LineLength(std::span<const Cluster> clusters, float width, bool& brokeWord) {
+// How many of the clusters go on the next line: at least one. A word that the line cannot hold runs past its end,
+// unless the text may break inside words.
+std::size_t LineLength(std::span<const Cluster> clusters, float width, bool mayBreakWords, bool& brokeWord) {
   float pen = 0;
   std::size_t lastBreak = 0;
   for (std::size_t i = 0; i < clusters.size(); ++i) {
     pen += clusters[i].Advance;
-    if (i > 0 && pen > width + FitTolerance && !clusters[i].IsBlank) {
+    if (i > 0 && pen > width + FitTolerance && !clusters[i].IsBlank && (lastBreak > 0 || mayBreakWords)) {
       brokeWord |= lastBreak == 0;
       return lastBreak > 0 ? lastBreak : i;
     }
@@ -58,11 +59,12 @@ std::size_t LineLength(std::span<const Cluster> clusters, float width, bool& bro
   return clusters.size();
 }
 
-TextBlock BreakIntoLines(std::span<const Cluster> rest, const TextStyle& style, float width) {
+TextBlock BreakIntoLines(const ShapedText& text, const TextStyle& style, float width) {
   TextBlock block;
   float lastDescent = 0;
-  while (!rest.empty()) {
-    TextLine line{rest.first(LineLength(rest, style.Wrap ? width : TextLayout::Unbounded, block.BrokeWord))};
+  for (std::span<const Cluster> rest = text.Clusters; !rest.empty();) {
+    const float room = style.Wrap ? width : TextLayout::Unbounded;
+    TextLine line{rest.first(LineLength(rest, room, text.MayBreakWords, block.BrokeWord))};
     rest = rest.subspan(line.Clusters.size());
     float ascent = 0, descent = 0;
     for (const Cluster& cluster : line.Clusters) {
@@ -95,8 +97,9 @@ float ShareBefore(TextVerticalAlign align) {
 
 struct TextLayout::Lines {
   Lines(std::string_view text, const TextStyle& style, Vec2 box) : Style(style), Text(ShapeText(text, style)) {
-    if (TryScale(1, box) || style.MinSize <= 0 || style.MinSize >= style.Size) return;
-    float small = style.MinSize / style.Size, large = 1;
+    const float floor = std::max(style.MinSize, LegibleTextSize);
+    if (TryScale(1, box) || style.MinSize <= 0 || floor >= style.Size) return;
+    float small = floor / style.Size, large = 1;
     for (int round = 0; round < 7; ++round) {
       const float middle = (small + large) / 2;
       (TryScale(middle, box) ? small : large) = middle;
@@ -107,7 +110,7 @@ struct TextLayout::Lines {
   bool TryScale(float scale, Vec2 box) {
     Scale = scale;
     const Vec2 room = box / scale;
-    Block = BreakIntoLines(Text.Clusters, Style, room.X);
+    Block = BreakIntoLines(Text, Style, room.X);
     // The air above the first line and below the last may stick out.
     const float air = (LineHeightPerSize - 1) * Style.Size;
     Fits = !Block.BrokeWord && Block.Size.X <= room.X + FitTolerance && Block.Size.Y - air <= room.Y + FitTolerance;
@@ -228,6 +231,13 @@ void TextLayout::Draw(DrawList& list, const Rect& box, const TextPaint& paint) c
   }
   if (paint.OutlineWidth > 0) lines_->DrawLayer(list, bounds, faded(paint.OutlineColor), paint.OutlineWidth);
   lines_->DrawLayer(list, bounds, paint.Tint, std::nullopt, paint.TintBottom);
+}
+
+float LeastWidth(std::string_view text, const TextStyle& style) {
+  TextStyle least = style;
+  if (style.MinSize > 0) least.Size = std::min(style.Size, std::max(style.MinSize, LegibleTextSize));
+  // In a box of no width each line holds one word; a text that does not wrap keeps its one line.
+  return TextLayout(text, least, {0, TextLayout::Unbounded}).Size().X;
 }
 
 std::string PlainText(std::string_view richText) {

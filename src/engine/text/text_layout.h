@@ -15,10 +15,16 @@ enum class TextAlign { Left, Center, Right };
 enum class TextVerticalAlign { Top, Middle, Bottom };
 enum class FontWeight { Bold, Regular };
 
+// The smallest size that a text shrinks to, in design pixels (a 540x960 window shows them one to one): below it a
+// player no longer reads it at a glance. A text that is too large at this size takes another line or runs out of its
+// box, which the layout reports, rather than shrink further; one made smaller keeps its own size.
+constexpr float LegibleTextSize = 11;
+
 // All that decides where the glyphs of a text go. Lengths are in design pixels.
 struct TextStyle {
   float Size = 20;
-  // When above zero, a text that does not fit its box shrinks until it does, but not below this size.
+  // When above zero, a text that does not fit its box shrinks until it does, but not below this size nor below
+  // LegibleTextSize.
   float MinSize = 0;
   FontWeight Weight = FontWeight::Bold;
   TextAlign Align = TextAlign::Center;
@@ -60,7 +66,9 @@ class TextLayout {
   int LineCount() const;
   // The style's size, or what it was shrunk to.
   float FontSize() const;
-  // Whether it is larger than its box, or had to break a word to stay within it.
+  // Whether it is larger than its box, or had to break a word to stay within it. A line breaks between words; only a
+  // Japanese sentence (one with punctuation or the particle を), which is written without spaces, breaks inside a word
+  // when a line holds no whole one, and any other text lets a word too long for its line run out of the box.
   bool Overflows() const;
 
   // Where the lines lie when they are aligned within `box`, and where a caret after the last character stands.
@@ -74,6 +82,11 @@ class TextLayout {
 
   std::shared_ptr<const Lines> lines_;
 };
+
+// The narrowest box that holds the text at the least size the style lets it shrink to: the width of its longest word
+// there, or of its whole line when it does not wrap. A room at least this wide never lets the text run out sideways nor
+// drop below the legible size.
+float LeastWidth(std::string_view text, const TextStyle& style);
 
 // The text as a reader sees it, without its tags and inline sprites.
 std::string PlainText(std::string_view richText);

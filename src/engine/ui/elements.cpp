@@ -126,8 +126,9 @@ void AddPictureElements(ElementRegistry& registry) {
                        attributes.Choice("direction", {{"down", Down}, {"right", Right}}, Down));
   });
   registry.AddElement("Label", [](Node& node, Attributes& attributes) {
-    AddLabel(node, attributes, ReadTextStyle(attributes), ReadTextPaint(attributes, "color"))
-        .SetFit(ReadFit(node, attributes), attributes.Float("max-width", TextLayout::Unbounded));
+    Label& label = AddLabel(node, attributes, ReadTextStyle(attributes), ReadTextPaint(attributes, "color"));
+    label.SetFit(ReadFit(node, attributes), attributes.Float("max-width", TextLayout::Unbounded));
+    if (attributes.Bool("widens-parent")) label.SetWidensParent(true);
   });
 }
 

@@ -1,5 +1,7 @@
 #include "engine/ui/label.h"
 
+#include <algorithm>
+
 #include "engine/core/change.h"
 #include "engine/core/engine_log.h"
 #include "engine/core/process_wide.h"
@@ -82,6 +84,11 @@ void Label::SetFit(Axes fit, float maxWidth) {
   InvalidateLayout();
 }
 
+void Label::SetWidensParent(bool widens) {
+  widensParent_ = widens;
+  RequestArrange();
+}
+
 Rect Label::TextRect() const {
   return Layout().Bounds(GetNode().LocalRect());
 }
@@ -103,6 +110,15 @@ void Label::Arrange() {
   const Vec2 size = GetNode().Size();
   const Axes fit = LayoutGroup::AllowedFit(GetNode(), fit_);
   GetNode().SetSize({fit.X ? text.X : size.X, fit.Y ? text.Y : size.Y});
+  if (widensParent_) WidenParent();
+}
+
+void Label::WidenParent() {
+  Node* parent = GetNode().Parent();
+  if (!parent) return;
+  if (parentBaseWidth_ < 0) parentBaseWidth_ = parent->Size().X;
+  const float margins = parent->Size().X - GetNode().Size().X;
+  parent->SetWidth(std::max(parentBaseWidth_, LeastWidth() + margins));
 }
 
 void Label::Draw(DrawList& list) {
@@ -129,7 +145,7 @@ const TextLayout& Label::Layout() const {
 void Label::InvalidateLayout() {
   layout_.reset();
   InvalidateDrawing();
-  if (fit_.X || fit_.Y) RequestArrange();
+  if (fit_.X || fit_.Y || widensParent_) RequestArrange();
 }
 
 }  // namespace lw

@@ -37,10 +37,15 @@ class Label final : public Graphic {
 
   // Along these axes the node takes the size of the text, at the next layout.
   void SetFit(Axes fit, float maxWidth = TextLayout::Unbounded);
+  // The parent, as a plate or button that the text stands on, widens at the next layout to hold the text's longest
+  // word at its least size beside the margins that it leaves; it never narrows below the width it had at first.
+  void SetWidensParent(bool widens);
 
   // Where the lines lie, in the node's coordinates, and whether they are too large for the node even when shrunk.
   Rect TextRect() const;
   bool Overflows() const { return Layout().Overflows(); }
+  // The narrowest node that holds the text at its least size (see lw::LeastWidth).
+  float LeastWidth() const { return lw::LeastWidth(text_, style_); }
 
   Rect Bounds() const override;
 
@@ -52,6 +57,7 @@ class Label final : public Graphic {
   Vec2 Box() const;
   const TextLayout& Layout() const;
   void InvalidateLayout();
+  void WidenParent();
 
   // What culling and drawing read every frame comes first.
   TextStyle style_;
@@ -62,6 +68,8 @@ class Label final : public Graphic {
   std::string term_;
   Axes fit_;
   float maxWidth_ = TextLayout::Unbounded;
+  bool widensParent_ = false;
+  float parentBaseWidth_ = -1;
   mutable Vec2 layoutBox_;
 };
 

@@ -227,16 +227,18 @@ std::string GetBoostIncomeFactorDescription(const IConsumable& item) {
   return InLineStringSpriteService::GetIncomeFactorIcon() + GetDescription(item);
 }
 
+// Every page says how many it brings, as a chest's "3x Rare Chest" does.
 std::string GetGenericRewardPopupDescription(const IConsumable& item, double amount) {
   if (const auto* own = item.KindTexts()) return own->RewardPopupDescription(amount);
+  const std::string count = NumberFormatter::ToInvariantCultureString(amount) + "x ";
   switch (item.Type()) {
-    case ConsumableType::Boost: return GetDescription(item);
-    case ConsumableType::InstantCash: return DurationOf(item) + " " + ScriptLocalization::Get("Instant Cash Item");
+    case ConsumableType::Boost: return count + GetDescription(item);
+    case ConsumableType::InstantCash:
+      return count + DurationOf(item) + " " + ScriptLocalization::Get("Instant Cash Item");
     // The amount counts items here: each pays its own super cash.
     case ConsumableType::SuperCash: return GetShortSuperCashText(item, static_cast<int>(amount));
     case ConsumableType::SkillPoint:
-    case ConsumableType::MysteryReward:
-      return NumberFormatter::ToInvariantCultureString(amount) + "x " + GetDescription(item);
+    case ConsumableType::MysteryReward: return count + GetDescription(item);
     default:
       throw ArgumentOutOfRangeError("Localization for reward of type " + EnumName(item.Type()) +
                                     " is not supported yet");

@@ -58,7 +58,7 @@ TEST(TextLayoutTest, BreaksWhereItMay) {
                {"aaa aaa aaa aaa", 2, false},
                {"aaa <nobr>aaa aaa</nobr> aaa", 3, false},
                {"a\n\na", 3, false},
-               {"aaaaaaaaaa", 2, true},
+               {"aaaaaaaaaa", 1, true},
                {"鉱山を掘る", 2, false}};
   for (const auto& [text, lines, overflows] : cases) {
     const TextLayout layout(text, {}, {room, Any});
@@ -78,6 +78,36 @@ TEST(TextLayoutTest, ShrinksNoMoreThanItMustRatherThanBreakAWord) {
   const TextLayout squeezed(word, {.MinSize = 16, .Wrap = false}, {20, 20});
   EXPECT_FLOAT_EQ(squeezed.FontSize(), 16);
   EXPECT_TRUE(squeezed.Overflows());
+
+  // No text shrinks below the legible size, whatever its own least size; one drawn smaller stays as it is.
+  const TextLayout floored(word, {.MinSize = 5}, {20, Any});
+  EXPECT_FLOAT_EQ(floored.FontSize(), LegibleTextSize);
+  EXPECT_EQ(floored.LineCount(), 1);
+  EXPECT_TRUE(floored.Overflows());
+  EXPECT_FLOAT_EQ(TextLayout(word, {.Size = 9, .MinSize = 5}, {20, Any}).FontSize(), 9);
+}
+
+// The room that a text needs at the least: its longest word at the legible size, or its whole line when it keeps to
+// one; a text that never shrinks needs its own size.
+TEST(TextLayoutTest, TheLeastWidthHoldsTheLongestWordAtTheLeastSize) {
+  const auto atLegibleSize = [](const char* text) { return TextLayout(text, {.Size = LegibleTextSize}).Size().X; };
+  EXPECT_NEAR(LeastWidth("ab abcd a", {.MinSize = 5}), atLegibleSize("abcd"), 0.01);
+  EXPECT_NEAR(LeastWidth("ab abcd a", {.MinSize = 5, .Wrap = false}), atLegibleSize("ab abcd a"), 0.01);
+  EXPECT_NEAR(LeastWidth("ab abcd a", {}), TextWidth("abcd"), 0.01);
+}
+
+// A label keeps its word whole and runs out of its box; a Japanese sentence, which has no spaces, breaks inside a
+// word that no line holds.
+TEST(TextLayoutTest, OnlyAJapaneseSentenceBreaksInsideAWord) {
+  SetTextLanguage("ja");
+  const float room = TextLayout("スキルポ", {}).Size().X;
+  const TextLayout label("スキルポイント", {.MinSize = 20}, {room, Any});
+  const TextLayout sentence("スキルポイントを集める", {.MinSize = 20}, {room, Any});
+  SetTextLanguage("en");
+  EXPECT_EQ(label.LineCount(), 1);
+  EXPECT_TRUE(label.Overflows());
+  EXPECT_GE(sentence.LineCount(), 3);
+  EXPECT_LE(sentence.Size().X, room + 0.01f);
 }
 
 TEST(TextLayoutTest, TagsMoveWhatFollows) {
@@ -119,7 +149,7 @@ TEST(TextLayoutTest, ShapesOtherScriptsWithOtherFonts) {
   const ShapedText syllable = ShapeText("हि", {});
   ASSERT_EQ(syllable.Glyphs.size(), 2u);
   EXPECT_EQ(syllable.Glyphs[1].Id, ShapeText("ह", {}).Glyphs[0].Id);
-  EXPECT_EQ(TextLayout("ที่ที่", {}, {1, Any}).LineCount(), 2);
+  EXPECT_EQ(ShapeText("ที่ที่", {}).Clusters.size(), 2u);
   // Thai leaves no room between words; its texts mark where a line may end with a zero-width space.
   const char* thai = "เหมือง\u200Bทองคำ";
   const TextLayout wrapped(thai, {}, {std::max(TextWidth("เหมือง"), TextWidth("ทองคำ")) + 1, Any});
@@ -168,7 +198,8 @@ TEST(TextLayoutTest, KoreanBreaksOnlyBetweenWords) {
     if (clusters[i - 1].After == ShapedText::Break::Allowed) lineStarts.push_back(i);
   }
   EXPECT_EQ(lineStarts, (std::vector<std::size_t>{3, 11}));
-  EXPECT_EQ(longWord.LineCount(), 2);
+  EXPECT_EQ(longWord.LineCount(), 1);
+  EXPECT_TRUE(longWord.Overflows());
 }
 
 TEST(TextLayoutTest, GlyphsMeetTheWindowPixelForPixelAtAnyScale) {

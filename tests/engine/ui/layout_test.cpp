@@ -66,5 +66,28 @@ TEST_F(LayoutTest, WrappedTextGrowsNestedGroupsEvenIfItChangedWhileHidden) {
   EXPECT_TRUE(errors.Messages.empty());
 }
 
+// A sign keeps its width for a short name and widens, about its middle, to hold a long word at its least size; a
+// shorter name again brings back the width it had.
+TEST_F(LayoutTest, ALabelWidensItsPlateToHoldItsLongestWord) {
+  Show(R"(<Image name="Plate" color="white" size="96 30">
+            <Label name="Name" anchor="fill" margin="10 0" wrap="false" font-size="16" widens-parent="true"
+                   text="Sign"/>
+          </Image>)");
+  EXPECT_FLOAT_EQ(AreaOf("Plate").Width(), 96);
+  const float middle = AreaOf("Plate").Center().X;
+
+  The<Label>("Name").SetText("Unbreakablelongname");
+  RunFrames();
+  const float least = LeastWidth("Unbreakablelongname", The<Label>("Name").Style());
+  EXPECT_GT(least, 76);
+  EXPECT_NEAR(AreaOf("Plate").Width(), least + 20, 0.01);
+  EXPECT_NEAR(AreaOf("Plate").Center().X, middle, 0.01);
+  EXPECT_FALSE(The<Label>("Name").Overflows());
+
+  The<Label>("Name").SetText("Sign");
+  RunFrames();
+  EXPECT_FLOAT_EQ(AreaOf("Plate").Width(), 96);
+}
+
 }  // namespace
 }  // namespace lw

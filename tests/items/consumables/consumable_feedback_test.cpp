@@ -56,21 +56,22 @@ TEST_F(ConsumableFeedbackTest, SuperCashWaitsForItsPopupFliesToItsCounterAndTheA
 }
 
 // Other kinds fly nothing. A daily reward shows the calendar's picture of the item, which the super cash reduction
-// test changes for instant cash; elsewhere the item keeps its own.
+// test changes for instant cash; elsewhere the item keeps its own. Each page says how many items it brings.
 TEST_F(ConsumableFeedbackTest, TheDailyRewardFlagPicksTheCalendarsPicture) {
   struct Case {
     int Id;
     bool IsDailyReward;
     bool Reduction;
+    int Count;
     std::string Sprite;
     std::string Footer;
   };
   const std::vector<Case> cases{
-      {20, false, false, "icons/boost_item_teal", "For 1h, all your mines earn 5x as much."},
-      {20, true, true, "icons/boost_item_teal", "For 1h, all your mines earn 5x as much."},
-      {101, true, true, "items/daily_cash_crate", "4h Instant Cash"},
-      {101, false, true, Resolve<IConsumableSpriteService>().GetConsumableSprite(101), "4h Instant Cash"},
-      {101, true, false, Resolve<IConsumableSpriteService>().GetConsumableSprite(101), "4h Instant Cash"},
+      {20, false, false, 2, "icons/boost_item_teal", "2x For 1h, all your mines earn 5x as much."},
+      {20, true, true, 1, "icons/boost_item_teal", "1x For 1h, all your mines earn 5x as much."},
+      {101, true, true, 3, "items/daily_cash_crate", "3x 4h Instant Cash"},
+      {101, false, true, 1, Resolve<IConsumableSpriteService>().GetConsumableSprite(101), "1x 4h Instant Cash"},
+      {101, true, false, 1, Resolve<IConsumableSpriteService>().GetConsumableSprite(101), "1x 4h Instant Cash"},
   };
   auto& strategies = Resolve<Factory<IFeedbackStrategy(ConsumableFeedback)>>();
   for (const Case& test : cases) {
@@ -81,8 +82,10 @@ TEST_F(ConsumableFeedbackTest, TheDailyRewardFlagPicksTheCalendarsPicture) {
     } else {
       Resolve<ICheatAbTestFeatureService>().DeactivateFeature(AbTestFeatureType::SuperCashReduction);
     }
-    IFeedbackStrategy& strategy = strategies.Create(ConsumableFeedback{
-        .Consumable = Item(test.Id), .Header = "You bought:", .Amount = 1, .IsDailyReward = test.IsDailyReward});
+    IFeedbackStrategy& strategy = strategies.Create(ConsumableFeedback{.Consumable = Item(test.Id),
+                                                                       .Header = "You bought:",
+                                                                       .Amount = test.Count,
+                                                                       .IsDailyReward = test.IsDailyReward});
     const FeedbackVto shown = strategy.GetFeedbackVto();
     EXPECT_EQ(shown.Header, "You bought:");
     EXPECT_EQ(shown.ItemSprite.Name(), test.Sprite);

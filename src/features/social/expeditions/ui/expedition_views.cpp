@@ -134,9 +134,11 @@ void ExpeditionRewardIconView::SetHidden() {
   details_.SetActive(false);
 }
 
+// A caption's longest word widens the reward, which keeps it legible and clear of the next one.
 void ExpeditionRewardIconView::SetDescription(const std::string& text) {
   descriptionText_.GetNode().SetActive(true);
   descriptionText_.SetText(text);
+  GetNode().SetWidth(std::max(GetNode().Size().X, descriptionText_.LeastWidth()));
 }
 
 void ExpeditionRewardIconView::SetTime(const std::string& text) {
