@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/change.h"
+#include "engine/core/engine_log.h"
 #include "engine/core/process_wide.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/stage.h"
@@ -14,11 +15,23 @@ struct TermLookup {
   Callback<std::string(const std::string&)> Find;
 };
 
+// A "{0}" left in a text is a value that its caller did not pass, or a translation that names one it was not given.
+bool HoldsUnfilledPlaceholder(std::string_view text) {
+  for (std::size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) {
+    std::size_t end = open + 1;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+    if (end > open + 1 && end < text.size() && text[end] == '}') return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void Label::SetText(std::string text) {
   term_.clear();
-  if (ChangeTo(text_, std::move(text))) InvalidateLayout();
+  if (!ChangeTo(text_, std::move(text))) return;
+  InvalidateLayout();
+  if (HoldsUnfilledPlaceholder(text_)) EngineLog::Error("A label shows an unfilled placeholder: \"" + text_ + "\"");
 }
 
 void Label::SetTerm(std::string key) {

@@ -21,8 +21,7 @@ namespace {
 using enum BonusNodeType;
 using Type = SuperManagerType;
 
-// How often a dividend is paid, and how often the drill and the conveyor move ore, in seconds.
-constexpr double DividendPeriodSeconds = 5;
+// How often the drill and the conveyor move ore, in seconds.
 constexpr double WorkPeriodSeconds = 1;
 
 struct FactorNodes {

@@ -42,7 +42,7 @@ Node& SuperManagerOfferLines::MakeLine(Node& parent, int superManagerId, int sta
   const bool percentage = SuperManagerTexts::IsPercentageEffect(superManagerId);
   line.Description.SetText(
       SuperManagerTexts::EffectDescription(superManagerId, SuperManagerDescriptionType::Long,
-                                           {SuperManagerTexts::ToStrengthFormatFloored(strength, percentage, false)}));
+                                           SuperManagerTexts::ToStrengthFormatFloored(strength, percentage, false)));
 
   line.PortraitButton.OnClick().Subscribe(owner, [this, superManagerId, startingLevel] {
     bus_.Publish(OpenSuperManagerPreviewUpgradePanelCommand{

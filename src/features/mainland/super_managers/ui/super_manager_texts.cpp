@@ -4,6 +4,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/numeric.h"
+#include "features/mainland/super_managers/super_manager_effect.h"
 #include "localization/localization_store.h"
 #include "localization/script_localization.h"
 
@@ -49,9 +50,10 @@ std::string SuperManagerTexts::EffectDescriptionKey(int superManagerId, SuperMan
 }
 
 std::string SuperManagerTexts::EffectDescription(int superManagerId, SuperManagerDescriptionType type,
-                                                 const std::vector<std::string>& values) {
+                                                 const std::string& strength) {
   const std::string key = EffectDescriptionKey(superManagerId, type);
   if (!LocalizationStore::Get().HasTerm(key)) return "";
+  const std::vector<std::string> values = DescriptionParameters(superManagerId, strength);
   std::string text = ScriptLocalization::Get(key);
   for (std::size_t i = 0; i < values.size(); ++i) {
     const std::string placeholder = "{" + std::to_string(i) + "}";
@@ -59,6 +61,11 @@ std::string SuperManagerTexts::EffectDescription(int superManagerId, SuperManage
       text.replace(at, placeholder.size(), values[i]), at += values[i].size();
   }
   return text;
+}
+
+std::vector<std::string> SuperManagerTexts::DescriptionParameters(int superManagerId, const std::string& strength) {
+  if (superManagerId != static_cast<int>(SuperManagerType::Dividend)) return {strength};
+  return {Format("{0}x {1}", strength, ScriptLocalization::Cash()), ToText(SuperManagerEffect::DividendPeriodSeconds)};
 }
 
 bool SuperManagerTexts::IsPercentageEffect(int superManagerId) {

@@ -18,9 +18,13 @@ struct SuperManagerTexts {
 
   // "SuperManagerEffectDescriptionShort01" for 10001, and so on.
   static std::string EffectDescriptionKey(int superManagerId, SuperManagerDescriptionType type);
-  // The text of that key filled with the values; empty where the language has none.
+  // The text of that key filled with the strength and whatever else the effect's text names; empty where the language
+  // has none.
   static std::string EffectDescription(int superManagerId, SuperManagerDescriptionType type,
-                                       const std::vector<std::string>& values);
+                                       const std::string& strength);
+  // The values that an effect's description shows: its strength, and for the dividend the strength as cash and how
+  // often it pays.
+  static std::vector<std::string> DescriptionParameters(int superManagerId, const std::string& strength);
   // Cost reductions and the beam are shares of a whole, shown in percent; the other effects are factors.
   static bool IsPercentageEffect(int superManagerId);
   // The one-line flavour text of a super manager.

@@ -154,7 +154,7 @@ void SuperManagerUnlockPopupController::ShowCard(ISuperManagerModel& model) {
   const bool percentage = SuperManagerTexts::IsPercentageEffect(id);
   const std::string strength =
       SuperManagerTexts::ToStrengthFormatFloored(model.SuperManagerActiveStrength().Value(), percentage, false);
-  view.Description.SetText(SuperManagerTexts::EffectDescription(id, SuperManagerDescriptionType::Short, {strength}));
+  view.Description.SetText(SuperManagerTexts::EffectDescription(id, SuperManagerDescriptionType::Short, strength));
   view.Rarity.ShowHired(rarity, rarities_);
   portraits_.ShowOwned(view.Portrait, model, shown_);
   view.Level.SetText(data_.IsRentable(id) ? ScriptLocalization::Get("MAX")

@@ -228,8 +228,7 @@ void SuperManagerUpgradePanelController::ShowOwned(ISuperManagerModel& model) {
 
   model.SuperManagerActiveStrength().Subscribe(shown_, [&view, id, percentage](double strength) {
     const std::string value = SuperManagerTexts::ToStrengthFormatFloored(strength, percentage, false);
-    view.EffectDescription.SetText(
-        SuperManagerTexts::EffectDescription(id, SuperManagerDescriptionType::Long, {value}));
+    view.EffectDescription.SetText(SuperManagerTexts::EffectDescription(id, SuperManagerDescriptionType::Long, value));
   });
   MergeAsUnit(model.Level().AsUnit(), model.Promotion().AsUnit(), model.AtPromotion().AsUnit())
       .Subscribe(shown_, [this, &model, maxPromotions] { ShowLevelAndPromotion(model, maxPromotions); });
@@ -343,9 +342,8 @@ void SuperManagerUpgradePanelController::ShowPreview(const ISuperManagerPreviewM
   }
   const bool percentage = SuperManagerTexts::IsPercentageEffect(id);
   const double strength = preview.GetSuperManagerActiveStrength(level);
-  view.EffectDescription.SetText(
-      SuperManagerTexts::EffectDescription(id, SuperManagerDescriptionType::Long,
-                                           {SuperManagerTexts::ToStrengthFormatFloored(strength, percentage, false)}));
+  view.EffectDescription.SetText(SuperManagerTexts::EffectDescription(
+      id, SuperManagerDescriptionType::Long, SuperManagerTexts::ToStrengthFormatFloored(strength, percentage, false)));
   // Only the bargain reads as a reduction in a preview.
   view.EffectStrength.SetText((id == static_cast<int>(SuperManagerType::Bargain) ? "-" : "") +
                               SuperManagerTexts::ToStrengthFormatFloored(strength, percentage, true));

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
+#include "engine/platform/preferences_store.h"
+#include "localization/languages.h"
+#include "localization/localization_store.h"
+#include "support/test_support.h"
+
 namespace lw {
 namespace {
 
@@ -29,9 +36,33 @@ TEST(SuperManagerTexts, EffectDescriptionsAreKeyedByTypeAndTwoDigitsAndEmptyWith
             "SuperManagerEffectDescriptionShort01");
   EXPECT_EQ(SuperManagerTexts::EffectDescriptionKey(10017, SuperManagerDescriptionType::Long),
             "SuperManagerEffectDescriptionLong17");
-  EXPECT_EQ(SuperManagerTexts::EffectDescription(10006, SuperManagerDescriptionType::Short, {"2.5"}),
+  EXPECT_EQ(SuperManagerTexts::EffectDescription(10006, SuperManagerDescriptionType::Short, "2.5"),
             "Shaft income 2.5x");
-  EXPECT_EQ(SuperManagerTexts::EffectDescription(10099, SuperManagerDescriptionType::Short, {"2"}), "");
+  EXPECT_EQ(SuperManagerTexts::EffectDescription(10099, SuperManagerDescriptionType::Short, "2"), "");
+}
+
+TEST(SuperManagerTexts, TheDividendSaysItsCashAndHowOftenItPays) {
+  EXPECT_EQ(SuperManagerTexts::EffectDescription(10005, SuperManagerDescriptionType::Long, "2.1"),
+            "Dividend: pays 2.1x Cash of the shaft's output to the warehouse every 5 seconds.");
+  EXPECT_EQ(SuperManagerTexts::EffectDescription(10005, SuperManagerDescriptionType::Short, "2"), "Pays 2x Cash");
+}
+
+// Each description, in each language, leaves none of its placeholders unfilled.
+TEST(SuperManagerTexts, EveryEffectDescriptionIsFilledInEveryLanguage) {
+  const TemporaryFolder folder;
+  PreferencesStore::Get().Open(folder.File("preferences"));
+  for (const Language& language : Languages::AllSupportedLanguages()) {
+    LocalizationStore::Get().SetCurrentLanguage(language);
+    for (int id = 10001; id <= 10021; ++id) {
+      for (const SuperManagerDescriptionType type :
+           {SuperManagerDescriptionType::Short, SuperManagerDescriptionType::Long}) {
+        const std::string text = SuperManagerTexts::EffectDescription(id, type, "2");
+        EXPECT_FALSE(std::regex_search(text, std::regex(R"(\{\d+\})")))
+            << language.LanguageCode << " " << SuperManagerTexts::EffectDescriptionKey(id, type) << ": " << text;
+      }
+    }
+  }
+  LocalizationStore::Get().SetCurrentLanguage(Languages::GetLanguageFromLanguageCode("en"));
 }
 
 TEST(SuperManagerTexts, ARarityOutsideTheFourHasNoName) {
