@@ -24,9 +24,6 @@ class SuperManagerEffect final : public AbstractManagerEffect {
                      const IManageableAreaProvider& areas, IEventBus& bus,
                      GroundWorkerResourceSpriteOverrideService& carts);
 
-  // How often the dividend pays, in seconds; its description says so.
-  static constexpr double DividendPeriodSeconds = 5;
-
   std::string DescriptionShort() const override;
   double Strength() const;
   // The operator of an effect on the elevator's speed, and the miners or the warehouse's workers of one on theirs,

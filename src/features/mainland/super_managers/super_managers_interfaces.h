@@ -25,6 +25,9 @@ class IMineIdentifierData;
 
 LW_ENUM(SuperManagerRarity, Common = 1, Rare = 2, Epic = 3, Legendary = 4);
 
+// How often the dividend of a super manager pays, in seconds; its description says so.
+constexpr double DividendPeriodSeconds = 5;
+
 // The ids of the super managers, which also choose their active effects.
 LW_ENUM(SuperManagerType, Overdrive = 10001, Bargain = 10002, Beam = 10003, Frenzy = 10004, Dividend = 10005,
         Multiplier = 10006, Rush = 10007, Express = 10008, Thrift = 10009, Stash = 10010, Rental = 10011,

@@ -4,7 +4,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/numeric.h"
-#include "features/mainland/super_managers/super_manager_effect.h"
+#include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "localization/localization_store.h"
 #include "localization/script_localization.h"
 
@@ -65,7 +65,7 @@ std::string SuperManagerTexts::EffectDescription(int superManagerId, SuperManage
 
 std::vector<std::string> SuperManagerTexts::DescriptionParameters(int superManagerId, const std::string& strength) {
   if (superManagerId != static_cast<int>(SuperManagerType::Dividend)) return {strength};
-  return {Format("{0}x {1}", strength, ScriptLocalization::Cash()), ToText(SuperManagerEffect::DividendPeriodSeconds)};
+  return {Format("{0}x {1}", strength, ScriptLocalization::Cash()), ToText(DividendPeriodSeconds)};
 }
 
 bool SuperManagerTexts::IsPercentageEffect(int superManagerId) {
