@@ -183,7 +183,7 @@ TextureAtlas::Page& TextureAtlas::AddPage(int width, int height, std::span<const
                                           bool isSizedToFrame) {
   const std::vector needed = TexturesOf(frame);
   const bool startsAfresh = !startedAfresh_ && (IsWorthStartingAfresh(PixelsIn(needed), PixelsTakenBy(frame)) ||
-                                                (isSizedToFrame && WouldFitOnePageAfresh(needed, frame)));
+                                                (isSizedToFrame && WouldFitOnePageAfresh(needed, frame, height)));
   if (startsAfresh) {
     Clear();
     ReleaseLetGoPages();
@@ -294,24 +294,30 @@ bool TextureAtlas::IsWorthStartingAfresh(long neededPixels, long takenPixels) {
 // pictures, it is packed afresh instead, at the cost of loading its pictures once more. A new screen that shares part
 // of the last, as a mine does with the next, has more to load than a quarter of what it shares, and keeps the pages:
 // loading the HUD and the characters again would cost a mine switch half as much again.
-bool TextureAtlas::WouldFitOnePageAfresh(std::span<SDL_Texture* const> needed,
-                                         std::span<const DrawList::Polygon> frame) const {
+// So is a screen that comes back to strips sized to another, as the mine after a shop packed afresh: it shares most of
+// them, and one more strip would take it past the rows of a whole page, which would hold it all. Each strip keeps the
+// other screens' pictures that it holds, and a third one kept the mine on three pages, half as much again as one.
+bool TextureAtlas::WouldFitOnePageAfresh(std::span<SDL_Texture* const> needed, std::span<const DrawList::Polygon> frame,
+                                         int height) const {
   long held = 0;
+  int rows = 0;
   bool spansFullPage = false;
   for (const Page& page : pages_) {
     if (page.Width != PageWidth || std::ranges::find(needed, page.Texture.get()) == needed.end()) continue;
     held += page.Held;
+    rows += page.Height;
     spansFullPage = spansFullPage || page.Height == PageHeight;
   }
-  if (!spansFullPage) return false;
+  if (rows == 0) return false;
   const std::optional<long> toLoad = PixelsToLoad(frame);
   if (!toLoad) return false;
   const long taken = PixelsTakenBy(frame, true);
   const long shown = taken + *toLoad;
   // Packed pictures leave some room between them.
   constexpr long Slack = 8;
-  const long unshown = held - taken;
-  return unshown >= *toLoad && *toLoad * 4 <= taken && shown + shown / Slack <= long{PageWidth} * PageHeight;
+  if (shown + shown / Slack > long{PageWidth} * PageHeight) return false;
+  if (spansFullPage) return held - taken >= *toLoad && *toLoad * 4 <= taken;
+  return *toLoad <= taken && rows + PageHeightFor(height, frame) > PageHeight;
 }
 
 // What the pictures of the frame that the atlas holds take up of their pages, each counted once with its frame.

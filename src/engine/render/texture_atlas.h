@@ -99,7 +99,8 @@ class TextureAtlas {
   std::vector<SDL_Texture*> TexturesOf(std::span<const DrawList::Polygon> frame);
   long PixelsIn(std::span<SDL_Texture* const> textures) const;
   static bool IsWorthStartingAfresh(long neededPixels, long takenPixels);
-  bool WouldFitOnePageAfresh(std::span<SDL_Texture* const> needed, std::span<const DrawList::Polygon> frame) const;
+  bool WouldFitOnePageAfresh(std::span<SDL_Texture* const> needed, std::span<const DrawList::Polygon> frame,
+                             int height) const;
   std::optional<long> PixelsToLoad(std::span<const DrawList::Polygon> frame) const;
   long PixelsTakenBy(std::span<const DrawList::Polygon> frame, bool onPicturePagesOnly = false) const;
   const Page* PageOf(const SDL_Texture* texture) const;
