@@ -37,16 +37,20 @@ class Flag final : public Picture {
 // One colour, and a count of how often it is read.
 class CountedPicture final : public Picture {
  public:
-  CountedPicture(int side, int& loads) : flag_(Blue, Blue, side), loads_(loads) {}
+  CountedPicture(int side, int& loads, bool tellsSize = false)
+      : flag_(Blue, Blue, side), loads_(loads), side_(side), tellsSize_(tellsSize) {}
 
   Bitmap Load() const override {
     ++loads_;
     return flag_.Load();
   }
+  PixelSize ExpectedSize() const override { return tellsSize_ ? PixelSize{side_, side_} : PixelSize{}; }
 
  private:
   Flag flag_;
   int& loads_;
+  int side_;
+  bool tellsSize_;
 };
 
 // One colour, in a rectangle, which tells its size before it is loaded or not.
@@ -626,6 +630,37 @@ TEST_F(RendererTest, PacksAScreenAfreshRatherThanSpreadItOverTwoPages) {
   // Packed so, it stays.
   EXPECT_EQ(show(newcomer), Blue);
   EXPECT_EQ(screenLoads, 2);
+}
+
+// A screen packed afresh onto strips sized to it, which then shows a large picture more: one more strip would take it
+// past a page's rows, so it is packed afresh onto one page rather than spread over three strips.
+TEST_F(RendererTest, PacksAScreenOnStripsAfreshOntoOnePage) {
+  int screenLoads = 0;
+  std::vector<std::shared_ptr<const Picture>> screen;
+  for (int i = 0; i < 2; ++i) screen.push_back(std::make_shared<Block>(TextureAtlas::PageWidth - 2, 200));
+  const auto counted = std::make_shared<CountedPicture>(100, screenLoads, true);
+  // Side by side, below the screen's pictures.
+  const auto panel = {std::make_shared<Block>(700, 330), std::make_shared<Block>(700, 330)};
+  const auto newcomer = std::make_shared<Block>(200, 300);
+  const auto large = std::make_shared<Block>(1200, 300);
+  const auto show = [&](std::initializer_list<std::shared_ptr<Block>> extras) {
+    list_.Clear();
+    for (const auto& picture : screen) list_.DrawPicture(picture, {{0, 0}, {20, 20}}, {});
+    list_.DrawPicture(counted, {{40, 0}, {60, 20}}, {});
+    for (const auto& picture : extras) list_.DrawPicture(picture, {{0, 0}, {20, 20}}, {});
+    return Render().At(10, 10);
+  };
+  EXPECT_EQ(show(panel), Blue);
+  // The panel has closed, and the newcomer does not fit beside its pictures: the screen goes to strips sized to it.
+  EXPECT_EQ(show({newcomer}), Blue);
+  ASSERT_LE(renderer_.LastFrame().AtlasPixels, long{TextureAtlas::PageWidth} * TextureAtlas::PageHeight);
+  ASSERT_EQ(screenLoads, 2);
+  EXPECT_EQ(show({newcomer, large}), Blue);
+  EXPECT_EQ(renderer_.LastFrame().AtlasPages, 1);
+  EXPECT_EQ(screenLoads, 3);
+  // Packed so, it stays.
+  EXPECT_EQ(show({newcomer, large}), Blue);
+  EXPECT_EQ(screenLoads, 3);
 }
 
 // A panel that opens over a full page of the screen's own pictures gets a page of its own: the screen is not loaded
