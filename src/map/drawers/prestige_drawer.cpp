@@ -1,7 +1,10 @@
 #include "map/drawers/prestige_drawer.h"
 
 #include "engine/container/container.h"
+#include "framework/panels/panel_events.h"
+#include "framework/views/view_pool.h"
 #include "localization/script_localization.h"
+#include "map/view/map_view.h"
 #include "mine/bonus/bonus_tree.h"
 #include "mine/economy/economy_data.h"
 #include "mine/economy/mine_models.h"
@@ -133,9 +136,9 @@ void PrestigeDrawerItemController::ShowMultipliers() {
 
 PrestigeDrawerController::PrestigeDrawerController(PrestigeDrawerModel& model, PrestigeDrawerView& view,
                                                    ITutorialModel& tutorial, IMineModelContainer& models,
-                                                   IMineIdentifierData& mines,
-                                                   Factory<PrestigeDrawerItemController(UnlockedMineModel&)> rows,
-                                                   IEventBus& bus, IDisposer& disposer)
+                                                   IMineIdentifierData& mines, MapView& map,
+                                                   IViewPool<MapDrawerPrestigeItemView>& rowViews,
+                                                   ISubContextFactory& contexts, IEventBus& bus, IDisposer& disposer)
     : MapDrawerController(model, view, bus, disposer) {
   tutorial.ShouldShowPrestigeTutorial().IfTrue().Subscribe(disposer,
                                                            [&model] { model.IsPrestigeUnlocked().Set(true); });
@@ -146,12 +149,31 @@ PrestigeDrawerController::PrestigeDrawerController(PrestigeDrawerModel& model, P
     return false;
   })).Subscribe(disposer, [&view](bool glows) { view.SetShinnyEffectVisible(glows); });
 
-  OnFirstTouch().Subscribe(disposer, [&view, &models, &mines, rows, &disposer] {
+  // A row of each mine follows the mine's figures, some thirty kilobytes of the heap a mine, which the map, kept while
+  // a mine is played, need not hold then: the rows are made as the handle is first touched on each visit of the map,
+  // and go, their views too, as the map closes.
+  disposer.OnDisposal([this] { rows_.Dispose(); });
+  view.OpenDrawerButton.On(ButtonEvent::Kind::Down, true)
+      .Where([this] { return rows_.IsDisposed(); })
+      .Subscribe(disposer, [this, &view, &models, &mines, &contexts] { MakeRows(view, models, mines, contexts); });
+  bus.OnEvent<ClosePanelEvent>()
+      .Where([&map](const ClosePanelEvent& closed) { return closed.ClosingPanel == &map; })
+      .Subscribe(disposer, [this, &rowViews] {
+        if (rows_.IsDisposed()) return;
+        ClosePanel();
+        rows_.Dispose();
+        rowViews.Store().ReleaseIdle();
+      });
+}
+
+void PrestigeDrawerController::MakeRows(PrestigeDrawerView& view, IMineModelContainer& models,
+                                        IMineIdentifierData& mines, ISubContextFactory& contexts) {
+  rows_ = contexts.Open("PrestigeDrawerRows", [&view, &models, &mines](Container& level) {
     const std::vector<UnlockedMineModel*> listed = DrawerMines(models);
     for (UnlockedMineModel* mine : listed) {
-      rows.Create(*mine);
+      level.Instantiate<PrestigeDrawerItemController>(*mine);
       if (mines.IsLastMineOnContinent(mine->MineNumber()) || mine == listed.back())
-        BuildTemplate("map/drawer_separator", view.ItemLayout).DestroyWith(disposer);
+        BuildTemplate("map/drawer_separator", view.ItemLayout).DestroyWith(level.Resolve<IDisposer>());
     }
   });
 }

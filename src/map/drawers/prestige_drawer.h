@@ -1,11 +1,13 @@
 #pragma once
 
 #include "domain/cash_type.h"
+#include "framework/contexts/sub_context.h"
 #include "map/drawers/map_drawer.h"
 
 namespace lw {
 
 class IBonusTree;
+class MapView;
 class IMineIdentifierData;
 class IMineLevelData;
 class ITutorialModel;
@@ -83,9 +85,16 @@ class PrestigeDrawerItemController {
 class PrestigeDrawerController final : public MapDrawerController {
  public:
   LW_INJECT(PrestigeDrawerController(PrestigeDrawerModel& model, PrestigeDrawerView& view, ITutorialModel& tutorial,
-                                     IMineModelContainer& models, IMineIdentifierData& mines,
-                                     Factory<PrestigeDrawerItemController(UnlockedMineModel&)> rows, IEventBus& bus,
-                                     IDisposer& disposer));
+                                     IMineModelContainer& models, IMineIdentifierData& mines, MapView& map,
+                                     IViewPool<MapDrawerPrestigeItemView>& rowViews, ISubContextFactory& contexts,
+                                     IEventBus& bus, IDisposer& disposer));
+
+ private:
+  void MakeRows(PrestigeDrawerView& view, IMineModelContainer& models, IMineIdentifierData& mines,
+                ISubContextFactory& contexts);
+
+  // The rows, with what they follow of their mines, while the map is open.
+  SubContext rows_;
 };
 
 class PrestigeDrawerInstaller {
