@@ -21,6 +21,7 @@ class DamagedEntryStart : public GameTest {
       resources.At("MineCashSavegames").At(index).Set("Cash", static_cast<int64_t>(5000 + index));
     }
     document.FindPointer("/Data/Mines/2/Elevator")->Set("Level", 42);
+    document.FindPointer("/Data/Events/0")->Set("PurchasedSpecialOfferIds", Json::Array({80002}));
     return document;
   }
 
@@ -104,7 +105,9 @@ TEST_F(DamagedEntryStart, AnUnknownIdIsGivenBackWhenItIsCertain) {
       {"/Data/Resources/Gems/1", "GemId", Json(57)}, {"/Data/Mines/4", "MineNumber", Json(999)},
       {"/Data/Mines/4", "MineNumber", Json(-1)},     {"/Data/Mines/4", "MineNumber", Json(0)},
       {"/Data/Mines/4", "MineNumber", Json()},       {"/Data/ProgressionSavegames/4", "MineId", Json(999)},
-      {"/Data/Skills/2", "SkillId", Json(99999)},
+      {"/Data/Skills/2", "SkillId", Json(99999)},    {"/Data/Events/0", "EventID", Json(99999)},
+      {"/Data/Events/0", "EventID", Json(0)},        {"/Data/Events/0", "EventID", Json()},
+      {"/Data/Events/0", "EventID", Json("x")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.Entry) + " " + c.Stored.ToString());
@@ -123,6 +126,8 @@ TEST_F(DamagedEntryStart, AnUnknownIdIsGivenBackWhenItIsCertain) {
       EXPECT_EQ(given.At("GemAmount").AsDouble(), 201);
     } else if (field == "SkillId") {
       EXPECT_EQ(given.At("Level"), before.At("Level"));
+    } else if (field == "EventID") {
+      EXPECT_EQ(given.At("PurchasedSpecialOfferIds"), before.At("PurchasedSpecialOfferIds"));
     } else if (field == "MineNumber") {
       EXPECT_EQ(given.FindPointer("/Elevator/Level")->AsInt(), before.FindPointer("/Elevator/Level")->AsInt());
     } else {
