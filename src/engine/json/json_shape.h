@@ -10,9 +10,8 @@
 
 // What a reader will look at of a text, so that a parse builds only that (Json::Parse with a shape): the members that
 // a record names, each list up to the bound that its reader keeps, and raw JSON whole, unless its record names what
-// reads it later (RawMember). What no reader looks at costs no
-// memory: an unknown member is skipped without building it, and a list past its bound is counted, not built. So a text
-// of any content costs a few times its bytes at most.
+// reads it later (RawMember). What no reader looks at costs no memory: an unknown member is skipped without building
+// it, and a list past its bound is counted, not built. So a text of any content costs a few times its bytes at most.
 //
 //   const JsonShape& shape = ShapeOf<FriendsDto>(FriendsDto::MaxEntriesApart);
 namespace lw {
