@@ -35,6 +35,8 @@ constexpr float PromotionGlowMaxScale = 1.25f;
 constexpr Color PromotionGlowColor = Color::FromBytes(255, 214, 92, 210);
 constexpr double PromotionGlowSeconds = 0.9;
 constexpr float StarPunch = 1.5f;
+// The next level's share shows through, paler than the bar's own fill.
+constexpr float PreviewFillAlpha = 0.4f;
 constexpr double StarPunchSeconds = 1;
 
 // The step to the next promotion's strength: "+0.10x" for a factor, a share's change in percent with its sign.
@@ -113,6 +115,8 @@ void SuperManagerUpgradePanelView::SetRarity(SuperManagerRarity rarity, const Su
   levelBackground_.SetColor(color(&SuperManagerRarityLook::UpgradePanelLevelBackground));
   Portrait.GetFrame().SetSprite(rarities.GetFrameSprite(rarity));
   NextBoost.Fill.SetSprite(rarities.GetProgressBarFullSprite(rarity));
+  NextBoost.PreviewFill.SetSprite(rarities.GetProgressBarFullSprite(rarity));
+  NextBoost.PreviewFill.SetAlpha(PreviewFillAlpha);
   NextBoost.Track.SetSprite(rarities.GetProgressBarEmptySprite(rarity));
   backgroundPattern_.SetSprite(rarities.GetBackgroundPattern(rarity));
 }
