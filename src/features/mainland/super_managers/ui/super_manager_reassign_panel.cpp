@@ -40,6 +40,8 @@ void SuperManagerReassignPanelController::InitializeView() {
   SuperManagerReassignPanelView& view = Panel();
   view.ConfirmButton.OnClick().Subscribe(Disposer(), [this] { Reassign(); });
   view.CancelButton.OnClick().Subscribe(Disposer(), [this] { ClosePanel(); });
+  // The question is the panel's: its portrait only says whom it is about.
+  view.Portrait.SetHasAnimation(false);
 }
 
 void SuperManagerReassignPanelController::ClosePanel() {

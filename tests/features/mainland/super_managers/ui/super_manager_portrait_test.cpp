@@ -96,6 +96,25 @@ TEST_F(SuperManagerPortraitTest, EachPassiveHasASlotLitOnceUnlockedAndTheAreaIts
   EXPECT_FALSE(region.GetNode().IsActiveInHierarchy());
 }
 
+// A portrait breathes and takes the pointer until it is told to keep still, as the reassign panel tells its own.
+TEST_F(SuperManagerPortraitTest, APortraitBreathesUntilItsAnimationIsTurnedOff) {
+  Play("ready");
+  auto& portrait = Instantiate<ManagerPortraitView>("managers/portrait", Stage::Get().Persistent());
+  Node& picture = *portrait.GetNode().Find("Picture");
+  Wait(0.8);
+  EXPECT_GT(picture.Scale().X, 1.f);
+
+  portrait.SetHasAnimation(false);
+  Wait(0.8);
+  EXPECT_EQ(picture.Scale().X, 1.f);
+  EXPECT_TRUE(picture.IgnoresPointer());
+
+  portrait.SetHasAnimation(true);
+  Wait(0.8);
+  EXPECT_GT(picture.Scale().X, 1.f);
+  EXPECT_FALSE(picture.IgnoresPointer());
+}
+
 // The game fills the portraits of the collection and of the upgrade panel from the model: its passives' icons from the
 // icon configuration, lit as its promotions unlock them, and its area's icon.
 TEST_F(SuperManagerPortraitTest, TheCollectionAndTheUpgradePanelLightThePassivesAsPromotionsUnlockThem) {
