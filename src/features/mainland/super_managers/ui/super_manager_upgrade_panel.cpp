@@ -62,9 +62,8 @@ std::string StrengthWithNextLevel(ISuperManagerModel& model) {
   if (model.AtPromotion().Value() || model.AtMaxLevel().Value()) return strength;
   const bool percentage = SuperManagerTexts::IsPercentageEffect(model.Id());
   const double step = model.GetActiveStrengthIncrementAtLevel(model.Level().Value(), percentage);
-  return strength +
-         Format("\n<color=#00FF00>{0}{1}</color>", IsReduction(model.Id()) ? "-" : "+",
-                SuperManagerTexts::ToStrengthFormatRounded(step / (percentage ? 100 : 1), percentage, percentage));
+  return strength + Format("\n<color=#00FF00>{0}{1}</color>", IsReduction(model.Id()) ? "-" : "+",
+                           SuperManagerTexts::ToStrengthFormatRounded(step, percentage, percentage));
 }
 
 }  // namespace
