@@ -170,6 +170,10 @@ AnalyticsContext MainlandMineReward(int mainlandMineId, int tier) {
   return {Entry(Key::MainlandMineId, mainlandMineId), Entry(Key::MainlandRewardTier, tier)};
 }
 
+AnalyticsContext EventSeason(int seasonId) {
+  return {Entry(Key::SeasonId, seasonId)};
+}
+
 AnalyticsContext SeasonLevelSkip(int seasonId) {
   return {Entry(Key::SeasonId, seasonId)};
 }

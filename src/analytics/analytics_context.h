@@ -90,7 +90,8 @@ AnalyticsContext SuperManagerWithLevel(int superManagerId, const std::string& ra
                                        int level);
 // The rerolls made of one hire so far.
 AnalyticsContext RerollSuperManager(int rerollCount);
-// A season level skipped; season rewards granted on one track ("Regular" or "Premium") at a level.
+// A season, by its id; a season level skipped; season rewards granted on one track ("Regular" or "Premium") at a level.
+AnalyticsContext EventSeason(int seasonId);
 AnalyticsContext SeasonLevelSkip(int seasonId);
 AnalyticsContext SeasonReward(int seasonId, int seasonLevel, const std::string& seasonPass);
 AnalyticsContext SoftCurrency(CashType cashType);

@@ -15,8 +15,9 @@ class ITransactionHandlerService;
 // What a spend paid for, as the transaction that reports it names it: its source and the source's context. When the
 // same deal brought something in, `Received` lists it, so that one transaction covers both sides.
 //   balance.TrySpend(price, {TransactionSource::RemoveBarrier, AnalyticsContextGenerator::RemoveBarrier(...)});
-// A spend that the economy's reports leave out on purpose (the impossible island's purchase) is `Reported = false`;
-// its source still says what it paid for.
+// A spend that the economy's reports leave out on purpose (the impossible island's purchase), or whose deal its caller
+// reports itself once all of it is known (a super manager's reroll, which learns what it bought only after paying), is
+// `Reported = false`; its source still says what it paid for.
 struct SpendReason {
   TransactionSource Source;
   std::optional<AnalyticsContext> Context = {};

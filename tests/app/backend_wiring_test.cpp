@@ -1,6 +1,7 @@
 #include <optional>
 #include <string>
 
+#include "backend/connections/http_backend_client.h"
 #include "backend/connections/login.h"
 #include "backend/connections/player_data.h"
 #include "backend/features/server_state_interfaces.h"
@@ -73,6 +74,35 @@ TEST_F(BackendWiring, AFailedLoginIsAskedAgainWithinTheRun) {
     EXPECT_TRUE(Resolve<IInitialServerState>().IsInitialized().Value()) << EnumName(failing);
     Restart();
   }
+}
+
+// The first login refused with a server error, and those after it for a while: the game asks its login again after
+// pauses that grow, and once the server answers one, it has the player's profile and the server's state within the run.
+TEST_F(BackendWiring, ALoginRefusedWithAServerErrorIsAskedAgainAfterGrowingPauses) {
+  Play("ready");
+  Resolve<StandInBackend>().SetMode(StandInBackendMode::RefusesLogins);
+  Restart();
+  Play("ready");
+  CompositeDisposable owner;
+  const DateTime ready = Clock::UtcNow();
+  std::vector<double> logins;  // seconds after the start was ready
+  Resolve<HttpBackendClient>().Calls().Subscribe(owner, [&logins, ready](const BackendCall& call) {
+    if (call.Function == "loginWithDevice") logins.push_back((Clock::UtcNow() - ready).TotalSeconds());
+  });
+  Wait(80);
+  EXPECT_FALSE(Resolve<ILoginProvider>().IsLoggedIn().Value());
+  EXPECT_FALSE(Resolve<IInitialServerState>().IsInitialized().Value());
+  ASSERT_GE(logins.size(), 3u) << testing::PrintToString(logins);
+  for (size_t i = 2; i < logins.size(); ++i) {
+    EXPECT_NEAR(logins[i] - logins[i - 1], 2 * (logins[i - 1] - logins[i - 2]), 1) << testing::PrintToString(logins);
+  }
+
+  Resolve<StandInBackend>().SetMode(StandInBackendMode::Working);
+  Wait(2 * (logins.back() - logins[logins.size() - 2]) + 5);
+  EXPECT_EQ(Resolve<ILoginProvider>().CurrentBackendId().Value(), "1D000001");
+  EXPECT_TRUE(Resolve<IPlayerProfileBackend>().Profile().Value());
+  EXPECT_TRUE(Resolve<IInitialServerState>().IsInitialized().Value());
+  owner.Dispose();
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ class DamagedEntryStart : public GameTest {
       resources.At("MineCashSavegames").At(index).Set("Cash", static_cast<int64_t>(5000 + index));
     }
     document.FindPointer("/Data/Mines/2/Elevator")->Set("Level", 42);
+    document.FindPointer("/Data/Events/0")->Set("PurchasedSpecialOfferIds", Json::Array({80002}));
     return document;
   }
 
@@ -104,7 +105,9 @@ TEST_F(DamagedEntryStart, AnUnknownIdIsGivenBackWhenItIsCertain) {
       {"/Data/Resources/Gems/1", "GemId", Json(57)}, {"/Data/Mines/4", "MineNumber", Json(999)},
       {"/Data/Mines/4", "MineNumber", Json(-1)},     {"/Data/Mines/4", "MineNumber", Json(0)},
       {"/Data/Mines/4", "MineNumber", Json()},       {"/Data/ProgressionSavegames/4", "MineId", Json(999)},
-      {"/Data/Skills/2", "SkillId", Json(99999)},
+      {"/Data/Skills/2", "SkillId", Json(99999)},    {"/Data/Events/0", "EventID", Json(99999)},
+      {"/Data/Events/0", "EventID", Json(0)},        {"/Data/Events/0", "EventID", Json()},
+      {"/Data/Events/0", "EventID", Json("x")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.Entry) + " " + c.Stored.ToString());
@@ -123,6 +126,8 @@ TEST_F(DamagedEntryStart, AnUnknownIdIsGivenBackWhenItIsCertain) {
       EXPECT_EQ(given.At("GemAmount").AsDouble(), 201);
     } else if (field == "SkillId") {
       EXPECT_EQ(given.At("Level"), before.At("Level"));
+    } else if (field == "EventID") {
+      EXPECT_EQ(given.At("PurchasedSpecialOfferIds"), before.At("PurchasedSpecialOfferIds"));
     } else if (field == "MineNumber") {
       EXPECT_EQ(given.FindPointer("/Elevator/Level")->AsInt(), before.FindPointer("/Elevator/Level")->AsInt());
     } else {
@@ -151,18 +156,46 @@ TEST_F(DamagedEntryStart, ALevelIsMendedIntoItsTable) {
 }
 
 // Two entries of one id, and an id that the game does not know, each cost that entry: the start plays, and no id is
-// saved twice.
+// saved twice. An event's id that the server's ranking lacks, while two ranked events have no record, could be either:
+// that record goes, and the others keep what they held.
 TEST_F(DamagedEntryStart, NoIdIsSavedTwice) {
   Json document = Everything();
   document.FindPointer("/Data/Resources/Gems/2")->Set("GemId", 1);
   document.FindPointer("/Data/Resources/MineCashSavegames/1")->Set("CashId", 77);
   for (int copy = 0; copy < 1000; ++copy) document.FindPointer("/Data/Chests")->Append(Json::Object({{"Type", 0}}));
+  Json& events = *document.FindPointer("/Data/Events");
+  for (const int id : {2, 99999}) {
+    Json copy = events.At(0);
+    copy.Set("EventID", id);
+    copy.Set("PurchasedSpecialOfferIds", Json::Array());
+    events.Append(std::move(copy));
+  }
+  document.FindPointer("/Data/EventMines")->Set("BadgeOrder", Json::Array({2, 3, 4}));
   const Json saved = PlayedFrom(document);
+  const Json& stored = *saved.FindPointer("/Data/Events");
+  EXPECT_EQ(stored.Size(), 1u);
+  EXPECT_EQ(WithId(stored, "EventID", 2).At("PurchasedSpecialOfferIds"), Json::Array({80002}));
   const Json& gems = *saved.FindPointer("/Data/Resources/Gems");
   EXPECT_EQ(Holding(gems, "GemId", 1), 1u);
   EXPECT_EQ(WithId(gems, "GemId", 1).At("GemAmount").AsDouble(), 201);
   EXPECT_EQ(Holding(*saved.FindPointer("/Data/Resources/MineCashSavegames"), "CashId", 77), 0u);
   EXPECT_EQ(Holding(*saved.FindPointer("/Data/Chests"), "Type", 0), 1u);
+}
+
+// Without the server's ranking the game knows no event ids: an event keeps any id but none, and one without an id,
+// which no ranking can tell, goes.
+TEST_F(DamagedEntryStart, WithoutARankingAnEventKeepsItsId) {
+  Json document = Everything();
+  document.FindPointer("/Data/EventMines")->Set("BadgeOrder", Json::Array());
+  Json& events = *document.FindPointer("/Data/Events");
+  Json unnamed = events.At(0);
+  unnamed.Remove("EventID");
+  events.Append(std::move(unnamed));
+  events.At(0).Set("EventID", 99999);
+  const Json saved = PlayedFrom(document);
+  const Json& stored = *saved.FindPointer("/Data/Events");
+  EXPECT_EQ(stored.Size(), 1u);
+  EXPECT_EQ(WithId(stored, "EventID", 99999).At("PurchasedSpecialOfferIds"), Json::Array({80002}));
 }
 
 // One preference of the wrong kind costs itself: the language and the settings stay, and the file is not set aside.

@@ -352,7 +352,7 @@ std::vector<HostileAnswer> ServerStateAnswers() {
          EXPECT_EQ(seasons->Seasons->size(), B::EventSeasons);
        },
        // Seasons of no id, each left out by the schedule's own reading, with one line for all.
-       {"The event seasons left out /Seasons: left out 1 entries past the first 128",
+       {"The answer of getInitialState left out /EventSeasons/Seasons: left out 1 entries past the first 128",
         "Left out event season 0, whose id or times are no season's"}},
       {"ALongerBadgeOrderThanThereAreEventMines",
        [](Json& s) {
@@ -366,7 +366,7 @@ std::vector<HostileAnswer> ServerStateAnswers() {
          ASSERT_TRUE(event && event->BadgeOrder);
          EXPECT_EQ(event->BadgeOrder->size(), B::EventMines);
        },
-       {"The active event left out /BadgeOrder: left out 1 entries past the first 256"}},
+       {"The answer of getInitialState left out /ActiveEvent/BadgeOrder: left out 1 entries past the first 256"}},
   };
 }
 

@@ -3,6 +3,7 @@
 #include "currency/super_cash.h"
 #include "engine/files/files.h"
 #include "engine/json/json.h"
+#include "engine/scene/stage.h"
 #include "features/mainland/super_managers/super_managers_events.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "features/mainland/super_mines/super_mines_interfaces.h"
@@ -248,7 +249,13 @@ TEST_F(SuperManagersTest, TheReassignPanelHandsTheOldPlaceToANormalManagerAndAss
                                                                     managers.Assign(model.Manager(), 1);
                                                                     assigned = true;
                                                                   }});
-  Play("wait 1\nsee \"Ilse Glint is already working here: Mine Shaft 2.\"\ntap CancelButton\nwait 1");
+  Play("wait 1\nsee \"Ilse Glint is already working here: Mine Shaft 2.\"");
+  // The panel's portrait only says whom the question is about: it keeps still.
+  Node* picture = Stage::Get().Find("SuperManagerReassign/Portrait/Picture");
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->Scale().X, 1.f);
+  EXPECT_TRUE(picture->IgnoresPointer());
+  Play("tap CancelButton\nwait 1");
   EXPECT_FALSE(assigned);
   EXPECT_EQ(managers.GetAssignedManager(ManagerArea::Corridor, 2), &model.Manager());
 

@@ -10,6 +10,7 @@
 #include "engine/container/inject.h"
 #include "engine/json/fields.h"
 #include "engine/json/json.h"
+#include "engine/json/json_shape.h"
 #include "engine/json/read_apart.h"
 #include "engine/reactive/property.h"
 #include "utility/optional/answered.h"
@@ -254,10 +255,12 @@ struct GetEventSeasonsResult {
 
 // The whole answer, read apart: a field or a list entry that does not read costs only itself, with a line, and a list
 // keeps at most its bound of ServerListBounds. The active event and the seasons stay JSON here, so that their readers
-// check them whole (see IInitialServerState::ActiveEvent).
+// check them whole (see IInitialServerState::ActiveEvent); of them, the answer builds only what those readers look at.
 struct InitializeResult {
   // Every list names its bound below; one that did not would keep none of its entries, with a line saying so.
   static constexpr size_t MaxEntriesApart = 0;
+  static constexpr RawMember RawMembers[] = {{"ActiveEvent", ReadLaterAs<GetActiveEventResult>},
+                                             {"EventSeasons", ReadLaterAs<GetEventSeasonsResult>}};
   static constexpr ListBound ListBounds[] = {
       {"SegmentedOffers", ServerListBounds::Offers},   {"SegmentedFeatures", ServerListBounds::SegmentedFeatures},
       {"TimeLimitedOffers", ServerListBounds::Offers}, {"ItemTickets", ServerListBounds::ItemTickets},

@@ -9,9 +9,9 @@
 #include "engine/json/read_apart.h"
 
 // What a reader will look at of a text, so that a parse builds only that (Json::Parse with a shape): the members that
-// a record names, each list up to the bound that its reader keeps, and raw JSON whole. What no reader looks at costs no
-// memory: an unknown member is skipped without building it, and a list past its bound is counted, not built. So a text
-// of any content costs a few times its bytes at most.
+// a record names, each list up to the bound that its reader keeps, and raw JSON whole, unless its record names what
+// reads it later (RawMember). What no reader looks at costs no memory: an unknown member is skipped without building
+// it, and a list past its bound is counted, not built. So a text of any content costs a few times its bytes at most.
 //
 //   const JsonShape& shape = ShapeOf<FriendsDto>(FriendsDto::MaxEntriesApart);
 namespace lw {
@@ -53,10 +53,32 @@ class JsonShape {
   std::vector<std::unique_ptr<JsonShape>> owned_;
 };
 
+// A member that a record keeps as raw JSON, to be read later as another record: the parse builds only what that reading
+// looks at. The record names each beside its fields:
+//   static constexpr RawMember RawMembers[] = {{"Event", ReadLaterAs<EventDto>}};
+struct RawMember {
+  std::string_view Field;
+  std::unique_ptr<JsonShape> (*Shape)();
+};
+
+// The shape of reading a T whole (FromJson, then CutToBounds): the lists that its records bound, and every other whole.
+template <class T>
+std::unique_ptr<JsonShape> ReadLaterAs();
+
 namespace detail {
 
 template <class T>
 std::unique_ptr<JsonShape> MakeShape(size_t defaultBound);
+
+// The shape that the record T names for its raw member, or null for one read as a whole.
+template <class T>
+std::unique_ptr<JsonShape> RawShapeOf(std::string_view field) {
+  if constexpr (requires { T::RawMembers; }) {
+    for (const RawMember& member : T::RawMembers)
+      if (member.Field == field) return member.Shape();
+  }
+  return nullptr;
+}
 
 template <class T>
 std::unique_ptr<JsonShape> MakeRecordShape(size_t defaultBound) {
@@ -64,7 +86,10 @@ std::unique_ptr<JsonShape> MakeRecordShape(size_t defaultBound) {
   T record{};
   record.VisitFields([&, key = KeysOf<T>()]<class... Field>(Field&...) mutable {
     [[maybe_unused]] const auto addOne = [&]<class F>(std::string_view name, F*) {
-      if constexpr (IsVector<F>::value || IsOptional<F>::value) {
+      if constexpr (std::same_as<F, Json>) {
+        std::unique_ptr<JsonShape> raw = RawShapeOf<T>(name);
+        members.emplace_back(name, raw ? std::move(raw) : MakeShape<F>(defaultBound));
+      } else if constexpr (IsVector<F>::value || IsOptional<F>::value) {
         // A list that its record names keeps its bound; any other the bound that its reader gives it.
         members.emplace_back(name, MakeShape<F>(BoundOf<T>(name, defaultBound)));
       } else {
@@ -97,6 +122,11 @@ std::unique_ptr<JsonShape> MakeShape(size_t bound) {
 }
 
 }  // namespace detail
+
+template <class T>
+std::unique_ptr<JsonShape> ReadLaterAs() {
+  return detail::MakeShape<T>(SIZE_MAX);
+}
 
 // The shape of what reads a T, for its lists that no record names a bound for keeping `defaultBound` (as ReadApart's
 // MaxEntries, or SIZE_MAX for a value read whole). Made once for each.

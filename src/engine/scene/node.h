@@ -156,6 +156,7 @@ class alignas(64) Node final : public Tracked {
   void SetOrder(int order);
   void SetClipping(bool clipping);
   void SetIgnoresPointer(bool ignores);
+  bool IgnoresPointer() const { return ignoresPointer_; }
 
  private:
   friend class Component;

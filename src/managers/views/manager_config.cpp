@@ -64,6 +64,14 @@ std::vector<std::string> ManagerIconConfig::GetSuperManagerPassiveEffectIcons(
   return icons;
 }
 
+// A super manager's active effect is keyed by its id, beside the normal effects.
+const std::string& ManagerIconConfig::GetSuperManagerEffectIcon(int superManagerId) const {
+  const auto found = EffectIcons.find(std::to_string(superManagerId));
+  if (found == EffectIcons.end())
+    throw KeyNotFoundError("No effect icon is configured for the super manager " + std::to_string(superManagerId));
+  return found->second;
+}
+
 const std::string& ManagerIconConfig::GetSuperManagerRegionIcon(ManagerArea area) const {
   const auto found = SuperManagerRegionIcons.find(EnumName(area));
   if (found == SuperManagerRegionIcons.end())

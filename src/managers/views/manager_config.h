@@ -43,6 +43,8 @@ struct ManagerIconConfig {
   // One icon per passive of a super manager, by the passives' names, in their order. Throws KeyNotFoundError for a
   // passive without an icon.
   std::vector<std::string> GetSuperManagerPassiveEffectIcons(std::span<const std::string> passives) const;
+  // The icon of a super manager's active effect, by its id; throws KeyNotFoundError for one without an icon.
+  const std::string& GetSuperManagerEffectIcon(int superManagerId) const;
   // The icon of the area where a super manager works; throws KeyNotFoundError for an area without one.
   const std::string& GetSuperManagerRegionIcon(ManagerArea area) const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/tween/node_tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "utility/formatting/number_formatter.h"
@@ -26,7 +27,9 @@ ManagerPortraitView::ManagerPortraitView()
       redArrow_(Child("RedArrow")),
       rental_(Child("Rental")),
       rentalTime_(Child<Label>("RentalTime")),
-      markerY_(marker_.Position().Y) {}
+      markerY_(marker_.Position().Y) {
+  SetHasAnimation(true);
+}
 
 void ManagerPortraitView::SetStats(Sprite manager, Sprite frame, std::optional<Sprite> region, bool isUnlocked) {
   picture_.SetSprite(manager);
@@ -102,6 +105,19 @@ void ManagerPortraitView::SetRentalSeconds(std::optional<std::int64_t> seconds) 
   if (seconds) rentalTime_.SetText(NumberFormatter::ConvertTimeToShortString(static_cast<double>(*seconds), true));
   // The marker stands on the timer.
   marker_.SetY(showsRental_ ? markerY_ + MarkerLiftOverRental : markerY_);
+}
+
+void ManagerPortraitView::SetHasAnimation(bool animated) {
+  picture_.GetNode().SetIgnoresPointer(!animated);
+  if (animated == animated_) return;
+  animated_ = animated;
+  breath_.Clear();
+  picture_.GetNode().SetScale(1);
+  if (animated) {
+    TweenScale(breath_, picture_.GetNode(), BreathScale, BreathSeconds)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(Tween::Forever, LoopType::Yoyo);
+  }
 }
 
 }  // namespace lw

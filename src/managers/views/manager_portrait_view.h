@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/assets/sprite.h"
+#include "engine/core/disposable.h"
 #include "engine/ui/view.h"
 
 namespace lw {
@@ -46,6 +47,10 @@ class ManagerPortraitView final : public View {
   void SetUpgradeArrows(bool levelUp, bool promotion);
   // None hides the timer, at the foot of the portrait.
   void SetRentalSeconds(std::optional<std::int64_t> seconds);
+  // A portrait comes alive, its picture breathing and taking the pointer, wherever it is not only a reminder of whom a
+  // choice is about (the reassign panel turns it off).
+  void SetHasAnimation(bool animated);
+  bool HasAnimation() const { return animated_; }
 
  private:
   Image& frame_;
@@ -64,6 +69,10 @@ class ManagerPortraitView final : public View {
   Node& redArrow_;
   Node& rental_;
   Label& rentalTime_;
+  bool animated_ = false;
+  SerialDisposable breath_;
+  static constexpr float BreathScale = 1.015f;
+  static constexpr double BreathSeconds = 1.6;
   static constexpr float MarkerLiftOverRental = 24;
   static constexpr float UnlitPassiveAlpha = 0.6f;
   float markerY_;

@@ -22,9 +22,14 @@ std::string DescribeTimes(const AbstractManagerEffect& effect) {
 
 }  // namespace
 
-Sprite MineMarkerIcon(const IMineIdentifierData& mines, int mineId) {
-  if (mines.IsEventMine(mineId)) return Sprite::Named("icons/cash_event");
-  return MineResourceEntity::Load(mines.GetMineResource(mineId)).Icon;
+Sprite MineMarkerIcon(const IMineIdentifierData& mines, const IEventMineLook* event, int mineId) {
+  if (!mines.IsEventMine(mineId)) return MineResourceEntity::Load(mines.GetMineResource(mineId)).Icon;
+  const MineResourceEntity* ore = event ? event->EventOre() : nullptr;
+  return ore && ore->Icon ? ore->Icon : DefaultEventMineIcon();
+}
+
+Sprite DefaultEventMineIcon() {
+  return Sprite::Named("icons/cash_event");
 }
 
 void ManagerCardView::Show(IDisposer& owner, const IManagerModel& manager, const ManagerIconConfig& icons,
@@ -44,6 +49,10 @@ void ManagerCardView::Show(IDisposer& owner, const IManagerModel& manager, const
 
 void ManagerCardView::ShowEffect(const IManagerModel& manager) {
   effect_.SetText(manager.Effect().DescriptionShort());
+}
+
+void ManagerCardView::SetRankText(std::string text) {
+  rank_.SetText(std::move(text));
 }
 
 ManagerStatController::ManagerStatController(IDisposer& owner, ManagerStatView& view, IManagerModel& manager,

@@ -12,6 +12,7 @@
 
 namespace lw {
 
+class IEventMineLook;
 class IManagerPoolModel;
 class IMineIdentifierData;
 class ITutorialModel;
@@ -26,6 +27,8 @@ class ManagerCardView final : public View {
             const NormalManagerRankConfig& ranks);
   // Again, after a super manager's level has changed its strength.
   void ShowEffect(const IManagerModel& manager);
+  // In place of the rank's colour, for managers that carry their own.
+  void SetRankText(std::string text);
 
  private:
   Label& name_ = Child<Label>("Name");
@@ -79,8 +82,10 @@ struct ManagerStatServices {
   IManagerRowExtras* Extras;
 };
 
-// The ore of a mine on the marker of a manager who works there; an event mine's is the event's coin.
-Sprite MineMarkerIcon(const IMineIdentifierData& mines, int mineId);
+// The ore of a mine on the marker of a manager who works there. An event mine's is the current event's own ore, from
+// its content; the default icon stands in while that content is not loaded, or where the game has no events.
+Sprite MineMarkerIcon(const IMineIdentifierData& mines, const IEventMineLook* event, int mineId);
+Sprite DefaultEventMineIcon();
 
 // Drives a row until its owner ends. `targetId` is the place that the list is shown for: its manager can be activated
 // and unassigned, and any other assigned to it or sold. A manager that the extras know shows them too, and moves here

@@ -36,6 +36,13 @@ concept NamedEntry = requires {
   Record::EntryId;
 };
 
+// A record whose ids a server gives (`EntryIdIsServers`): the game holds no list of them, so an entry whose id does not
+// read keeps the id 0, none, and is told from the rest where the server's ids are known.
+template <class Record>
+concept ServerNamedEntry = NamedEntry<Record> && requires {
+  Record::EntryIdIsServers;
+};
+
 namespace detail {
 
 template <class T>

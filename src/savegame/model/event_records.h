@@ -48,6 +48,8 @@ struct EventSavegame {
             NumberOfContinuesPurchased, ExtraEventTimeOfferDismissed, Difficulty, RewardRotation, EliteBadgeTime,
             InterstitialOfferType, SmallOfferId, BigOfferId, HugeOfferId, DecorationOfferId)
   static constexpr const char* EntryId = "EventID";
+  // The ids are the server's, which the game knows only from its ranking (GiveBackEventIds).
+  static constexpr bool EntryIdIsServers = true;
 };
 
 // What the event mines keep beside their events.
@@ -57,6 +59,13 @@ struct EventMinesSavegame {
 };
 
 struct Savegame;
+class ILogger;
+
+// An event's id is damaged when it is none (0: missing, or one that did not read) or one that the server's ranking
+// lacks, while the ranking is known. Such a record takes the one ranked id that no record holds when that is certain,
+// and is left out otherwise, with one line; so a record keeps what the player earned, and never stands beside a new
+// record of its own event. Without a ranking any other id is kept: the game has no list of the server's events.
+void GiveBackEventIds(RecordList<EventSavegame>& events, const std::vector<int>& ranking, ILogger& logger);
 
 // For the project's event mine service, which must know a savegame's events before anything asks which mine opens.
 RecordList<EventSavegame>& EventRecordsOf(Savegame& savegame);

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <unordered_set>
 
+#include "savegame/model/entry_ids.h"
+
 namespace lw {
 namespace {
 
@@ -112,6 +114,18 @@ RecordList<EventSavegame>& EventRecordsOf(Savegame& savegame) {
 
 EventMinesSavegame& EventMinesOf(Savegame& savegame) {
   return *savegame.EventMines;
+}
+
+void GiveBackEventIds(RecordList<EventSavegame>& events, const std::vector<int>& ranking, ILogger& logger) {
+  const std::unordered_set<int> ranked(ranking.begin(), ranking.end());
+  std::vector<size_t> damaged;
+  for (size_t index = 0; index < events.size(); ++index) {
+    const int id = events[index]->EventID;
+    if (id == 0 || (!ranked.empty() && !ranked.contains(id))) damaged.push_back(index);
+  }
+  std::vector<std::string> expected;
+  for (const int id : ranking) expected.push_back(std::to_string(id));
+  NameUnnamedEntries(events, damaged, expected, "Events", logger);
 }
 
 void EventSavegame::SetSchedule(DateTime start, DateTime end) {

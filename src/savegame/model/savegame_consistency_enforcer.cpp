@@ -112,6 +112,7 @@ void RepairBalances(Savegame& savegame, ILogger& logger) {
 constexpr size_t MostLuckyGameWindows = 1000;
 
 void MendStoredValues(Savegame& savegame, const IMineIdentifierData& identity, ILogger& logger) {
+  GiveBackEventIds(savegame.Events, savegame.EventMines->BadgeOrder, logger);
   KeepOneEntryPerIdIn(savegame, logger, identity);
   StoredValueRepair repair(logger);
   repair.AtMostNewestEntries(savegame.LuckyWheelSavegames, MostLuckyGameWindows, "lucky wheels");

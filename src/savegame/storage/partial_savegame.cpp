@@ -198,11 +198,14 @@ class FieldReader {
     FieldReader& reader_;
   };
 
-  // Whether the entry's id reads; one that does not is told from the rest of its list once the list is read.
+  // Whether the entry's id reads; one that does not is told from the rest of its list once the list is read. An entry
+  // whose id a server gives keeps none, and is told when the savegame is mended, with the server's ids at hand.
   template <class Element>
   static bool HasReadableId(const Json& element) {
     using Record = typename detail::EntryOf<Element>::Type;
-    if constexpr (NamedEntry<Record>) {
+    if constexpr (ServerNamedEntry<Record>) {
+      return true;
+    } else if constexpr (NamedEntry<Record>) {
       const Json* id = element.Find(Record::EntryId);
       Record probe{};
       return id && !id->IsNull() && !UnreadableReason(*id) && SetEntryId(probe, id->ToString());

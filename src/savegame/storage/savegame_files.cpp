@@ -116,7 +116,9 @@ void RefusedSavegameFiles::Written(const std::string& file) {
       files::Remove(refusal.File);
       return true;
     } catch (const IoError& error) {
-      Logger("SavegameFileWriter").Warning(error, "A refused copy of the savegame stays in its place for now");
+      // Kept in the list, so the next write of the savegame file tries again.
+      Logger("SavegameFileWriter")
+          .Warning(error, "A refused copy of the savegame stays in its place; the next save tries to remove it again");
       return false;
     }
   });

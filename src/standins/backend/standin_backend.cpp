@@ -33,6 +33,11 @@ HttpResponse Status(int status, const std::string& message) {
   return {.Status = status, .Body = ToJsonText(Json::Object({{"Error", message}}))};
 }
 
+// loginWithDevice, loginWithPlatform: the calls that open a session.
+bool IsLogin(std::string_view url) {
+  return url.substr(url.rfind('/') + 1).starts_with("login");
+}
+
 const Json& Null() {
   static const Json null;
   return null;
@@ -221,6 +226,9 @@ std::optional<HttpResponse> StandInBackend::Answer(const HttpRequest& request) {
   const StandInBackendMode mode = Mode();
   if (mode == StandInBackendMode::Down || mode == StandInBackendMode::Silent) return std::nullopt;
   if (mode == StandInBackendMode::Rubbish) return Rubbish();
+  if (mode == StandInBackendMode::RefusesLogins && IsLogin(request.Url)) {
+    return Status(500, "The server failed to log the caller in");
+  }
   if (mode == StandInBackendMode::LosesAnswers) {
     // The call is carried out, its state kept; only the answer never arrives.
     Carry(request);

@@ -28,8 +28,8 @@ class StandInNetwork;
 // How the stand-in server behaves: the preference "StandIn.Backend". Down refuses every connection, Silent never
 // answers (the client gives up after its time-out), Rubbish answers with bodies that are not JSON or not of the
 // expected shape, LosesAnswers carries out every call and then drops its answer (the client times out on a call that
-// the server did run).
-LW_ENUM(StandInBackendMode, Working, Down, Silent, Rubbish, LosesAnswers);
+// the server did run), RefusesLogins fails every login with a server error (500) and serves every other call.
+LW_ENUM(StandInBackendMode, Working, Down, Silent, Rubbish, LosesAnswers, RefusesLogins);
 
 // One call as the server sees it.
 struct StandInRequest {

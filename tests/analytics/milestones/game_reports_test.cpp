@@ -1,12 +1,15 @@
 #include <algorithm>
+#include <stdexcept>
 
 #include "ads/ads_persistence.h"
 #include "analytics/milestones/first_time_user.h"
 #include "analytics/milestones/milestone_service.h"
 #include "currency/super_cash.h"
 #include "domain/mine_identifier.h"
+#include "engine/json/mapping.h"
 #include "features/impossible_island/forge/key_forge_interfaces.h"
 #include "features/impossible_island/impossible_island_interfaces.h"
+#include "features/mainland/super_managers/super_managers_events.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "features/social/social_events.h"
 #include "features/tutorials/tutorial_events.h"
@@ -17,6 +20,7 @@
 #include "mine/economy/cash_model.h"
 #include "savegame/model/savegame.h"
 #include "savegame/model/tutorial_records.h"
+#include "shop/shop_interfaces.h"
 #include "support/analytics_recorder.h"
 #include "support/analytics_test.h"
 
@@ -32,6 +36,18 @@ class GameReports : public AnalyticsGameTest {
   }
   Names Sources() { return Arrived("EconomyTransaction", "/Source"); }
   Names SpentTypes() { return Arrived("EconomyTransaction", "/Spent/0/Type"); }
+  // The one transaction of a source that has arrived.
+  Json TransactionOf(const std::string& source) {
+    std::vector<Json> payloads;
+    for (const EventDto& event : Arrived("EconomyTransaction")) {
+      if (event.Payload.At("Source").AsString() == source) payloads.push_back(event.Payload);
+    }
+    if (payloads.size() != 1) throw std::runtime_error(std::to_string(payloads.size()) + " transactions of " + source);
+    return payloads[0];
+  }
+  static TransactionLines LinesOf(const Json& payload, const char* side) {
+    return FromJson<TransactionLines>(payload.At(side));
+  }
 };
 
 TEST_F(GameReports, ANewPlayersFirstStepsAreSentOnce) {
@@ -152,6 +168,53 @@ TEST_F(GameReports, TheFirstSuperManagersStepsAreSentOnce) {
   EXPECT_EQ(Sources(), (Names{"HireSuperManager", "LevelUpSuperManager", "LevelUpSuperManager"}));
   EXPECT_EQ(Arrived("EconomyTransaction", "/Received/0/Context/SuperManagerId").at(0), id);
   EXPECT_EQ(Arrived("EconomyTransaction", "/SourceContext/SuperManagerLevel"), (Names{"", "2", "3"}));
+}
+
+// A reroll gives the super cash that it cost and the fresh hire for the new super manager, with the number of the
+// reroll.
+TEST_F(GameReports, ARerollGivesSuperCashAndTheRolledAwaySuperManagerForTheNewOne) {
+  PlayFrom("two_mines_super_managers.json", "");
+  auto& hiring = Resolve<ISuperManagerUnlockModel>();
+  auto& owned = Resolve<ISuperManagerPoolModelWrapper>();
+  ASSERT_TRUE(hiring.UnlockCommand().Execute());
+  const int first = owned.UnlockedSuperManagerIds().at(0);
+  const double cost = hiring.GetRerollCost();
+  ASSERT_GT(cost, 0);
+  Resolve<IEventBus>().Publish(RerollSuperManagerEvent{Resolve<ISuperManagerProvider>().GetSuperManager(first)});
+  const int second = owned.UnlockedSuperManagerIds().at(0);
+  ASSERT_NE(second, first);
+
+  const ISuperManagerData& data = Resolve<ISuperManagerData>();
+  const auto superManager = [&data](int id) {
+    return TransactionData{.Amount = 1,
+                           .Type = "SuperManager",
+                           .Context = AnalyticsContext{{"SuperManagerId", std::to_string(id)},
+                                                       {"SuperManagerRarity", EnumName(data.GetRarity(id))},
+                                                       {"ManagerArea", EnumName(data.GetArea(id))}}};
+  };
+  const Json reroll = TransactionOf("RerollSuperManager");
+  EXPECT_EQ(LinesOf(reroll, "Spent"),
+            (TransactionLines{{.Amount = cost, .Type = "PremiumCurrency"}, superManager(first)}))
+      << reroll.ToString();
+  EXPECT_EQ(LinesOf(reroll, "Received"), TransactionLines{superManager(second)}) << reroll.ToString();
+  EXPECT_EQ(reroll.At("SourceContext").ToString(), R"({"RerollCount":"1"})");
+}
+
+// The season pass arrives as the pass of its season, bought in the store.
+TEST_F(GameReports, ASeasonPassIsReceivedAsThePassOfItsSeason) {
+  // Within the stand-in's first season.
+  options_.EngineSetup.Now = DateTime::FromCivil(2026, 1, 6, 12);
+  PlayFrom("seasons_five_shafts.json", "wait 5");
+  IIapOffer* pass = Resolve<IIapOfferModelProvider>().GetIapOffer(90001);
+  ASSERT_NE(pass, nullptr);
+  pass->Buy("standin-1");
+
+  const Json purchase = TransactionOf("BuyIap");
+  EXPECT_EQ(LinesOf(purchase, "Received"),
+            (TransactionLines{{.Amount = 1, .Type = "SeasonPass", .Context = AnalyticsContext{{"SeasonId", "1"}}}}))
+      << purchase.ToString();
+  EXPECT_TRUE(LinesOf(purchase, "Spent").empty());
+  EXPECT_EQ(*purchase.FindPointer("/SourceContext/TransactionId"), Json::Parse(R"("standin-1")"));
 }
 
 // The tutorial's expedition by taps: its selection, its start and its collection are first steps, and the ticket

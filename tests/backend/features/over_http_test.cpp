@@ -116,6 +116,63 @@ TEST_F(ServerStateOverHttp, AnAnswerOfTheWrongShapeGivesOneLineAndChangesNothing
   EXPECT_TRUE(tickets_->ItemTickets().Value().empty());
 }
 
+// `count` entries of a list, each `entry`.
+std::string Many(size_t count, std::string_view entry) {
+  std::string list;
+  list.reserve(count * (entry.size() + 1));
+  for (size_t i = 0; i < count; ++i) list.append(i ? "," : "").append(entry);
+  return list;
+}
+
+// The active event and the seasons stay raw JSON until their readers read them; of a hostile one the answer builds only
+// what those readers look at, cutting a list at its bound as it is read and skipping an unknown member, however long.
+// So each costs about what a short answer costs, though their texts are megabytes.
+TEST_F(ServerStateOverHttp, AHostileEventOrScheduleIsBuiltOnlyAsFarAsItIsRead) {
+  const std::string season = R"({"Id":5,"SecondsRemainingToEnd":60})";
+  const struct {
+    const char* Name;
+    std::string Result;
+    std::vector<std::string> Lines;
+  } cases[] = {
+      {"an unknown member of 2,000,000 zeros in the event",
+       R"({"ActiveEvent":{"EventId":7,"Spare":[)" + Many(2'000'000, "0") + R"(]},"EventSeasons":{"Seasons":[)" +
+           season + "]}}",
+       {}},
+      {"1,000,000 empty seasons and a badge order of 500,000",
+       R"({"ActiveEvent":{"EventId":7,"BadgeOrder":[)" + Many(500'000, "3") + R"(]},"EventSeasons":{"Seasons":[)" +
+           season + "," + Many(1'000'000, "{}") + "]}}",
+       {"The answer of getInitialState left out /ActiveEvent/BadgeOrder: left out 499744 entries past the first 256",
+        "The answer of getInitialState left out /EventSeasons/Seasons: left out 999873 entries past the first 128"}},
+  };
+  LogInOverHttp();
+  Until([this] { return state_->IsInitialized().Value(); });
+  std::optional<BackendCall> asked;
+  http_->Calls().Subscribe(owner_, [&asked](const BackendCall& call) { asked = call; });
+  int answers = 0;
+  state_->EventSeasons().SkipLatestValueOnSubscribe().Subscribe(owner_, [&answers] { ++answers; });
+  for (const auto& hostile : cases) {
+    const std::string body = R"({"Result":)" + hostile.Result + R"(,"Logs":[]})";
+    ASSERT_LT(body.size(), BackendConfig::MaxAnswerBytes) << hostile.Name;
+    loopback_->Override = [&body](const HttpRequest&) { return LoopbackServer::Http(200, body); };
+    log_.Lines.clear();
+    const int before = answers;
+    state_->ForceInitializeCall();
+    Until([&] { return answers > before; });
+
+    const auto& event = state_->ActiveEvent().Value();
+    ASSERT_TRUE(event) << hostile.Name;
+    EXPECT_EQ(event->EventId, 7);
+    const auto& seasons = state_->EventSeasons().Value();
+    ASSERT_TRUE(seasons && seasons->Seasons) << hostile.Name;
+    EXPECT_EQ(seasons->Seasons->front().Id, 5);
+    EXPECT_EQ(log_.Lines, hostile.Lines) << hostile.Name;
+    // What the answer built: a few kilobytes of a text of megabytes.
+    ASSERT_TRUE(asked && asked->Function == "getInitialState");
+    const BackendAnswer built = HttpBackendClient::Interpret(*asked, {.Status = 200, .Body = body});
+    EXPECT_LT(built.Result.ToString().size(), 2'000u) << hostile.Name;
+  }
+}
+
 // Every call after the login carries its session's ticket; the server refuses one without a valid ticket, and the
 // game logs in again once and sends the call again. The ticket is in no line that the game writes.
 TEST_F(ServerStateOverHttp, ACallWithoutAValidSessionIsRefusedAndTheGameLogsInAgainOnce) {

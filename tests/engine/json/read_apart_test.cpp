@@ -107,5 +107,39 @@ TEST(ReadApart, AShapedParseBuildsOnlyWhatIsRead) {
             R"("Tags":["x"],"Spare":{"Name":"s","Nuggets":[1,2]},"Unnamed":[1,2,3,4]})");
 }
 
+// A record that keeps one member raw for a later reader, and another raw for none.
+struct Shipment {
+  static constexpr RawMember RawMembers[] = {{"Load", ReadLaterAs<Cart>}};
+  Json Load;
+  Json Note;
+  LW_FIELDS(Load, Note)
+};
+
+// A raw member that its record names a later reader for is built as far as that reader looks, with a line for each list
+// cut at a bound that the reader's records name; one named for no reader is built whole.
+TEST(ReadApart, ARawMemberIsBuiltAsFarAsItsLaterReaderLooks) {
+  Json cart = Overfull;
+  cart.Set("Unknown", Json::Array({Json::Object(), Json::Object()}));
+  const Json note = Json::Object({{"Any", Json::Array({1, Json::Object({{"Thing", 2}})})}});
+  const std::string text = Json::Object({{"Load", cart}, {"Note", note}}).ToString();
+
+  Misses cuts;
+  const Json shaped = Json::Parse(text, ShapeOf<Shipment>(), std::ref(cuts));
+  EXPECT_EQ(shaped.At("Note"), note);
+  EXPECT_FALSE(shaped.At("Load").Has("Unknown"));
+  EXPECT_EQ(shaped.At("Load").At("Unnamed").Size(), 5u);  // unbounded, as reading it whole keeps it
+  const Cart later = FromJson<Cart>(shaped.At("Load"));
+  Cart whole = FromJson<Cart>(cart);
+  Misses wholeCuts;
+  CutToBounds(whole, wholeCuts);
+  EXPECT_EQ(ToJsonText(later), ToJsonText(whole));
+  // The same lists cut, with the same lines, the path rooted at the record that keeps the member.
+  for (std::string& line : wholeCuts.Lines) line = "/Load" + line;
+  std::ranges::sort(wholeCuts.Lines);
+  std::ranges::sort(cuts.Lines);
+  EXPECT_EQ(cuts.Lines, wholeCuts.Lines);
+  EXPECT_EQ(cuts.Lines.size(), 6u);
+}
+
 }  // namespace
 }  // namespace lw

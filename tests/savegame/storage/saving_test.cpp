@@ -188,4 +188,29 @@ TEST_F(SavegameSaving, ARefusedFileThatCannotBeKeptBlocksItsPlace) {
   EXPECT_EQ(Stored(Local), "precious");
 }
 
+TEST_F(SavegameSaving, AnOlderCopyThatCannotBeRemovedIsTriedAgainAtTheNextSave) {
+  const std::string older = folder_.File("older");
+  files::CreateFolder(older);
+  SavegamePath path({[this] { return folder_.Path(); }, [older] { return older; }, folder_.Path(), older});
+  RefusedSavegameFiles refused(path);
+  const std::string copy = path.GetCompleteExternalPath();
+  files::Append(copy, "precious");
+  refused.Keep(copy);
+  refused.MakeWay();
+  EXPECT_EQ(Stored("savegame.json.refused-1"), "precious");
+
+  // What stands in its place at the first save is something that no unlink takes away.
+  files::Remove(copy);
+  std::filesystem::create_directory(copy);
+  refused.Written(path.GetCompleteInternalPath());
+  EXPECT_TRUE(refused.Refused(copy));
+
+  std::filesystem::remove(copy);
+  files::Append(copy, "precious");
+  refused.Written(path.GetCompleteInternalPath());
+  EXPECT_FALSE(files::Exists(copy));
+  EXPECT_FALSE(refused.Refused(copy));
+  EXPECT_EQ(Stored("savegame.json.refused-1"), "precious");
+}
+
 }  // namespace lw

@@ -6,6 +6,7 @@
 #include "currency/super_cash.h"
 #include "engine/core/errors.h"
 #include "features/events/rewards/event_rewards_events.h"
+#include "features/events/seasons/season_transactions.h"
 #include "framework/events/event_bus.h"
 #include "items/items_events.h"
 
@@ -78,12 +79,10 @@ void EventSeasonExperiencePointsModel::SkipLevel(int level) {
   const int cost = levels_.GetCostToSkipLevel(level);
   const int experience = level + 1 == max ? levels_.GetTotalExperiencePoints(max)
                                           : experiencePoints_.Value() + levels_.GetExperiencePointsToNextLevel(level);
-  const TransactionData skipped{
-      .Amount = 1, .Type = "EventSeasonLevel", .Context = AnalyticsContext{{"SeasonLevel", std::to_string(level + 1)}}};
   const bool paid =
       superCash_.SuperCash().TrySpend(cost, {.Source = TransactionSource::SkipEventSeasonLevel,
                                              .Context = AnalyticsContextGenerator::SeasonLevelSkip(season->SeasonId()),
-                                             .Received = {skipped}});
+                                             .Received = {CreateSkipSeasonEventLevelTransactionData(level + 1)}});
   if (!paid) {
     bus_.Publish(OpenNotEnoughSuperCashPanelEvent{.RequiredSuperCash = static_cast<double>(cost)});
     return;

@@ -25,4 +25,10 @@ AnalyticsContext SuperManagerContextWithLevel(const ISuperManagerData& data, int
                                                           EnumName(data.GetArea(superManagerId)), level);
 }
 
+TransactionLines CreateRerollSuperManagerTransactionData(const ITransactionDataGenerator& lines,
+                                                         const ISuperManagerData& data, double rerollCost,
+                                                         int superManagerId) {
+  return {lines.CreateSupercashTransactionData(rerollCost), SuperManagerTransactionData(data, superManagerId)};
+}
+
 }  // namespace lw

@@ -79,7 +79,8 @@ int SuperManagerRandomGenerator::RerollSuperManagerToDifferentFreeId(ISuperManag
 SuperManagerUnlockModel::SuperManagerUnlockModel(ISuperManagerPoolModel& pool, ISuperManagerPoolModelWrapper& wrapper,
                                                  ISuperManagerRandomGenerator& generator, ISuperManagerData& data,
                                                  IGemCurrencyModel& gems, IPremiumCurrencyProvider& superCash,
-                                                 IBonusTree& bonuses, ILogger& logger)
+                                                 IBonusTree& bonuses, ITransactionHandlerService& reports,
+                                                 const ITransactionDataGenerator& lines, ILogger& logger)
     : pool_(pool),
       wrapper_(wrapper),
       generator_(generator),
@@ -87,6 +88,8 @@ SuperManagerUnlockModel::SuperManagerUnlockModel(ISuperManagerPoolModel& pool, I
       regularGems_(gems.GetGems(GemType::RegularGem)),
       superCash_(superCash),
       hiringFactor_(bonuses.At(BonusNodeType::HiringSuperManagerCostReduction).CompleteBonusFactor()),
+      reports_(reports),
+      lines_(lines),
       logger_(logger),
       unlock_(Disposer(), unlockState_.Select([](SuperManagerUnlockState state) {
         return state == SuperManagerUnlockState::CanUnlock;
@@ -149,17 +152,20 @@ void SuperManagerUnlockModel::UnlockSuperManager() {
   CreateNewSuperManager(id, /*unlockedWithGems=*/true, /*startingLevel=*/1);
 }
 
+// Paid first: the reroll lets the one rolled away go at once. The deal is reported once the new one is known, as the
+// super cash and the old super manager given for the new one.
 void SuperManagerUnlockModel::RerollSuperManager(ISuperManagerModel& model) {
   if (!IsRerollAllowed()) return;
   const double cost = GetRerollCost();
-  // Paid first: the reroll lets the one rolled away go at once.
-  if (!superCash_.SuperCash().TrySpend(cost,
-                                       {.Source = TransactionSource::RerollSuperManager,
-                                        .Context = AnalyticsContextGenerator::RerollSuperManager(rerollCount_ + 1)}))
+  if (!superCash_.SuperCash().TrySpend(cost, {.Source = TransactionSource::RerollSuperManager, .Reported = false}))
     return;
   ++rerollCount_;
+  const int rolledAway = model.Id();
   const int id = generator_.RerollSuperManagerToDifferentFreeId(model);
   CreateNewSuperManager(id, /*unlockedWithGems=*/true, /*startingLevel=*/1);
+  reports_.OnTransactionBatch(
+      TransactionSource::RerollSuperManager, CreateRerollSuperManagerTransactionData(lines_, data_, cost, rolledAway),
+      {SuperManagerTransactionData(data_, id)}, AnalyticsContextGenerator::RerollSuperManager(rerollCount_));
 }
 
 void SuperManagerUnlockModel::CreateNewSuperManager(int superManagerId, bool unlockedWithGems, int startingLevel) {

@@ -46,6 +46,7 @@ class SuperManagerUnlockModel final : public Implements<AbstractModel, ISuperMan
   LW_INJECT(SuperManagerUnlockModel(ISuperManagerPoolModel& pool, ISuperManagerPoolModelWrapper& wrapper,
                                     ISuperManagerRandomGenerator& generator, ISuperManagerData& data,
                                     IGemCurrencyModel& gems, IPremiumCurrencyProvider& superCash, IBonusTree& bonuses,
+                                    ITransactionHandlerService& reports, const ITransactionDataGenerator& lines,
                                     ILogger& logger));
 
   ReadOnlyProperty<int> UnlockedSuperManagerCount() const override { return count_; }
@@ -74,6 +75,8 @@ class SuperManagerUnlockModel final : public Implements<AbstractModel, ISuperMan
   CashBalance regularGems_;
   IPremiumCurrencyProvider& superCash_;
   ReadOnlyProperty<double> hiringFactor_;
+  ITransactionHandlerService& reports_;
+  const ITransactionDataGenerator& lines_;
   ILogger& logger_;
 
   ReactiveProperty<int> count_;

@@ -2,6 +2,7 @@
 
 #include "engine/core/errors.h"
 #include "features/events/seasons/season_interfaces.h"
+#include "features/events/seasons/season_transactions.h"
 #include "localization/script_localization.h"
 #include "tutorial_flags/tutorial_flags.h"
 
@@ -40,11 +41,7 @@ void EventSeasonOfferModel::Buy(const std::string& transactionId) {
   IEventSeasonPersistence* season = seasons_.LatestEventSeason().Value();
   if (!season) throw InvalidOperationError("Season Offer Pass can not be bought when no Season is active.");
   season->IsPremiumOfferBought().Set(true);
-  SendEconomyTransaction(
-      {TransactionData{.Amount = 1,
-                       .Type = "EventSeason",
-                       .Context = AnalyticsContext{{"SeasonId", std::to_string(season->SeasonId())}}}},
-      transactionId);
+  SendEconomyTransaction({CreateEventSeasonTransactionData(season->SeasonId())}, transactionId);
 }
 
 EventSeasonOfferModels::EventSeasonOfferModels(IIapData& catalogue, IIapOfferModelPoolUpdater& pool,

@@ -41,9 +41,12 @@ class SuperManagerRarityPillView final : public View {
 class SuperManagerNextBoostView final : public View {
  public:
   ProgressBar& Bar = Child<ProgressBar>("Progress");
+  // What the next level would reach, paler over the bar: its track is clear, its fill the bar's own.
+  ProgressBar& Preview = Child<ProgressBar>("Preview");
   // The bar's empty track and its fill, in the pictures of the rarity.
   Image& Track = Child<Image>("Progress");
   Image& Fill = Child<Image>("Progress/Fill");
+  Image& PreviewFill = Child<Image>("Preview/Fill");
   Label& Text = Child<Label>("NextBoost");
 };
 

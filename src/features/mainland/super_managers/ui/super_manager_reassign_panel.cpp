@@ -18,7 +18,7 @@ constexpr const char* WorksNowhere = "Attempted to reassign an already available
 SuperManagerReassignPanelController::SuperManagerReassignPanelController(
     ViewMaker<SuperManagerReassignPanelView> createView, IManagerPoolModel& managers, ISuperManagerData& data,
     IMineIdentifierData& mines, ManagerIconConfig& icons, NormalManagerRankConfig& looks,
-    const SuperManagerPortraits& portraits)
+    const SuperManagerPortraits& portraits, IEventMineLook* event)
     : LegacyLazyPanelController(std::move(createView)),
       managers_(managers),
       data_(data),
@@ -26,6 +26,7 @@ SuperManagerReassignPanelController::SuperManagerReassignPanelController(
       icons_(icons),
       looks_(looks),
       portraits_(portraits),
+      event_(event),
       shown_(CustomLifecycle::Create(Disposer())) {
   Subscribe<OpenSuperManagerReassignPanelEvent>(
       [this](const OpenSuperManagerReassignPanelEvent& request) { Open(request); });
@@ -39,6 +40,8 @@ void SuperManagerReassignPanelController::InitializeView() {
   SuperManagerReassignPanelView& view = Panel();
   view.ConfirmButton.OnClick().Subscribe(Disposer(), [this] { Reassign(); });
   view.CancelButton.OnClick().Subscribe(Disposer(), [this] { ClosePanel(); });
+  // The question is the panel's: its portrait only says whom it is about.
+  view.Portrait.SetHasAnimation(false);
 }
 
 void SuperManagerReassignPanelController::ClosePanel() {
@@ -76,7 +79,7 @@ void SuperManagerReassignPanelController::ShowPortrait(ISuperManagerModel& super
   }
   const int mine = *superManager.CurrentAssignedMine();
   if (!manager.IsAssignedInCurrentMine())
-    portrait.ShowAssignedToAnotherTarget(mines_.GetMineName(mine), MineMarkerIcon(mines_, mine));
+    portrait.ShowAssignedToAnotherTarget(mines_.GetMineName(mine), MineMarkerIcon(mines_, event_, mine));
 }
 
 void SuperManagerReassignPanelController::Reassign() {

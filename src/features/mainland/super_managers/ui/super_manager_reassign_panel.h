@@ -11,6 +11,7 @@
 
 namespace lw {
 
+class IEventMineLook;
 class IManagerPoolModel;
 class IMineIdentifierData;
 class ISuperManagerData;
@@ -33,8 +34,8 @@ class SuperManagerReassignPanelController final : public LegacyLazyPanelControll
   LW_INJECT(SuperManagerReassignPanelController(ViewMaker<SuperManagerReassignPanelView> createView,
                                                 IManagerPoolModel& managers, ISuperManagerData& data,
                                                 IMineIdentifierData& mines, ManagerIconConfig& icons,
-                                                NormalManagerRankConfig& looks,
-                                                const SuperManagerPortraits& portraits));
+                                                NormalManagerRankConfig& looks, const SuperManagerPortraits& portraits,
+                                                IEventMineLook* event));
 
   void ClosePanel() override;
 
@@ -51,6 +52,8 @@ class SuperManagerReassignPanelController final : public LegacyLazyPanelControll
   const ManagerIconConfig& icons_;
   const NormalManagerRankConfig& looks_;
   const SuperManagerPortraits& portraits_;
+  // Null where the game has no events.
+  const IEventMineLook* event_;
   ICustomLifecycle& shown_;
   ISuperManagerModel* selected_ = nullptr;
   Action assignmentAction_;

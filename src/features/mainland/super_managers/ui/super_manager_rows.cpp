@@ -4,6 +4,7 @@
 #include "features/mainland/super_managers/super_managers_events.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "features/mainland/super_managers/ui/super_manager_parts.h"
+#include "features/mainland/super_managers/ui/super_manager_rarity_config.h"
 #include "features/mainland/super_managers/ui/super_managers_ui_events.h"
 #include "framework/events/event_bus.h"
 #include "localization/script_localization.h"
@@ -26,6 +27,7 @@ void SuperManagerRows::Show(IDisposer& owner, ManagerStatView& view, IManagerMod
   ManagerPortraitView& portrait = view.Card.Portrait;
   const int id = superManager.Id();
   const bool rentable = data_.IsRentable(id);
+  view.Card.SetRankText(manager.RankText(rarities_.GetRarityTextColorHexCode()));
   superManager.Level().Subscribe(owner, [&view, &manager, &portrait, rentable](int level) {
     portrait.SetLevel(rentable ? ScriptLocalization::Get("MAX") : std::to_string(level));
     view.Card.ShowEffect(manager);
@@ -55,7 +57,7 @@ void SuperManagerRows::ShowWhereElsewhere(ManagerStatView& view, const IManagerM
     portrait.ShowAssignedToAnotherTarget(
         ScriptLocalization::Get("ManagerShaftNumber", superManager.AssignedTier().value_or(1)));
   } else {
-    portrait.ShowAssignedToAnotherTarget(mines_.GetMineName(*mine), MineMarkerIcon(mines_, *mine));
+    portrait.ShowAssignedToAnotherTarget(mines_.GetMineName(*mine), MineMarkerIcon(mines_, event_, *mine));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "features/mainland/super_managers/ui/super_manager_upgrade_panel.h"
 
 #include "domain/gem_type.h"
+#include "engine/tween/node_tweens.h"
 #include "features/mainland/super_managers/super_managers_events.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "features/mainland/super_managers/ui/super_manager_rarity_config.h"
@@ -12,6 +13,7 @@
 #include "framework/events/ui_events.h"
 #include "localization/script_localization.h"
 #include "managers/model/manager_model.h"
+#include "managers/views/manager_config.h"
 #include "shop/offers/offers_interfaces.h"
 #include "shop/shop_interfaces.h"
 #include "ui/audio/sound_service.h"
@@ -28,6 +30,14 @@ namespace lw {
 namespace {
 
 constexpr Color LockedPassiveColor = Color::FromBytes(128, 112, 100);
+// The promotion glow: how wide the outer glow breathes, the inner glow's colour at its warmest, and one breath's time.
+constexpr float PromotionGlowMaxScale = 1.25f;
+constexpr Color PromotionGlowColor = Color::FromBytes(255, 214, 92, 210);
+constexpr double PromotionGlowSeconds = 0.9;
+constexpr float StarPunch = 1.5f;
+// The next level's share shows through, paler than the bar's own fill.
+constexpr float PreviewFillAlpha = 0.4f;
+constexpr double StarPunchSeconds = 1;
 
 // The step to the next promotion's strength: "+0.10x" for a factor, a share's change in percent with its sign.
 std::string NextPromotionGain(double difference, bool percentage) {
@@ -52,9 +62,8 @@ std::string StrengthWithNextLevel(ISuperManagerModel& model) {
   if (model.AtPromotion().Value() || model.AtMaxLevel().Value()) return strength;
   const bool percentage = SuperManagerTexts::IsPercentageEffect(model.Id());
   const double step = model.GetActiveStrengthIncrementAtLevel(model.Level().Value(), percentage);
-  return strength +
-         Format("\n<color=#00FF00>{0}{1}</color>", IsReduction(model.Id()) ? "-" : "+",
-                SuperManagerTexts::ToStrengthFormatRounded(step / (percentage ? 100 : 1), percentage, percentage));
+  return strength + Format("\n<color=#00FF00>{0}{1}</color>", IsReduction(model.Id()) ? "-" : "+",
+                           SuperManagerTexts::ToStrengthFormatRounded(step, percentage, percentage));
 }
 
 }  // namespace
@@ -105,6 +114,8 @@ void SuperManagerUpgradePanelView::SetRarity(SuperManagerRarity rarity, const Su
   levelBackground_.SetColor(color(&SuperManagerRarityLook::UpgradePanelLevelBackground));
   Portrait.GetFrame().SetSprite(rarities.GetFrameSprite(rarity));
   NextBoost.Fill.SetSprite(rarities.GetProgressBarFullSprite(rarity));
+  NextBoost.PreviewFill.SetSprite(rarities.GetProgressBarFullSprite(rarity));
+  NextBoost.PreviewFill.SetAlpha(PreviewFillAlpha);
   NextBoost.Track.SetSprite(rarities.GetProgressBarEmptySprite(rarity));
   backgroundPattern_.SetSprite(rarities.GetBackgroundPattern(rarity));
 }
@@ -112,9 +123,46 @@ void SuperManagerUpgradePanelView::SetRarity(SuperManagerRarity rarity, const Su
 void SuperManagerUpgradePanelView::SetAtMaxLevel() {
   Level.SetText(ScriptLocalization::Get("MAX"));
   NextBoost.Bar.SetProgress(1);
+  SetProgressPreview(0);
   buttons_.SetActive(false);
   maxLevel_.SetActive(true);
   NextBoost.Text.SetText(ScriptLocalization::Get("ManagerMaxLevel"));
+  DisposeTweeners();
+}
+
+void SuperManagerUpgradePanelView::SetProgressPreview(double share) {
+  NextBoost.Preview.SetProgress(std::min(share, 1.0));
+}
+
+void SuperManagerUpgradePanelView::SetupPrePromotionAnimations() {
+  DisposeTweeners();
+  glowRest_ = GlowRest{backgroundGlow_.GetNode().Scale(), backgroundInnerGlow_.GetColor(), progressBarGlow_.GetColor()};
+  const Vec2 wide{PromotionGlowMaxScale, glowRest_->OuterScale.Y};
+  glow_ = TweenSequence(glowOwner_);
+  glow_.Insert(0, TweenScale(glow_, backgroundGlow_.GetNode(), wide, PromotionGlowSeconds).SetEase(Ease::InOutSine))
+      .Insert(
+          0, TweenColor(glow_, backgroundInnerGlow_, PromotionGlowColor, PromotionGlowSeconds).SetEase(Ease::InOutSine))
+      .Insert(0, TweenColor(glow_, progressBarGlow_, VTLColor::White, PromotionGlowSeconds).SetEase(Ease::InOutSine));
+  glow_.SetLoops(Tween::Forever, LoopType::Yoyo);
+}
+
+void SuperManagerUpgradePanelView::DisposeTweeners() {
+  glowOwner_.Clear();
+  glow_ = {};
+  if (!glowRest_) return;
+  backgroundGlow_.GetNode().SetScale(glowRest_->OuterScale);
+  backgroundInnerGlow_.SetColor(glowRest_->Inner);
+  progressBarGlow_.SetColor(glowRest_->Bar);
+  glowRest_.reset();
+}
+
+void SuperManagerUpgradePanelView::EnableStarWithAnimation() {
+  for (int i = 0; i < StarCount; ++i) {
+    if (litStars_[i]->IsActiveSelf() || !stars_[i]->IsActiveSelf()) continue;
+    litStars_[i]->SetActive(true);
+    TweenPunchScale(starPunch_, *stars_[i], StarPunch, StarPunchSeconds, {.Vibrato = 5, .Elasticity = 0.5f});
+    return;
+  }
 }
 
 SuperManagerEarlyAccessButton::SuperManagerEarlyAccessButton(Lazy<IIapOfferModelProvider> offers, Lazy<IIapModel> store,
@@ -155,7 +203,7 @@ SuperManagerUpgradePanelController::SuperManagerUpgradePanelController(
     ISuperManagerPreviewModelPool& previews, ISuperManagerData& data, SuperManagerMissingGems& missingGems,
     IViewContextFactory<TooltipPanelInstaller>& tooltips, const SuperManagerRarityConfig& rarities,
     SuperManagerEarlyAccessButton& earlyAccess, Lazy<ISuperManagerUnlockModel> hiring,
-    const SuperManagerPortraits& portraits)
+    const SuperManagerPortraits& portraits, const ManagerIconConfig& icons)
     : LegacyLazyPanelController(std::move(createView)),
       owned_(owned),
       previews_(previews),
@@ -166,6 +214,7 @@ SuperManagerUpgradePanelController::SuperManagerUpgradePanelController(
       earlyAccess_(earlyAccess),
       hiring_(std::move(hiring)),
       portraits_(portraits),
+      icons_(icons),
       shown_(CustomLifecycle::Create(Disposer())) {
   Subscribe<OpenSuperManagerUpgradePanelCommand>([this](const OpenSuperManagerUpgradePanelCommand& open) {
     if (ISuperManagerModel* model = owned_.GetSuperManager(open.SuperManagerId)) ShowOwned(*model);
@@ -195,6 +244,7 @@ SuperManagerUpgradePanelController::SuperManagerUpgradePanelController(
   Subscribe<ClosePanelEvent>([this](const ClosePanelEvent& closed) {
     if (IsInitialized().Value() && closed.ClosingPanel == &Panel()) {
       shown_.Reset();
+      Panel().DisposeTweeners();
       shownId_.reset();
     }
   });
@@ -205,6 +255,7 @@ SuperManagerUpgradePanelView& SuperManagerUpgradePanelController::ShowShared(int
                                                                              ManagerArea area, bool owned) {
   SuperManagerUpgradePanelView& view = Panel();
   shown_.Reset();
+  view.DisposeTweeners();
   shownId_ = id;
   if (Label* headline = view.Headline()) headline->SetText(name);
   if (ISuperManagerModel* model = owned ? owned_.GetSuperManager(id) : nullptr)
@@ -215,6 +266,7 @@ SuperManagerUpgradePanelView& SuperManagerUpgradePanelController::ShowShared(int
   view.SetIslandFooter(false);
   view.Area.SetText(SuperManagerTexts::AreaName(area));
   view.FlavorText.SetText(SuperManagerTexts::OneLiner(id));
+  view.EffectImage.SetSprite(Sprite::Named(icons_.GetSuperManagerEffectIcon(id)));
   view.SetLocked(!owned);
   view.SetPreSale(false);
   return view;
@@ -230,14 +282,28 @@ void SuperManagerUpgradePanelController::ShowOwned(ISuperManagerModel& model) {
     const std::string value = SuperManagerTexts::ToStrengthFormatFloored(strength, percentage, false);
     view.EffectDescription.SetText(SuperManagerTexts::EffectDescription(id, SuperManagerDescriptionType::Long, value));
   });
+  // The stars stand as the promotions are now; a new one lights when its popup has closed.
+  view.SetStars(model.Promotion().Value(), maxPromotions);
+  model.PromotionCompleteSuperManager().Subscribe(shown_, [&view] { view.EnableStarWithAnimation(); });
   MergeAsUnit(model.Level().AsUnit(), model.Promotion().AsUnit(), model.AtPromotion().AsUnit())
       .Subscribe(shown_, [this, &model, maxPromotions] { ShowLevelAndPromotion(model, maxPromotions); });
   ShowLevelAndPromotion(model, maxPromotions);
+  if (!model.AtMaxPromotion().Value()) {
+    MergeAsUnit(model.CanBePromoted().AsUnit(), model.AtPromotion().AsUnit()).Subscribe(shown_, [&view, &model] {
+      if (model.CanBePromoted().Value() && model.AtPromotion().Value())
+        view.SetupPrePromotionAnimations();
+      else
+        view.DisposeTweeners();
+    });
+  }
 
-  BindStep(view.UpgradeButton, view.UpgradeCost, model.UpgradeSuperManager(), GemType::IceGem, id);
-  BindStep(view.PromoteButton, view.PromoteCost, model.PromoteSuperManager(), GemType::FireGem, id);
+  BindStep(view.UpgradeButton, view.UpgradeButtonShinyEffect, view.UpgradeCost, model.UpgradeSuperManager(),
+           GemType::IceGem, id);
+  BindStep(view.PromoteButton, view.PromoteButtonShinyEffect, view.PromoteCost, model.PromoteSuperManager(),
+           GemType::FireGem, id);
   model.UpgradeSuperManager().Subscribe(shown_, [] { SoundService::PlaySfxLevelUpWorkers(); });
   model.PromoteSuperManager().Subscribe(shown_, [] { SoundService::PlaySfxTreasureItemsAppear(); });
+  view.SetFlavorTextVisible(true);
 
   ShowRentalTime(model);
   OpenPanel();
@@ -247,11 +313,11 @@ void SuperManagerUpgradePanelController::ShowOwned(ISuperManagerModel& model) {
 void SuperManagerUpgradePanelController::ShowLevelAndPromotion(ISuperManagerModel& model, int maxPromotions) {
   SuperManagerUpgradePanelView& view = Panel();
   const int level = model.Level().Value();
-  view.SetStars(model.Promotion().Value(), maxPromotions);
   view.Level.SetText(ScriptLocalization::Get("Level {0}", level));
   view.UpgradeCost.SetText(NumberFormatter::GemsMinifyFormat(model.NextUpgradeCost().Value(), GemType::IceGem));
   view.PromoteCost.SetText(NumberFormatter::GemsMinifyFormat(model.NextPromotionCost().Value(), GemType::FireGem));
   view.NextBoost.Bar.SetProgress(model.GetProgressToNextPromotionAtLevel(level));
+  view.SetProgressPreview(model.GetProgressToNextPromotionAtLevel(level + 1));
   view.EffectStrength.SetText(StrengthWithNextLevel(model));
   const bool atPromotion = model.AtPromotion().Value();
   view.SetAtPromotion(atPromotion);
@@ -357,6 +423,10 @@ void SuperManagerUpgradePanelController::ShowPreview(const ISuperManagerPreviewM
       line.SetColor(LockedPassiveColor);
     }
   }
+  view.NextBoost.Bar.SetProgress(0);
+  view.SetProgressPreview(0);
+  // A preview is no one's yet: it does not speak.
+  view.SetFlavorTextVisible(false);
   view.RentalTime.GetNode().SetActive(false);
   OpenPanel();
 }
@@ -378,10 +448,11 @@ void SuperManagerUpgradePanelController::UpdatePreviewWithMedalsInfo(int manager
   });
 }
 
-void SuperManagerUpgradePanelController::BindStep(VtlButton& button, Label& cost, const ReactiveCommand<>& step,
-                                                  GemType gems, int id) {
-  step.CanExecute().Subscribe(shown_, [this, &button, &cost, gems, id](bool can) {
+void SuperManagerUpgradePanelController::BindStep(VtlButton& button, Node& shine, Label& cost,
+                                                  const ReactiveCommand<>& step, GemType gems, int id) {
+  step.CanExecute().Subscribe(shown_, [this, &button, &shine, &cost, gems, id](bool can) {
     cost.SetColor(can ? VTLColor::White : VTLColor::Red);
+    shine.SetActive(can);
     button.SetInteractable(can || missingGems_.CanBuy(gems, id));
   });
   // A press counts also on a button that cannot be used, so that missing gems can be offered.

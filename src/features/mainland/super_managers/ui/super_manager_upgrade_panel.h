@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/container/inject.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
@@ -25,6 +26,7 @@ class IPurchaseConfirmPopupService;
 class IIapModel;
 class IIapOfferModelProvider;
 class ISuperManagerPreSaleOffer;
+struct ManagerIconConfig;
 struct SuperManagerRarityConfig;
 
 // The detail of one super manager: level, promotion stars, the way to the next promotion, its effect and passives,
@@ -48,6 +50,16 @@ class SuperManagerUpgradePanelView final : public PanelView {
   void SetIslandFooter(bool shown);
   // The look of the rarity: the colours of its name, grounds, glow and level, and its frame, bar and pattern.
   void SetRarity(SuperManagerRarity rarity, const SuperManagerRarityConfig& rarities);
+  // The share of the way to the next promotion that one more level would reach, over the bar.
+  void SetProgressPreview(double share);
+  void SetFlavorTextVisible(bool visible) { FlavorText.GetNode().SetActive(visible); }
+  // While a promotion is ready: the glow behind the portrait breathes wider and warmer, and the bar shines. Stopping
+  // puts all three back as they were before it began.
+  void SetupPrePromotionAnimations();
+  void DisposeTweeners();
+  bool IsPromotionGlowRunning() const { return glow_.IsActive(); }
+  // The first star not yet lit lights with a punch; with every star lit, nothing happens.
+  void EnableStarWithAnimation();
 
   ManagerPortraitView& Portrait = Attach<ManagerPortraitView>("Portrait");
   SuperManagerRarityPillView& Rarity = Attach<SuperManagerRarityPillView>("RarityBackground");
@@ -57,6 +69,7 @@ class SuperManagerUpgradePanelView final : public PanelView {
   Label& EffectDescription = Child<Label>("EffectDescription");
   Label& EffectStrength = Child<Label>("EffectStrength");
   Label& FlavorText = Child<Label>("FlavorText");
+  Image& EffectImage = Child<Image>("EffectImage");
   Label& RentalTime = Child<Label>("RentalTime");
   // Each passive's line: its text, what the next promotion adds, and the button of its explanation.
   std::array<Node*, PassiveLineCount> PassiveLines{&Child("PassiveLine1"), &Child("PassiveLine2"),
@@ -68,8 +81,10 @@ class SuperManagerUpgradePanelView final : public PanelView {
   std::array<Button*, PassiveLineCount> PassiveInfo{&Child<Button>("Passive1Info"), &Child<Button>("Passive2Info"),
                                                     &Child<Button>("Passive3Info")};
   VtlButton& UpgradeButton = Child<VtlButton>("UpgradeButton");
+  Node& UpgradeButtonShinyEffect = Child("UpgradeButton/Shiny");
   Label& UpgradeCost = Child<Label>("UpgradeCost");
   VtlButton& PromoteButton = Child<VtlButton>("PromoteButton");
+  Node& PromoteButtonShinyEffect = Child("PromoteButton/Shiny");
   Label& PromoteCost = Child<Label>("PromoteCost");
   VtlButton& GetEarlyButton = Child<VtlButton>("GetEarlyButton");
   Node& GetEarlyButtonShinyEffect = Child("GetEarlyButton/Shiny");
@@ -92,6 +107,18 @@ class SuperManagerUpgradePanelView final : public PanelView {
   Image& levelBackground_ = Child<Image>("LevelBackground");
   std::array<Image*, 3> footers_{&Child<Image>("Footer"), &Child<Image>("EarlyAccessFooter"),
                                  &Child<Image>("IslandFooterBackground")};
+  Image& backgroundGlow_ = Child<Image>("BackgroundGlow");
+  Image& backgroundInnerGlow_ = Child<Image>("BackgroundInnerGlow");
+  Image& progressBarGlow_ = Child<Image>("ProgressBarGlow");
+  // The glow's resting look, which stopping restores.
+  struct GlowRest {
+    Vec2 OuterScale;
+    Color Inner, Bar;
+  };
+  std::optional<GlowRest> glowRest_;
+  Sequence glow_;
+  SerialDisposable glowOwner_;
+  SerialDisposable starPunch_;
 };
 
 // The early-access button of a super manager on pre-sale: "Get Now" with the store's price of the offer that sells him
@@ -137,7 +164,7 @@ class SuperManagerUpgradePanelController final : public LegacyLazyPanelControlle
       ISuperManagerPreviewModelPool& previews, ISuperManagerData& data, SuperManagerMissingGems& missingGems,
       IViewContextFactory<TooltipPanelInstaller>& tooltips, const SuperManagerRarityConfig& rarities,
       SuperManagerEarlyAccessButton& earlyAccess, Lazy<ISuperManagerUnlockModel> hiring,
-      const SuperManagerPortraits& portraits));
+      const SuperManagerPortraits& portraits, const ManagerIconConfig& icons));
 
  private:
   void InitializeView() override;
@@ -153,7 +180,8 @@ class SuperManagerUpgradePanelController final : public LegacyLazyPanelControlle
   void ShowPassives(ISuperManagerModel& model);
   // Shows the line of a passive, or hides it without one.
   void ShowPassiveLine(int index, std::optional<SuperManagerPassiveType> passive);
-  void BindStep(VtlButton& button, Label& cost, const ReactiveCommand<>& step, GemType gems, int id);
+  // The button is usable, and shines, while the step can be taken; without its gems, while they can be bought.
+  void BindStep(VtlButton& button, Node& shine, Label& cost, const ReactiveCommand<>& step, GemType gems, int id);
 
   ISuperManagerProvider& owned_;
   ISuperManagerPreviewModelPool& previews_;
@@ -164,6 +192,7 @@ class SuperManagerUpgradePanelController final : public LegacyLazyPanelControlle
   SuperManagerEarlyAccessButton& earlyAccess_;
   Lazy<ISuperManagerUnlockModel> hiring_;
   const SuperManagerPortraits& portraits_;
+  const ManagerIconConfig& icons_;
   ICustomLifecycle& shown_;
   std::array<std::optional<SuperManagerPassiveType>, SuperManagerUpgradePanelView::PassiveLineCount> shownPassives_;
   std::optional<int> shownId_;

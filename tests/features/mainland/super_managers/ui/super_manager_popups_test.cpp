@@ -153,7 +153,8 @@ TEST_F(SuperManagerPopupsTest, ASuperManagersItemIsNotSoldInTheItemShopAndHiresW
   EXPECT_NE(Resolve<ISuperManagerProvider>().GetSuperManager(10002), nullptr);
 }
 
-// The beam's strength is a share of the ore sent on, not a reduction: only cost reductions read with a minus.
+// The beam's strength is a share of the ore sent on, not a reduction: only cost reductions read with a minus. Beneath
+// the strength stands what the next level adds, in points of the share.
 TEST_F(SuperManagerPopupsTest, TheBeamsStrengthReadsWithoutAMinusAndABargainsWithOne) {
   Play("ready");
   auto& hiring = Resolve<ISuperManagerUnlockModel>();
@@ -161,13 +162,12 @@ TEST_F(SuperManagerPopupsTest, TheBeamsStrengthReadsWithoutAMinusAndABargainsWit
   Play("wait 0.5\ntap KeepButton\nwait 1");
   hiring.CreateNewSuperManager(10002, false, 1);
   Play("wait 0.5\ntap KeepButton\nwait 1");
-  for (const auto& [id, minus] : std::vector<std::pair<int, bool>>{{10003, false}, {10002, true}}) {
+  for (const auto& [id, strength] :
+       std::vector<std::pair<int, std::string>>{{10003, "10%\\n+0.82%"}, {10002, "-20%\\n-1.38%"}}) {
     GlobalBus().Publish(OpenSuperManagerUpgradePanelCommand{id});
     Wait(1);
     const std::string screen = Play("screen");
-    const std::size_t line = screen.find("/EffectStrength \"");
-    ASSERT_NE(line, std::string::npos) << id;
-    EXPECT_EQ(screen.at(line + std::string("/EffectStrength \"").size()) == '-', minus) << id;
+    EXPECT_NE(screen.find("/EffectStrength \"" + strength + "\""), std::string::npos) << id << ": " << strength;
     Play("back\nwait 1");
   }
 }

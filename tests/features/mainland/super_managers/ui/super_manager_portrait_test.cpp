@@ -3,18 +3,23 @@
 #include <string>
 #include <vector>
 
+#include "domain/mine_identifier.h"
 #include "engine/core/errors.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/view.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "features/mainland/super_managers/ui/super_manager_rarity_config.h"
+#include "features/mainland/super_managers/ui/super_manager_upgrade_panel.h"
 #include "features/mainland/super_managers/ui/super_managers_panel.h"
 #include "features/mainland/super_managers/ui/super_managers_ui_events.h"
 #include "framework/events/event_bus.h"
 #include "managers/area/manager_events.h"
 #include "managers/views/manager_config.h"
 #include "managers/views/manager_portrait_view.h"
+#include "managers/views/manager_stat.h"
+#include "mine/economy/mine_resources.h"
 #include "support/game_test.h"
 
 namespace lw {
@@ -91,6 +96,25 @@ TEST_F(SuperManagerPortraitTest, EachPassiveHasASlotLitOnceUnlockedAndTheAreaIts
   EXPECT_FALSE(region.GetNode().IsActiveInHierarchy());
 }
 
+// A portrait breathes and takes the pointer until it is told to keep still, as the reassign panel tells its own.
+TEST_F(SuperManagerPortraitTest, APortraitBreathesUntilItsAnimationIsTurnedOff) {
+  Play("ready");
+  auto& portrait = Instantiate<ManagerPortraitView>("managers/portrait", Stage::Get().Persistent());
+  Node& picture = *portrait.GetNode().Find("Picture");
+  Wait(0.8);
+  EXPECT_GT(picture.Scale().X, 1.f);
+
+  portrait.SetHasAnimation(false);
+  Wait(0.8);
+  EXPECT_EQ(picture.Scale().X, 1.f);
+  EXPECT_TRUE(picture.IgnoresPointer());
+
+  portrait.SetHasAnimation(true);
+  Wait(0.8);
+  EXPECT_GT(picture.Scale().X, 1.f);
+  EXPECT_FALSE(picture.IgnoresPointer());
+}
+
 // The game fills the portraits of the collection and of the upgrade panel from the model: its passives' icons from the
 // icon configuration, lit as its promotions unlock them, and its area's icon.
 TEST_F(SuperManagerPortraitTest, TheCollectionAndTheUpgradePanelLightThePassivesAsPromotionsUnlockThem) {
@@ -133,6 +157,105 @@ TEST_F(SuperManagerPortraitTest, AManagerRowShowsTheSuperManagersPassivesAndArea
   EXPECT_TRUE(slots[0].Lit);
   EXPECT_FALSE(slots[1].Lit);
   EXPECT_EQ(ImageOf(row->GetNode(), "RegionIcon").GetSprite().Name(), "icons/shaft");
+  // Its rank reads in the one colour of super managers in the mine, whatever its rarity.
+  const Label* rank = row->GetNode().Parent()->Find("Rank")->Get<Label>();
+  ASSERT_NE(rank, nullptr);
+  EXPECT_EQ(rank->Text(), model.Manager().RankText(Resolve<SuperManagerRarityConfig>().GetRarityTextColorHexCode()));
+}
+
+struct EventLook final : IEventMineLook {
+  const ContinentResourceEntity* EventContinent() const override { return nullptr; }
+  const MineResourceEntity* EventOre() const override { return ore; }
+  const MineResourceEntity* ore = nullptr;
+};
+
+// The marker of one who works in the event mine shows the current event's ore, and the default until its content is
+// there; another mine shows its own ore.
+TEST_F(SuperManagerPortraitTest, TheMarkerOfAnEventMineShowsTheEventsOwnOre) {
+  Play("ready");
+  const auto& mines = Resolve<IMineIdentifierData>();
+  const int eventMine = mines.EventMineId();
+  EventLook look;
+  EXPECT_EQ(MineMarkerIcon(mines, nullptr, eventMine).Name(), DefaultEventMineIcon().Name());
+  EXPECT_EQ(MineMarkerIcon(mines, &look, eventMine).Name(), DefaultEventMineIcon().Name());
+  MineResourceEntity ore = MineResourceEntity::Load(MineResource::Event);
+  ore.Icon = Sprite::Named("icons/gift");
+  look.ore = &ore;
+  EXPECT_EQ(MineMarkerIcon(mines, &look, eventMine).Name(), "icons/gift");
+  EXPECT_EQ(MineMarkerIcon(mines, &look, 1).Name(), MineResourceEntity::Load(mines.GetMineResource(1)).Icon.Name());
+}
+
+SuperManagerUpgradePanelView& ShownUpgradePanel() {
+  Node* panel = FindShown("SuperManagerUpgradePanel");
+  if (!panel || !panel->Get<SuperManagerUpgradePanelView>()) throw KeyNotFoundError("no upgrade panel shown");
+  return *panel->Get<SuperManagerUpgradePanelView>();
+}
+
+// An owned super manager's panel shows its effect's icon, its one-liner and, paler over the bar, the share that the
+// next level reaches; a preview shows the icon but neither the one-liner nor any way to go.
+TEST_F(SuperManagerPortraitTest, TheUpgradePanelShowsTheEffectTheFlavourAndTheNextLevelsShare) {
+  Play("ready");
+  ISuperManagerModel& model = Hire(10001);
+  dynamic_cast<ICheatSuperManagerModel&>(model).SetLevelAndPromotion(3, false);
+  const auto& icons = Resolve<ManagerIconConfig>();
+  GlobalBus().Publish(OpenSuperManagerUpgradePanelCommand{model.Id()});
+  Wait(1);
+  SuperManagerUpgradePanelView& view = ShownUpgradePanel();
+  EXPECT_EQ(view.EffectImage.GetSprite().Name(), icons.GetSuperManagerEffectIcon(10001));
+  EXPECT_TRUE(view.FlavorText.GetNode().IsActiveInHierarchy());
+  EXPECT_DOUBLE_EQ(view.NextBoost.Bar.Progress(), model.GetProgressToNextPromotionAtLevel(3));
+  EXPECT_DOUBLE_EQ(view.NextBoost.Preview.Progress(), model.GetProgressToNextPromotionAtLevel(4));
+  EXPECT_GT(view.NextBoost.Preview.Progress(), view.NextBoost.Bar.Progress());
+  model.UpgradeSuperManager().Execute();
+  EXPECT_DOUBLE_EQ(view.NextBoost.Preview.Progress(), model.GetProgressToNextPromotionAtLevel(5));
+  Play("back\nwait 1");
+
+  GlobalBus().Publish(OpenSuperManagerPreviewUpgradePanelCommand{.ManagerId = 10002, .SuperManagerLevel = 1});
+  Wait(1);
+  EXPECT_EQ(view.EffectImage.GetSprite().Name(), icons.GetSuperManagerEffectIcon(10002));
+  EXPECT_FALSE(view.FlavorText.GetNode().IsActiveInHierarchy());
+  EXPECT_EQ(view.NextBoost.Preview.Progress(), 0);
+}
+
+int LitStars(Node& panel) {
+  int lit = 0;
+  for (int star = 1; star <= SuperManagerUpgradePanelView::StarCount; ++star)
+    lit += panel.Find("Star" + std::to_string(star) + "/Lit")->IsActiveSelf() ? 1 : 0;
+  return lit;
+}
+
+// At a promotion with the red gems, the promote button shines and the glow breathes; it stops with the promotion,
+// and the new star lights only when the promotion's popup closes. Closing the panel puts the glow back at rest.
+TEST_F(SuperManagerPortraitTest, TheGlowRunsWhileAPromotionIsReadyAndTheStarLightsAfterItsPopup) {
+  Play("ready");
+  ISuperManagerModel& model = Hire(10001);
+  dynamic_cast<ICheatSuperManagerModel&>(model).SetLevelAndPromotion(10, false);
+  ASSERT_TRUE(model.AtPromotion().Value());
+  ASSERT_TRUE(model.CanBePromoted().Value());
+  GlobalBus().Publish(OpenSuperManagerUpgradePanelCommand{model.Id()});
+  Wait(0.5);
+  SuperManagerUpgradePanelView& view = ShownUpgradePanel();
+  Node& panel = view.GetNode();
+  Node& glow = *panel.Find("BackgroundGlow");
+  EXPECT_TRUE(view.IsPromotionGlowRunning());
+  EXPECT_GT(glow.Scale().X, 1.f);
+  EXPECT_TRUE(view.PromoteButtonShinyEffect.IsActiveInHierarchy());
+  EXPECT_EQ(LitStars(panel), 0);
+
+  model.PromoteSuperManager().Execute();
+  EXPECT_FALSE(view.IsPromotionGlowRunning());
+  EXPECT_EQ(glow.Scale().X, 1.f);
+  Wait(1.5);
+  EXPECT_EQ(LitStars(panel), 0) << "the star waits for the popup";
+  Play("tap \"Tap to continue\"\nwait 0.2");
+  EXPECT_EQ(LitStars(panel), 1);
+  EXPECT_NE(panel.Find("Star1")->Scale().X, 1.f) << "the new star punches";
+
+  view.SetupPrePromotionAnimations();
+  Wait(0.3);
+  Play("back\nwait 1");
+  EXPECT_FALSE(view.IsPromotionGlowRunning());
+  EXPECT_EQ(glow.Scale().X, 1.f);
 }
 
 // Every rarity's look reaches the panel: the dark grounds, the bright glow, the level band, the frame, the bar's
