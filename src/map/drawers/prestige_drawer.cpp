@@ -149,8 +149,8 @@ PrestigeDrawerController::PrestigeDrawerController(PrestigeDrawerModel& model, P
     return false;
   })).Subscribe(disposer, [&view](bool glows) { view.SetShinnyEffectVisible(glows); });
 
-  // A row of each mine follows the mine's figures, some thirty kilobytes of the heap a mine, which the map, kept while
-  // a mine is played, need not hold then: the rows are made as the handle is first touched on each visit of the map,
+  // A mine's row follows the mine's figures and takes some thirty kilobytes of the heap, which the map, kept while a
+  // mine is played, need not hold then: the rows are made as the handle is first touched on each visit of the map,
   // and go, their views too, as the map closes.
   disposer.OnDisposal([this] { rows_.Dispose(); });
   view.OpenDrawerButton.On(ButtonEvent::Kind::Down, true)

@@ -7,10 +7,10 @@
 namespace lw {
 
 class IBonusTree;
-class MapView;
 class IMineIdentifierData;
 class IMineLevelData;
 class ITutorialModel;
+class MapView;
 
 class PrestigeDrawerModel final : public Implements<MapDrawerModel> {
  public:
