@@ -149,9 +149,8 @@ PrestigeDrawerController::PrestigeDrawerController(PrestigeDrawerModel& model, P
     return false;
   })).Subscribe(disposer, [&view](bool glows) { view.SetShinnyEffectVisible(glows); });
 
-  // A mine's row follows the mine's figures and takes some thirty kilobytes of the heap, which the map, kept while a
-  // mine is played, need not hold then: the rows are made as the handle is first touched on each visit of the map,
-  // and go, their views too, as the map closes.
+  // The rows' views come from a pool of the game's, where they would wait idle while a mine is played, some thirty
+  // kilobytes of the heap a mine: as the map closes, the rows end, in a context of their own, and their views go.
   disposer.OnDisposal([this] { rows_.Dispose(); });
   view.OpenDrawerButton.On(ButtonEvent::Kind::Down, true)
       .Where([this] { return rows_.IsDisposed(); })
