@@ -252,8 +252,11 @@ void MapInstaller::Install(Container& context) {
 }
 
 MapInitializer::MapInitializer(IViewContextFactory<MapInstaller>& maps, const IMainlandUnlockTutorial* mainland,
-                               const IImpossibleIslandTutorialModel* island, IEventBus& bus, IDisposer& disposer)
-    : maps_(maps), mainland_(mainland), island_(island) {
+                               const IImpossibleIslandTutorialModel* island,
+                               IViewPool<MapDrawerCollectItemView>& collectRows,
+                               IViewPool<MapMineCollectButtonView>& collectButtons, IEventBus& bus, IDisposer& disposer)
+    : maps_(maps), mainland_(mainland), island_(island), collectRows_(collectRows), collectButtons_(collectButtons) {
+  disposer.Add(Disposable::Of(release_));
   bus.OnEvent<RequestUnhideMapEvent>().Subscribe(disposer, [this] { Open(MapFocus::LastPosition); });
   bus.OnEvent<OpenMapCommand>().Subscribe(disposer, [this](const OpenMapCommand& command) { Open(command.MapFocus); });
 }
@@ -264,7 +267,18 @@ void MapInitializer::Open(MapFocus focus) {
   } else if (focus == MapFocus::ActiveMine && island_ && island_->IsImpossibleIslandTutorialActive()) {
     focus = MapFocus::ImpossibleIsland;
   }
-  if (map_.IsDisposed()) map_ = maps_.Create(focus);
+  if (!map_.IsDisposed()) return;
+  map_ = maps_.Create(focus);
+  map_.OnDisposal([this] { LetGoOfIdleCollectViews(); });
+}
+
+// The collect drawer's rows and buttons give their views back to pools of the game's as the map closes, where they
+// would wait idle while a mine is played: they go on the next frame, once whoever heard of the closing is done.
+void MapInitializer::LetGoOfIdleCollectViews() {
+  NextFrame().Subscribe(release_, [this] {
+    collectRows_.Store().ReleaseIdle();
+    collectButtons_.Store().ReleaseIdle();
+  });
 }
 
 }  // namespace lw

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "framework/contexts/view_context.h"
+#include "framework/views/view_pool.h"
+#include "map/drawers/collect_drawer.h"
 #include "map/view/map_view.h"
 
 namespace lw {
@@ -67,15 +69,21 @@ class MapInitializer {
   // While the mainland's hire tutorial runs, the map opens on the whole of it rather than on the open mine; while the
   // island's purchase waits, on the island.
   LW_INJECT(MapInitializer(IViewContextFactory<MapInstaller>& maps, const IMainlandUnlockTutorial* mainland,
-                           const IImpossibleIslandTutorialModel* island, IEventBus& bus, IDisposer& disposer));
+                           const IImpossibleIslandTutorialModel* island,
+                           IViewPool<MapDrawerCollectItemView>& collectRows,
+                           IViewPool<MapMineCollectButtonView>& collectButtons, IEventBus& bus, IDisposer& disposer));
 
  private:
   void Open(MapFocus focus);
+  void LetGoOfIdleCollectViews();
 
   IViewContextFactory<MapInstaller>& maps_;
   const IMainlandUnlockTutorial* mainland_;
   const IImpossibleIslandTutorialModel* island_;
+  IViewPool<MapDrawerCollectItemView>& collectRows_;
+  IViewPool<MapMineCollectButtonView>& collectButtons_;
   SubContext map_;
+  SerialDisposable release_;
 };
 
 }  // namespace lw
