@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/change.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -27,9 +28,7 @@ ManagerPortraitView::ManagerPortraitView()
       redArrow_(Child("RedArrow")),
       rental_(Child("Rental")),
       rentalTime_(Child<Label>("RentalTime")),
-      markerY_(marker_.Position().Y) {
-  SetHasAnimation(true);
-}
+      markerY_(marker_.Position().Y) {}
 
 void ManagerPortraitView::SetStats(Sprite manager, Sprite frame, std::optional<Sprite> region, bool isUnlocked) {
   picture_.SetSprite(manager);
@@ -109,15 +108,29 @@ void ManagerPortraitView::SetRentalSeconds(std::optional<std::int64_t> seconds) 
 
 void ManagerPortraitView::SetHasAnimation(bool animated) {
   picture_.GetNode().SetIgnoresPointer(!animated);
-  if (animated == animated_) return;
-  animated_ = animated;
+  if (ChangeTo(animated_, animated)) Breathe(animated_ && GetNode().IsActiveInHierarchy());
+}
+
+// Only while it is shown: a pooled portrait waits still. Between its breaths the picture rests, so that a panel of
+// portraits is not redrawn in every frame for them.
+void ManagerPortraitView::OnEnable() {
+  Breathe(animated_);
+}
+
+void ManagerPortraitView::OnDisable() {
+  Breathe(false);
+}
+
+void ManagerPortraitView::Breathe(bool breathing) {
   breath_.Clear();
   picture_.GetNode().SetScale(1);
-  if (animated) {
-    TweenScale(breath_, picture_.GetNode(), BreathScale, BreathSeconds)
-        .SetEase(Ease::InOutSine)
-        .SetLoops(Tween::Forever, LoopType::Yoyo);
-  }
+  if (!breathing) return;
+  Sequence breath = TweenSequence(breath_);
+  breath.AppendInterval(BreathPauseSeconds)
+      .Append(TweenScale(breath, picture_.GetNode(), BreathScale, BreathSeconds / 2)
+                  .SetEase(Ease::InOutSine)
+                  .SetLoops(2, LoopType::Yoyo))
+      .SetLoops(Tween::Forever, LoopType::Restart);
 }
 
 }  // namespace lw

@@ -52,7 +52,13 @@ class ManagerPortraitView final : public View {
   void SetHasAnimation(bool animated);
   bool HasAnimation() const { return animated_; }
 
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
+  void Breathe(bool breathing);
+
   Image& frame_;
   Image& picture_;
   Node& lock_;
@@ -69,10 +75,11 @@ class ManagerPortraitView final : public View {
   Node& redArrow_;
   Node& rental_;
   Label& rentalTime_;
-  bool animated_ = false;
+  bool animated_ = true;
   SerialDisposable breath_;
-  static constexpr float BreathScale = 1.015f;
-  static constexpr double BreathSeconds = 1.6;
+  static constexpr float BreathScale = 1.03f;
+  static constexpr double BreathSeconds = 0.8;
+  static constexpr double BreathPauseSeconds = 3;
   static constexpr float MarkerLiftOverRental = 24;
   static constexpr float UnlitPassiveAlpha = 0.6f;
   float markerY_;

@@ -101,16 +101,17 @@ TEST_F(SuperManagerPortraitTest, APortraitBreathesUntilItsAnimationIsTurnedOff) 
   Play("ready");
   auto& portrait = Instantiate<ManagerPortraitView>("managers/portrait", Stage::Get().Persistent());
   Node& picture = *portrait.GetNode().Find("Picture");
-  Wait(0.8);
+  // A breath now and then, after a rest.
+  Wait(3.4);
   EXPECT_GT(picture.Scale().X, 1.f);
 
   portrait.SetHasAnimation(false);
-  Wait(0.8);
+  Wait(3.4);
   EXPECT_EQ(picture.Scale().X, 1.f);
   EXPECT_TRUE(picture.IgnoresPointer());
 
   portrait.SetHasAnimation(true);
-  Wait(0.8);
+  Wait(3.4);
   EXPECT_GT(picture.Scale().X, 1.f);
   EXPECT_FALSE(picture.IgnoresPointer());
 }
