@@ -133,6 +133,12 @@ Promise<Unit> ItemTicketServerStateModel::RedeemItemTickets() {
   });
 }
 
+bool ItemTicketServerStateModel::IsPaidOrBeingPaid(const std::string& ticketId) const {
+  return Holds(record_.GrantedTicketIds, ticketId) ||
+         std::ranges::any_of(record_.Redeeming,
+                             [&ticketId](const auto& stored) { return stored.TicketId == ticketId; });
+}
+
 void ItemTicketServerStateModel::Receive(const std::vector<ItemTicketDto>& tickets) {
   std::vector<ItemTicketModel> next;
   for (const ItemTicketDto& ticket : tickets) {

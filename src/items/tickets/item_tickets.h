@@ -63,6 +63,8 @@ class ItemTicketServerStateModel {
                                        IDisposer& disposer));
 
   ReadOnlyProperty<std::vector<ItemTicketModel>> ItemTickets() const { return lines_; }
+  // Whether the ticket is paid, or its stored redemption will pay it: no popup offers it then.
+  bool IsPaidOrBeingPaid(const std::string& ticketId) const;
   // True when lines have come while online and logged in (and at once when there are some), false otherwise.
   Observable<bool> CanRedeemItems() const;
   // Redeems every ticket shown. Resolves once the server has confirmed, and the tickets are paid. Rejected, without a

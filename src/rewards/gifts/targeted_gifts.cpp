@@ -64,6 +64,8 @@ void TargetedGiftsCollectionPanelController::TryOpenPanel() {
 }
 
 void TargetedGiftsCollectionPanelController::ShowPanel() {
+  // A gift that a stored redemption paid at the start, while the server still listed it, is not offered again.
+  std::erase_if(shown_, [this](const ItemTicketModel& line) { return tickets_.IsPaidOrBeingPaid(line.TicketId); });
   if (shown_.empty()) return;
   TargetedGiftsCollectionPanelView& view = Panel();
   ClearItemViews();
