@@ -47,7 +47,8 @@ std::string LoadProgressText(float share, const std::string& description, bool s
 AssetLoadingView::AssetLoadingView() {
   // Every mine switch shows the backdrop again, after the mine has made the atlas let go of it. It fills the screen at
   // the screen's own scale, and the game's first frame shows it, so it is read while the game builds.
-  Child<Image>("Backdrop").GetSprite().ReadBeforeShowing(Stage::Get().GetScreen().PixelsPerUnit());
+  backdrop_ = Child<Image>("Backdrop").GetSprite();
+  backdrop_.ReadBeforeShowing(Stage::Get().GetScreen().PixelsPerUnit());
   TipMessageText.SetText(LoadingscreentipHelper::GetNextTip());
   ShowProgress(0, "START");
   GlobalBus().OnEvent<LoadProgressEvent>().Subscribe(*this, [this](const LoadProgressEvent& event) {
@@ -58,6 +59,11 @@ AssetLoadingView::AssetLoadingView() {
   GlobalBus().OnEvent<GameSceneInitializedEvent>().Subscribe(*this, [this] { ShowProgress(0, "START"); });
   GlobalBus().OnEvent<LoadFailedEvent>().Subscribe(*this,
                                                    [this](const LoadFailedEvent& event) { ShowFailure(event.Reason); });
+}
+
+// A loading screen that no frame drew, as without a window, leaves nothing read for it behind.
+void AssetLoadingView::OnDestroy() {
+  backdrop_.LetGoOfPixelsNotShown();
 }
 
 void AssetLoadingView::Inject(const IBuildInfoProvider& build, ISavegameProvider& savegames, ILoginProvider& login) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/assets/sprite.h"
 #include "engine/ui/label.h"
 #include "engine/ui/view.h"
 #include "ui/widgets/progress_bar.h"
@@ -57,8 +58,11 @@ class AssetLoadingView final : public View {
   SaveGameID& SaveGameId = Attach<SaveGameID>("SaveGameIDText");
 
  private:
+  void OnDestroy() override;
   void ShowProgress(float share, const std::string& description);
   void ShowFailure(const std::string& reason);
+
+  Sprite backdrop_;
 };
 
 // Shows on the loading screen why loading has stopped. Broken content is nothing that a player could put right there,

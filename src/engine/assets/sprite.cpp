@@ -37,32 +37,24 @@ Rendition RenditionFor(float scale, Vec2 size) {
 
 class SpritePicture final : public Picture {
  public:
-  SpritePicture(std::string name, Vec2 size, Rendition rendition, float greyscale, const bool& keepsPixels,
+  SpritePicture(std::string name, Vec2 size, Rendition rendition, float greyscale,
                 std::shared_ptr<const SpriteSource> source)
-      : name_(std::move(name)),
-        size_(size),
-        rendition_(rendition),
-        greyscale_(greyscale),
-        keepsPixels_(keepsPixels),
-        source_(std::move(source)) {}
+      : name_(std::move(name)), size_(size), rendition_(rendition), greyscale_(greyscale), source_(std::move(source)) {}
 
-  Bitmap Load() const override {
-    if (reading_.Valid()) kept_ = reading_.Take();
-    if (kept_) return *kept_;
-    Bitmap bitmap = Read();
-    if (keepsPixels_) kept_ = bitmap;
-    return bitmap;
-  }
+  Bitmap Load() const override { return reading_.Valid() ? reading_.Take() : Read(); }
 
   // A file's pixels touch nothing that another picture's do. A missing twin is logged, which is left to the drawing
-  // thread, and so are pictures whose pixels come from elsewhere or are kept.
-  bool LoadsOnAnyThread() const override { return !keepsPixels_ && IsReadAnywhere(); }
+  // thread, and so are pictures whose pixels come from elsewhere or are being read beside it already.
+  bool LoadsOnAnyThread() const override { return !reading_.Valid() && IsReadAnywhere(); }
 
-  // Reads the pixels beside this thread, for the first `Load` to take and keep.
+  // Reads the pixels beside this thread, for the next `Load` to take.
   void ReadBeside() const {
-    if (kept_ || reading_.Valid() || !IsReadAnywhere()) return;
+    if (reading_.Valid() || !IsReadAnywhere()) return;
     reading_ = BackgroundThreads::Get().Run([this] { return Read(); });
   }
+
+  // What was read beside and not taken, once the reading is done.
+  void LetGoOfReading() const { reading_ = {}; }
 
   // The files are drawn at twice the design size and at it, and each rendition after those halves the one before.
   PixelSize ExpectedSize() const override {
@@ -73,7 +65,7 @@ class SpritePicture final : public Picture {
  private:
   std::string TwinFile() const { return fmt::format("art/hd/{}.png", name_); }
 
-  bool IsReadAnywhere() const { return !source_ && !kept_ && (rendition_ != HighDefinition || HasTwin()); }
+  bool IsReadAnywhere() const { return !source_ && (rendition_ != HighDefinition || HasTwin()); }
 
   Bitmap Read() const {
     Bitmap bitmap = source_ ? source_->HighDefinition() : ReadFile();
@@ -102,12 +94,9 @@ class SpritePicture final : public Picture {
   Vec2 size_;
   Rendition rendition_;
   float greyscale_;
-  // The sprite's own flag, which may be set after its renditions were made.
-  const bool& keepsPixels_;
   std::shared_ptr<const SpriteSource> source_;
   mutable bool twinMissing_ = false;
   mutable std::optional<bool> hasTwin_;
-  mutable std::optional<Bitmap> kept_;
   // Last, so that the picture waits for its reading before anything that the reading uses goes.
   mutable BackgroundResult<Bitmap> reading_;
 };
@@ -132,7 +121,6 @@ struct alignas(64) Sprite::Entry {
   std::array<const Picture*, RenditionCount> Grey{};
   Vec2 Pivot;
   std::string Name;
-  bool KeepsPixels = false;
   std::shared_ptr<const SpriteSource> Source;
   // The renditions between colour and grey, by their step, made as rarely as they are asked for.
   std::vector<std::pair<int, std::array<const Picture*, RenditionCount>>> PartlyGrey;
@@ -249,15 +237,17 @@ Vec2 Sprite::Pivot() const {
   return entry_ ? entry_->Pivot : Vec2{0.5f, 0.5f};
 }
 
-void Sprite::KeepPixels() const {
-  if (entry_) entry_->KeepsPixels = true;
-}
-
 void Sprite::ReadBeforeShowing(float scale) const {
   if (!entry_) return;
-  KeepPixels();
   // Every rendition of a sprite is one of these.
   static_cast<const SpritePicture&>(*PictureFor(scale, false)).ReadBeside();
+}
+
+void Sprite::LetGoOfPixelsNotShown() const {
+  if (!entry_) return;
+  for (const Picture* picture : entry_->Coloured) {
+    if (picture) static_cast<const SpritePicture*>(picture)->LetGoOfReading();
+  }
 }
 
 SpriteSlice Sprite::Slice() const {
@@ -279,9 +269,8 @@ std::shared_ptr<const Picture> Sprite::PictureFor(float scale, float greyscale) 
   };
   const Picture*& picture = renditions()[rendition];
   if (!picture) {
-    picture = SpriteCatalogue::Get().Keep(std::make_unique<SpritePicture>(entry_->Name, entry_->Size, rendition,
-                                                                          static_cast<float>(step) / GreyscaleSteps,
-                                                                          entry_->KeepsPixels, entry_->Source));
+    picture = SpriteCatalogue::Get().Keep(std::make_unique<SpritePicture>(
+        entry_->Name, entry_->Size, rendition, static_cast<float>(step) / GreyscaleSteps, entry_->Source));
   }
   // Shares in the ownership of nothing.
   return {std::shared_ptr<const Picture>(), picture};

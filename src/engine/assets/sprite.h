@@ -63,13 +63,12 @@ class Sprite {
   std::shared_ptr<const Picture> PictureFor(float scale, float greyscale) const;
   static constexpr int GreyscaleSteps = 20;
 
-  // Keeps the pixels of each rendition once read, for as long as the sprite is valid, so that a picture shown time and
-  // again, as the loading screen's backdrop, is decoded once. The atlas lets go of it between showings all the same.
-  void KeepPixels() const;
-  // Keeps the pixels as KeepPixels does, and begins reading those of the rendition that looks best at `scale` beside
-  // this thread, for a screen that is shown before anything else is ready, as the loading screen, to take when it is
-  // first drawn.
+  // Begins reading the pixels of the rendition that looks best at `scale` beside this thread, for a screen that is
+  // shown before anything else is ready, as the loading screen, to take when it is first drawn. They are not kept
+  // once drawn, as a backdrop as large as the window would hold 2 MB while it is away: each showing reads them again.
+  // What no frame took by the time the screen goes, as in a run without a window, `LetGoOfPixelsNotShown` lets go of.
   void ReadBeforeShowing(float scale) const;
+  void LetGoOfPixelsNotShown() const;
 
   // Whether magnified sprites use their high-definition twins, as they do at first. A sprite without a twin logs an
   // error, once, and stays in standard definition.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace lw {
 
@@ -14,6 +15,11 @@ class JsonWriter {
   enum class Style { Compact, Indented };
 
   explicit JsonWriter(Style style = Style::Compact) : indented_(style == Style::Indented) {}
+  // Writes in the memory of a text taken back before, so that a large text written again and again is not made in
+  // fresh memory each time.
+  JsonWriter(Style style, std::string room) : text_(std::move(room)), indented_(style == Style::Indented) {
+    text_.clear();
+  }
 
   // Room for a text of about this size, so that it is not copied as it grows.
   void Reserve(size_t bytes) { text_.reserve(bytes); }

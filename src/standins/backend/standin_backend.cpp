@@ -432,18 +432,22 @@ std::string StandInBackend::MemberText(const Json& value) {
   return nested;
 }
 
-// Written from the state itself: the saved game that it holds makes a copy cost a megabyte or more. A short staged
-// schedule, which does not change while the stand-in runs, is put in from a text made once; a long one is written to
-// its own file once, before the first state's file that says so, and not again. The file's text is made in the same
-// memory each time, rather than in megabytes fresh from the system.
+// Written from the state itself, in place: the saved game that it holds makes a copy cost a megabyte or more. A short
+// staged schedule, which does not change while the stand-in runs, is put in from a text made once; a long one is
+// written to its own file once, before the first state's file that says so, and not again. The file's text is made in
+// the same memory each time, rather than in megabytes fresh from the system.
 bool StandInBackend::Save() {
   if (scheduleToMove_) {
     if (!Store(scheduleFile_, *scheduleToMove_)) return false;
     scheduleToMove_.reset();
     scheduleApart_ = true;
   }
-  savedText_.clear();
-  savedText_.append("{\n  \"State\": ").append(MemberText(state_));
+  // The state is written in place, inside the file's object, which is closed once the schedule's member follows it.
+  JsonWriter writer(JsonWriter::Style::Indented, std::move(savedText_));
+  writer.BeginObject();
+  writer.PlainKey("State");
+  writer.Value(state_);
+  savedText_ = writer.TakeText();
   if (scheduleApart_) {
     savedText_.append(",\n  \"ScheduleApart\": true");
   } else {

@@ -64,14 +64,23 @@ TEST(SpriteTest, AGreyscaleAmountMovesEachColourThatShareOfTheWayToItsGrey) {
   EXPECT_GT(coloursSeen, 10);
 }
 
-TEST(SpriteTest, ASpriteReadBeforeItIsShownGivesItsFilesPixelsEachTime) {
+TEST(SpriteTest, ASpriteReadBeforeItIsShownGivesItsFilesPixelsEachTimeAndKeepsNone) {
   // Opaque throughout, so that bleeding its colours changes nothing.
   const Sprite backdrop = Sprite::Named("ui/loading");
   backdrop.ReadBeforeShowing(1);
   const Bitmap file = LoadPng(ContentPath("art/sd/ui/loading.png"));
   const auto& picture = *backdrop.PictureFor(1, false);
+  // Its first load takes what was read beside, which no other thread may read meanwhile.
   EXPECT_FALSE(picture.LoadsOnAnyThread());
   for (int showing = 0; showing < 2; ++showing) EXPECT_EQ(picture.Load().Pixels, file.Pixels) << showing;
+  EXPECT_TRUE(picture.LoadsOnAnyThread());
+
+  // A screen that goes undrawn lets go of what was read for it.
+  backdrop.ReadBeforeShowing(1);
+  EXPECT_FALSE(picture.LoadsOnAnyThread());
+  backdrop.LetGoOfPixelsNotShown();
+  EXPECT_TRUE(picture.LoadsOnAnyThread());
+  EXPECT_EQ(picture.Load().Pixels, file.Pixels);
 }
 
 TEST(SpriteTest, EveryInlineKeyNamesASprite) {
