@@ -6,6 +6,7 @@
 #include "engine/platform/platform.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/label.h"
+#include "localization/number_forms.h"
 #include "localization/script_localization.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/logging/logger.h"
@@ -45,6 +46,13 @@ std::string LocalizationStore::Text(std::string_view term) const {
   }
   if (!term.empty()) QORLogger::Error("There is no English text for the term \"{0}\"", term);
   return {};
+}
+
+std::string LocalizationStore::CountedText(std::string_view term, std::int64_t count) const {
+  const Texts& own = language_ == &Languages::English() ? English() : translated_;
+  const std::string key = CountedKey(term, NumberFormOf(language_->LanguageCode, count));
+  if (const std::optional<std::string_view> found = own.Find(key)) return std::string(*found);
+  return Text(term);
 }
 
 void LocalizationStore::SetCurrentLanguage(const Language& language) {

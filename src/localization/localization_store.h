@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,6 +30,9 @@ class LocalizationStore {
   // A term without even an English text is logged as an error, and reads as the empty text.
   std::string Text(std::string_view term) const;
   bool HasTerm(std::string_view term) const { return English().Contains(term); }
+  // The term's form for that number where the current language gives one (number_forms.h), and its text otherwise.
+  // A form is taken from the language's own texts only: English's would be English in another language.
+  std::string CountedText(std::string_view term, std::int64_t count) const;
 
   const Language& CurrentLanguage() const { return *language_; }
   // The choice is kept for the next start.

@@ -21,6 +21,10 @@ std::string Term::operator()() const {
   return LocalizationStore::Get().Text(Key);
 }
 
+std::string ScriptLocalization::CountedText(std::string_view term, std::int64_t count) {
+  return LocalizationStore::Get().CountedText(term, count);
+}
+
 std::string ScriptLocalization::IdleCashAdWatchedPanelBody(double factor) {
   return Get("IdleCashAdWatchedPanelBody", NumberFormatter::MinifyFormat(factor));
 }

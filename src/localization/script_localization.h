@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,12 @@ class ScriptLocalization {
     return Term{term}(values...);
   }
 
+  // A term that follows a number, or holds one, in the form that the number takes (number_forms.h): "5 карт".
+  template <class... Values>
+  static std::string GetCounted(std::string_view term, std::int64_t count, const Values&... values) {
+    return FormatTexts(CountedText(term, count), {ToText(values)...});
+  }
+
   // Texts whose values need a form of their own.
   static std::string IdleCashAdWatchedPanelBody(double factor);
   static std::string IdleCashAdFailedPanelBody(double factor);
@@ -39,6 +46,9 @@ class ScriptLocalization {
   static std::string TripleIdleCashConfirmInfo();
   static std::string GetLocalizedMonth(int month);
   static std::string GetLocalizedDate(DateTime date);
+
+ private:
+  static std::string CountedText(std::string_view term, std::int64_t count);
 };
 
 class MainlandScriptLocalization {

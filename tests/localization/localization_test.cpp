@@ -8,6 +8,7 @@
 #include "engine/platform/preferences_store.h"
 #include "engine/text/shaped_text.h"
 #include "localization/localization_store.h"
+#include "localization/number_forms.h"
 #include "localization/script_localization.h"
 #include "support/test_support.h"
 
@@ -71,6 +72,50 @@ TEST(LocalizationStore, TakesTheEnglishTextsReadAhead) {
   LocalizationStore::ReadEnglishAhead();
   EXPECT_EQ(ScriptLocalization::NotEnoughCash("Ice Cash"), "Not enough Ice Cash!");
   EXPECT_TRUE(LocalizationStore::Get().HasTerm("DecimalMark"));
+}
+
+TEST(NumberForms, EachLanguageCountsByItsOwnRules) {
+  struct Case {
+    const char* Code;
+    std::int64_t Count;
+    NumberForm Form;
+  };
+  constexpr Case Cases[] = {
+      {"ru", 1, NumberForm::One},   {"ru", 21, NumberForm::One},   {"ru", 11, NumberForm::Many},
+      {"ru", 3, NumberForm::Few},   {"ru", 13, NumberForm::Many},  {"ru", 24, NumberForm::Few},
+      {"ru", 10, NumberForm::Many}, {"ru", 0, NumberForm::Many},   {"pl", 21, NumberForm::Many},
+      {"pl", 22, NumberForm::Few},  {"cs", 4, NumberForm::Few},    {"cs", 22, NumberForm::Other},
+      {"ro", 19, NumberForm::Few},  {"ro", 20, NumberForm::Other}, {"ro", 101, NumberForm::Few},
+      {"fr", 0, NumberForm::One},   {"en", 0, NumberForm::Other},  {"ja", 1, NumberForm::Other},
+      {"hu", -1, NumberForm::One},
+  };
+  for (const Case& c : Cases) EXPECT_EQ(NumberFormOf(c.Code, c.Count), c.Form) << c.Code << " " << c.Count;
+  EXPECT_EQ(TermOfCountedKey("+{0} Chests#few"), "+{0} Chests");
+  EXPECT_EQ(TermOfCountedKey("Cards#some"), std::nullopt);
+  EXPECT_EQ(TermOfCountedKey("#one"), std::nullopt);
+}
+
+// A counted term takes the form that the language gives for the number, and its plain text where it gives none; a
+// language never borrows the English form.
+TEST(LocalizationStore, GivesACountedTermTheFormOfItsNumber) {
+  const TemporaryFolder folder;
+  PreferencesStore::Get().Open(folder.File("preferences"));
+  struct Case {
+    const char* Code;
+    int Count;
+    const char* Text;
+  };
+  constexpr Case Cases[] = {
+      {"ru", 10, "10 карт"}, {"ru", 3, "3 карты"},  {"ru", 21, "21 карта"},  {"hu", 10, "10 kártya"},
+      {"en", 5, "5 Cards"},  {"ja", 1, "1 カード"}, {"de", 25, "25 Karten"},
+  };
+  for (const Case& c : Cases) {
+    LocalizationStore::Get().SetCurrentLanguage(Languages::GetLanguageFromLanguageCode(c.Code));
+    EXPECT_EQ(Format("{0} {1}", c.Count, ScriptLocalization::GetCounted("Cards", c.Count)), c.Text) << c.Code;
+  }
+  LocalizationStore::Get().SetCurrentLanguage(Languages::GetLanguageFromLanguageCode("ru"));
+  EXPECT_EQ(ScriptLocalization::GetCounted("+{0} Chests", 2, 2), "+2 сундука");
+  LocalizationStore::Get().SetCurrentLanguage(Languages::English());
 }
 
 // Each language, once chosen, writes its own name without a missing glyph, and the four that write Han characters draw

@@ -10,6 +10,7 @@
 #include "engine/core/strings.h"
 #include "engine/json/json.h"
 #include "localization/languages.h"
+#include "localization/number_forms.h"
 #include "support/source_path.h"
 #include "support/test_support.h"
 #include "utility/text/format.h"
@@ -170,6 +171,14 @@ class Findings {
   std::map<std::string, std::vector<std::string>> terms_;
 };
 
+// Whether some number takes the form that the key names, in the language of that code.
+bool TakenByANumber(const std::string& code, std::string_view key) {
+  for (std::int64_t count = 0; count < 200; ++count) {
+    if (key.ends_with(NameOf(NumberFormOf(code, count)))) return true;
+  }
+  return false;
+}
+
 TEST(Translations, EveryFileHoldsEveryTermInItsOwnWords) {
   for (const std::string& file : TranslationFiles()) {
     const std::string code = CodeOf(file);
@@ -177,9 +186,19 @@ TEST(Translations, EveryFileHoldsEveryTermInItsOwnWords) {
     const std::set<std::string> sameAsEnglish = SameAsEnglish(code);
     Findings findings(file);
     for (const auto& [term, text] : texts) {
-      if (!English().contains(term)) findings.Add("are not terms of the game", term);
+      if (const std::optional<std::string_view> counted = TermOfCountedKey(term)) {
+        const auto english = English().find(*counted);
+        if (english == English().end())
+          findings.Add("are forms of no term of the game", term);
+        else if (PlaceholdersOf(text) != PlaceholdersOf(english->second))
+          findings.Add("differ in their placeholders from the term that they are a form of", term);
+        if (!TakenByANumber(code, term)) findings.Add("are a form that no number takes in the language", term);
+      } else if (!English().contains(term)) {
+        findings.Add("are not terms of the game", term);
+      }
     }
     for (const auto& [term, english] : English()) {
+      if (TermOfCountedKey(term)) continue;
       const auto found = texts.find(term);
       if (found == texts.end() || found->second.empty()) {
         findings.Add("have no text", term);
@@ -214,6 +233,9 @@ TEST(Translations, TheChecksSeeTheFaultsTheyAreFor) {
   EXPECT_EQ(LongestThaiRun("ทอง\u200Bคำ ok"), 3u);
   EXPECT_FALSE(HasLetters("{0} - {1}"));
   EXPECT_TRUE(HasLetters("{0}x"));
+  EXPECT_TRUE(TakenByANumber("ru", "Cards#many"));
+  EXPECT_FALSE(TakenByANumber("cs", "Cards#many"));
+  EXPECT_FALSE(TakenByANumber("ja", "Cards#one"));
 }
 
 TEST(Translations, EverySupportedLanguageHasItsTexts) {

@@ -29,6 +29,11 @@ def same_as_english(language):
     return set(json.loads(path.read_text())) if path.exists() else set()
 
 
+def is_counted_form(term):
+    """A term's form after a number, such as "Cards#many", which a language gives only where it needs it."""
+    return re.search(r"#(one|few|many|other)$", term) is not None
+
+
 def has_letters(text):
     return any(character.isalpha() for character in re.sub(r"\{\d+\}", "", text))
 
@@ -39,18 +44,27 @@ def untranslated(language):
     allowed = same_as_english(language)
     skip_generated = (FRAGMENTS / f"{language}.json").exists()
     return {term: text for term, text in english.items()
-            if not (skip_generated and is_generated(term))
+            if not (skip_generated and is_generated(term)) and not is_counted_form(term)
             and (not texts.get(term) or (texts[term] == text and has_letters(text) and term not in allowed))}
 
 
 def merge(language, chunk):
     _, english = texts_file("en")
     path, texts = texts_file(language)
-    unknown = [term for term in chunk if term not in english]
+    unknown = [term for term in chunk if term.rsplit("#", 1)[0] not in english]
     if unknown:
         sys.exit(f"not terms of the game: {', '.join(unknown)}")
     texts.update(chunk)
-    ordered = {term: texts[term] for term in english if term in texts}
+    # Each term's counted forms stay right after it.
+    forms = {}
+    for term in texts:
+        if is_counted_form(term):
+            forms.setdefault(term.rsplit("#", 1)[0], []).append(term)
+    ordered = {}
+    for term in english:
+        if term in texts and not is_counted_form(term):
+            ordered[term] = texts[term]
+            ordered.update({form: texts[form] for form in forms.get(term, [])})
     path.write_text(json.dumps(ordered, indent=2, ensure_ascii=False) + "\n")
 
 

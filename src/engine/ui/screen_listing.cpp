@@ -326,6 +326,56 @@ class TextWeighing {
   std::optional<Surroundings::Seen> plate_;
 };
 
+// The labels of a line's own: its children's, not those of what it holds, as a button's caption.
+std::vector<const Label*> OwnLabels(const Node& line) {
+  std::vector<const Label*> labels;
+  for (int child = 0; child < line.ChildCount(); ++child) {
+    if (const auto* label = line.ChildAt(child).Get<Label>()) labels.push_back(label);
+  }
+  return labels;
+}
+
+bool Says(const Node& line) {
+  return std::ranges::any_of(OwnLabels(line), [](const Label* label) {
+    return label->GetNode().IsActiveInHierarchy() && !Trim(PlainText(label->Text())).empty();
+  });
+}
+
+// Lines made from one view have the same name, often none, and the same parts.
+bool AreOfAKind(const Node& line, const Node& other) {
+  if (line.Name() != other.Name() || line.ChildCount() != other.ChildCount()) return false;
+  for (int child = 0; child < line.ChildCount(); ++child) {
+    if (line.ChildAt(child).Name() != other.ChildAt(child).Name()) return false;
+  }
+  return true;
+}
+
+// Whether another line of the list, made as this one is, says what its picture is.
+bool ANeighbourSays(const Node& line) {
+  const Node& list = *line.Parent();
+  for (int child = 0; child < list.ChildCount(); ++child) {
+    const Node& other = list.ChildAt(child);
+    if (&other != &line && AreOfAKind(line, other) && other.IsActiveInHierarchy() && Says(other)) return true;
+  }
+  return false;
+}
+
+// A list of like lines, each a picture and its caption, as the rewards on a card, says what each picture stands for: a
+// picture whose caption is empty, while a line of the same kind beside it says something, leaves the player to guess
+// what it is and how many.
+void AgainstUnsaidPictures(const Surroundings& around, std::vector<CrowdedText>& crowded) {
+  const float scale = Stage::Get().GetScreen().ToWindow().Apply(Rect{{0, 0}, {1, 1}}).Width();
+  for (const auto& icon : around.Icons) {
+    const Node* line = icon.Source->Parent();
+    if (!line || !line->Parent()) continue;
+    const std::vector<const Label*> labels = OwnLabels(*line);
+    const bool isPictureAndCaption = !labels.empty() && static_cast<int>(labels.size()) + 1 == line->ChildCount();
+    if (!isPictureAndCaption || Says(*line) || !ANeighbourSays(*line)) continue;
+    crowded.push_back({CrowdedText::Kind::Unsaid, labels.front()->GetNode().Path(), "", icon.Source->Path(),
+                       icon.Area.Width() * scale});
+  }
+}
+
 }  // namespace
 
 std::string_view NameOf(CrowdedText::Kind kind) {
@@ -338,6 +388,7 @@ std::string_view NameOf(CrowdedText::Kind kind) {
     case CrowdedText::Kind::Touching: return "touching";
     case CrowdedText::Kind::TooSmall: return "too-small";
     case CrowdedText::Kind::Covered: return "covered";
+    case CrowdedText::Kind::Unsaid: return "unsaid";
   }
   return "?";
 }
@@ -364,6 +415,7 @@ std::vector<CrowdedText> ListCrowdedTexts() {
       before->AgainstTheSignOf(*text);
     }
   }
+  AgainstUnsaidPictures(around, crowded);
   return crowded;
 }
 

@@ -44,18 +44,19 @@ std::vector<ListedButton> ListReachableButtons();
 // picture around it that holds the middle of its node); wider than its plate or the window, wherever a mask cuts it;
 // side by side with another text, less than the gap apart that keeps the two from reading as one; smaller than can be
 // read; or, being of a world of its own such as the map, covered by the HUD that the world holds, as a drawer's handle,
-// or by a sign or a bubble of the world.
+// or by a sign or a bubble of the world. Also a text left unsaid: the empty label of a picture's line among lines of
+// the same kind that say what theirs are.
 struct CrowdedText {
-  enum class Kind { OverButton, OverBadge, OverIcon, PastPlate, TooWide, Touching, TooSmall, Covered };
+  enum class Kind { OverButton, OverBadge, OverIcon, PastPlate, TooWide, Touching, TooSmall, Covered, Unsaid };
   Kind Problem = Kind::OverButton;
   std::string Path;
   std::string Text;
   // The button, the badge, the icon, the plate, the other text, or what covers it; the text itself when it is too
-  // small, or too wide for the window.
+  // small, or too wide for the window; the picture that an unsaid text leaves alone.
   std::string OtherPath;
   // How far, in window pixels, the text reaches into the button, badge or icon, beyond its plate, or past the width of
   // its plate or the window; how much of the gap it lacks; how much smaller it is than legible; how much of it is
-  // covered.
+  // covered; how wide the picture is that nothing explains.
   float Excess = 0;
 };
 

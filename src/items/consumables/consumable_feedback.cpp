@@ -37,7 +37,7 @@ FeedbackVto ConsumableFeedbackStrategy::GetFeedbackVto() const {
 std::string ConsumableFeedbackStrategy::Footer() const {
   if (consumable_.Type() != ConsumableType::SuperCash)
     return ConsumableTexts::GetGenericRewardPopupDescription(consumable_, amount_);
-  return Format("{0} {1}", NumberFormatter::MinifySuperCash(amount_, false), ScriptLocalization::Get("Super Cash"));
+  return ConsumableTexts::GetSuperCashSumText(amount_);
 }
 
 void ConsumableFeedbackStrategy::CloseFeedback() {

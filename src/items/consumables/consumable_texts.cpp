@@ -1,5 +1,7 @@
 #include "items/consumables/consumable_texts.h"
 
+#include <cmath>
+
 #include <typeinfo>
 
 #include "engine/core/errors.h"
@@ -137,8 +139,13 @@ std::string GetMinifiedSuperCashAmount(const IConsumable& superCash, int count) 
   return NumberFormatter::MinifySuperCash(superCash.Amount() * count, false);
 }
 
+std::string GetSuperCashSumText(double amount) {
+  return Format("{0} {1}", NumberFormatter::MinifySuperCash(amount, false),
+                ScriptLocalization::GetCounted("Super Cash", std::llround(amount)));
+}
+
 std::string GetShortSuperCashText(const IConsumable& superCash, int count) {
-  return Format("{0} {1}", GetMinifiedSuperCashAmount(superCash, count), ScriptLocalization::Get("Super Cash"));
+  return GetSuperCashSumText(superCash.Amount() * count);
 }
 
 std::string GetTotalSuperCashDeliveryRibbonText(const IConsumable& daily, int days) {
@@ -154,9 +161,9 @@ std::string GetSuperCashDeliveryConsumableText(const IConsumable& superCash, int
 }
 
 std::string GetSuperCashBoughtLine(const IConsumable& superCash, int count) {
+  if (!superCash.IsDaily()) return GetSuperCashSumText(superCash.Amount());
   const std::string amount = NumberFormatter::MinifySuperCash(superCash.Amount(), false);
-  return superCash.IsDaily() ? ScriptLocalization::Get("DailySuperCashDeliveryDescription", amount, count)
-                             : amount + " " + ScriptLocalization::Get("Super Cash");
+  return ScriptLocalization::Get("DailySuperCashDeliveryDescription", amount, count);
 }
 
 std::string GetKind(const IConsumable& item) {
@@ -311,8 +318,7 @@ std::string GetPaidInAllDescription(const IConsumable& item, double amount) {
     case ConsumableType::Boost:
     case ConsumableType::InstantCash: return GetDescription(item);
     case ConsumableType::SkillPoint: return GetGenericRewardPopupDescription(item, amount);
-    case ConsumableType::SuperCash:
-      return Format("{0} {1}", NumberFormatter::MinifySuperCash(amount, false), ScriptLocalization::Get("Super Cash"));
+    case ConsumableType::SuperCash: return GetSuperCashSumText(amount);
     default:
       throw ArgumentOutOfRangeError("Localization for consumable of type " + EnumName(item.Type()) +
                                     " is not supported yet");
@@ -327,18 +333,25 @@ std::string GetRewardLine(const IConsumable& item, int count, const std::string&
     // The factor as well as the time, and the count behind them, where it cannot read as the factor.
     case ConsumableType::Boost:
       return Format("{0} {1}", icon, count > 1 ? Format("{0} x{1}", GetKind(item), count) : GetKind(item));
-    case ConsumableType::SuperCash: return Format("{0} {1}", icon, GetShortSuperCashText(item, count));
     case ConsumableType::InstantCash:
       return Format("{0} {1} {2}", icon, counted(GetSimpleDescription(item)),
                     ScriptLocalization::Get("Instant Cash Item"));
     // The points, counted: a bare "10x" beside the flask reads as a factor.
-    case ConsumableType::SkillPoint: {
-      const auto points = static_cast<std::int64_t>(GetGenericAmount(item, count));
-      return Format("{0} {1}", icon,
-                    points == 1 ? GetDescription(item) : ScriptLocalization::Get("SkillPointsAmount", points));
-    }
+    case ConsumableType::SuperCash:
+    case ConsumableType::SkillPoint: return Format("{0} {1}", icon, GetCountedDescription(item, count));
     case ConsumableType::MysteryReward: return Format(" {0}{1}", icon, counted(GetSimpleDescription(item)));
     default: throw ArgumentOutOfRangeError("An event reward of type " + EnumName(item.Type()));
+  }
+}
+
+std::string GetCountedDescription(const IConsumable& item, int count) {
+  switch (item.Type()) {
+    case ConsumableType::SuperCash: return GetShortSuperCashText(item, count);
+    case ConsumableType::SkillPoint: {
+      const auto points = static_cast<std::int64_t>(GetGenericAmount(item, count));
+      return points == 1 ? GetDescription(item) : ScriptLocalization::GetCounted("SkillPointsAmount", points, points);
+    }
+    default: return count > 1 ? Format("{0}x {1}", count, GetDescription(item)) : GetDescription(item);
   }
 }
 

@@ -36,6 +36,8 @@ std::string GetBoostFactor(const IConsumable& boost);
 // The texts of super cash, from what one item pays (its `Amount`).
 // What `count` items pay, without the icon; and that with the words "Super Cash".
 std::string GetMinifiedSuperCashAmount(const IConsumable& superCash, int count = 1);
+// "1.2K Super Cash", with the words in the form that the sum takes.
+std::string GetSuperCashSumText(double amount);
 std::string GetShortSuperCashText(const IConsumable& superCash, int count = 1);
 // "Total", the super cash icon and what `days` deliveries of a daily super cash item come to.
 std::string GetTotalSuperCashDeliveryRibbonText(const IConsumable& daily, int days);
@@ -79,6 +81,9 @@ std::string GetRewardLine(const IConsumable& item, int count, const std::string&
 // What `count` items come to where a reward's text counts them, as the reward popup and the season's tiles do: the
 // super cash or skill points that they pay, and the count for every other kind.
 int GetRewardAmount(const IConsumable& item, int count);
+// What `count` items are, in a few words: the super cash or skill points that they pay in all ("300 Super Cash",
+// "20 Skill Points"), or the description counted ("3x Rare Chest", and no count for one).
+std::string GetCountedDescription(const IConsumable& item, int count);
 
 // The tag of the item's icon inside a text, optionally resized (in percent).
 std::string GetInlineSprite(const IConsumable& item);

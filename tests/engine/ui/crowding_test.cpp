@@ -317,5 +317,38 @@ TEST_F(CrowdingTest, ATextOfTheWorldIsCoveredByTheHandleOfItsWorldAndByABubbleOv
                    expected);
   }
 }
+
+// The rewards of a card say what each is: a picture whose line says nothing beside lines that do is unsaid, while a row
+// of pictures alone, or a line of another kind, leaves nothing to compare.
+TEST_F(CrowdingTest, APictureWhoseLineSaysNothingAmongLinesThatDoIsUnsaid) {
+  const struct {
+    const char* Chest;
+    const char* SecondName;
+    const char* Medal;
+    std::vector<std::string> Expected;
+  } cases[] = {
+      {"Common Chest", "", "One medal", {}},
+      {"", "", "One medal", {"unsaid Ui/Card/Rewards/Text Ui/Card/Rewards/Icon"}},
+      {"", "", "", {}},
+      {"", "Flag", "One medal", {}},
+  };
+  for (const auto& [chest, secondName, medal, expected] : cases) {
+    SCOPED_TRACE(fmt::format("{} {} {}", chest, secondName, medal));
+    const auto line = [](const char* name, const char* text) {
+      return fmt::format(R"(<Node {} size="120 60">
+                              <Image name="Icon" sprite="ui/rounded" size="32" anchor="top" pivot="top"/>
+                              <Label name="Text" font-size="14" anchor="fill" margin="2 34 2 0" text="{}"/>
+                            </Node>)",
+                         *name ? fmt::format("name=\"{}\"", name) : "", text);
+    };
+    ExpectCrowding(fmt::format(R"(<Image name="Card" sprite="ui/rounded" size="400 100" anchor="top-left"
+                                            pivot="top-left" pos="20 -200">
+                                     <Row name="Rewards" anchor="fill" spacing="8">{}{}</Row>
+                                   </Image>)",
+                               line("", medal), line(secondName, chest)),
+                   expected);
+  }
+}
+
 }  // namespace
 }  // namespace lw

@@ -11,6 +11,7 @@
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
 #include "framework/scenes/game_state.h"
+#include "items/consumables/consumable_texts.h"
 #include "localization/script_localization.h"
 #include "ui/widgets/reward_package_view.h"
 
@@ -108,8 +109,7 @@ void ImpossibleMineRewardsController::AddRewardLines(RewardPackageView& package,
   std::vector<std::pair<int, int>> items = mine_.Rewards().GetRewardsForTier(tier).RewardAmountsById;
   for (const auto& [itemId, amount] : items) {
     const std::optional<std::string> sprite = rewards_.GetRewardSprite(itemId);
-    AddLine(package, sprite ? Sprite::Named(*sprite) : Sprite{},
-            rewards_.GetRewardDescriptionText(itemId).value_or(""));
+    AddLine(package, sprite ? Sprite::Named(*sprite) : Sprite{}, RewardText(itemId, amount));
   }
   if (tier == 3 && !identifiers_.IsLastMineOnContinent(mine_.Id())) {
     if (const std::optional<int> next = NextMineId())
@@ -124,6 +124,14 @@ void ImpossibleMineRewardsController::AddLine(RewardPackageView& package, const 
   line.Icon.SetSprite(sprite);
   if (!text.empty()) line.Text.SetText(std::move(text));
   package.AddReward(line.GetNode());
+}
+
+// A named item says its name; any other says what it is and how many, so that a chest or a sum of super cash is more
+// than a picture.
+std::string ImpossibleMineRewardsController::RewardText(int itemId, int amount) const {
+  if (std::optional<std::string> name = rewards_.GetRewardDescriptionText(itemId)) return *std::move(name);
+  const IConsumable* item = rewards_.GetConsumableForRewardId(itemId);
+  return item ? ConsumableTexts::GetCountedDescription(*item, amount) : std::string{};
 }
 
 std::optional<int> ImpossibleMineRewardsController::NextMineId() const {

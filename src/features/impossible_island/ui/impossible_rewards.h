@@ -64,6 +64,7 @@ class ImpossibleMineRewardsController {
   void SetupRewardTier(Node& parent, int tier);
   void AddRewardLines(RewardPackageView& package, int tier);
   void AddLine(RewardPackageView& package, const Sprite& sprite, std::string text);
+  std::string RewardText(int itemId, int amount) const;
   std::optional<int> NextMineId() const;
 
   IImpossibleMineModel& mine_;

@@ -59,8 +59,8 @@ void RateUsWithRewardPanelController::OpenAndPay() {
 
 void RateUsWithRewardPanelController::InitializeView() {
   RateUsWithRewardView& view = Panel();
-  view.RewardText.SetText(
-      Format("<sprite=\"icons/super_cash\"> {0} {1}", config_.SuperCashReward, ScriptLocalization::Get("Super Cash")));
+  view.RewardText.SetText(Format("<sprite=\"icons/super_cash\"> {0} {1}", config_.SuperCashReward,
+                                 ScriptLocalization::GetCounted("Super Cash", config_.SuperCashReward)));
   view.RateButton.OnClick().Subscribe(ViewDisposer(), [this] {
     model_.MarkResponse(true);
     OpenStorePage(config_);

@@ -28,7 +28,7 @@ double CollectibleHudBubbleView::Timing::TextCloseDelay() const {
 
 void CollectibleHudBubbleView::UpdateAnimationText(int amount, int total) {
   if (amount <= 0) return;
-  animationText_.SetText(ScriptLocalization::Get(total > 1 ? "+{0} Chests" : "+{0} Chest", amount));
+  animationText_.SetText(ScriptLocalization::GetCounted(total > 1 ? "+{0} Chests" : "+{0} Chest", amount, amount));
   OpenAnimationText();
 }
 

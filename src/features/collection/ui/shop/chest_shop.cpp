@@ -27,14 +27,19 @@
 namespace lw {
 namespace {
 
+// A number of cards, with the words in the form that the number takes: "5 карт", "10 kártya".
+std::string CountOfCards(int amount, const std::string& singularTerm, const std::string& pluralTerm) {
+  const std::string& term = amount < 2 ? singularTerm : pluralTerm;
+  return Format("{0} {1}", amount, ScriptLocalization::GetCounted(term, amount));
+}
+
 CardRow CardsOfRarity(CollectibleRarity rarity, int amount) {
-  const std::string name = ScriptLocalization::Get(RarityNameTerm(rarity, "CardType", amount < 2 ? "" : "Plural"));
-  return {Format("{0} {1}", amount, name), rarity};
+  return {CountOfCards(amount, RarityNameTerm(rarity, "CardType", ""), RarityNameTerm(rarity, "CardType", "Plural")),
+          rarity};
 }
 
 CardRow RandomCards(int amount) {
-  return {Format("{0} {1}", amount, ScriptLocalization::Get(amount < 2 ? "CardTypeRandom" : "CardTypeRandomPlural")),
-          CollectibleRarity::Common};
+  return {CountOfCards(amount, "CardTypeRandom", "CardTypeRandomPlural"), CollectibleRarity::Common};
 }
 
 // Up to two lines of cards keep the taller rows and button.
@@ -244,7 +249,7 @@ void ChestShopPurchaseConfirmView::Show(const std::string& sprite, const std::st
                                         const CollectionConfig& config) {
   chest_.SetSprite(sprite);
   name_.SetText(name);
-  total_.SetText(Format("{0} {1}", contents.TotalParts, ScriptLocalization::Get("Cards")));
+  total_.SetText(Format("{0} {1}", contents.TotalParts, ScriptLocalization::GetCounted("Cards", contents.TotalParts)));
   contains_.GetNode().SetActive(contents.ContainsTextActive);
   contains_.SetText(ScriptLocalization::Get(contents.ContainsTerm));
   const Color highlight = config.GetColor(contents.HighlightedRarity);
