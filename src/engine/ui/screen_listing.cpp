@@ -208,6 +208,23 @@ class TextWeighing {
            !Trim(text_).empty() && !IsCovered(placements_, index_, whole_.Intersection(placement_.Clip).Center());
   }
 
+  // A text whose two ends show on either side of a button of its own canvas, as a hint under a panel's main button,
+  // is cut in the middle by the panel's own layout. A text under another panel is behind it by design; and so is one
+  // that a button hides whole, as a locked overlay hides what it locks, or at an edge, as a card's action that opens
+  // over the card beside it.
+  void AgainstAButtonOverIt() const {
+    if (IsTurned(placement_.ToScreen) || IsSqueezed(placement_.ToScreen) || seen_.IsEmpty() || Trim(text_).empty())
+      return;
+    const Vec2 middle = whole_.Intersection(placement_.Clip).Center();
+    if (!IsCovered(placements_, index_, middle)) return;
+    const auto* button = dynamic_cast<const Button*>(Pointer::HitTest(middle));
+    const Canvas* canvas = node_.GetInParents<Canvas>();
+    if (!button || !canvas || button->GetNode().GetInParents<Canvas>() != canvas) return;
+    const Rect area = button->GetNode().ScreenRect();
+    if (seen_.Min.X >= area.Min.X || seen_.Max.X <= area.Max.X) return;
+    Add(CrowdedText::Kind::Covered, button->GetNode(), Overlap(seen_, area));
+  }
+
   void AgainstButtons() const {
     for (const auto& button : around_.Buttons) {
       if (Meets(button) && IsSeenAt(*button.Source, seen_))
@@ -402,6 +419,7 @@ std::vector<CrowdedText> ListCrowdedTexts() {
     const auto* label = dynamic_cast<const Label*>(placements[i].Item);
     if (!label || placements[i].Alpha <= 0) continue;
     texts.emplace_back(*label, placements, i, around, crowded);
+    texts.back().AgainstAButtonOverIt();
     if (!texts.back().IsWeighed()) texts.pop_back();
   }
   for (auto text = texts.begin(); text != texts.end(); ++text) {

@@ -318,6 +318,36 @@ TEST_F(CrowdingTest, ATextOfTheWorldIsCoveredByTheHandleOfItsWorldAndByABubbleOv
   }
 }
 
+// A hint whose ends show on either side of its panel's button is cut in the middle; one that the button hides whole,
+// or that a button of another panel lies over, is not.
+TEST_F(CrowdingTest, ATextCutInTheMiddleByAButtonOfItsOwnCanvasIsCovered) {
+  const struct {
+    const char* Hint;
+    bool OtherCanvas;
+    std::vector<std::string> Expected;
+  } cases[] = {
+      {"Tap the chest, please, to open it at last", false, {"covered Ui/Page/Hint Ui/Open"}},
+      {"Tap", false, {}},
+      {"Tap the chest, please, to open it at last", true, {}},
+  };
+  for (const auto& [hint, otherCanvas, expected] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", hint, otherCanvas));
+    const std::string button = R"(<Button name="Open" size="160 60" anchor="top-left" pivot="center" pos="210 -215">
+                                    <Image sprite="ui/rounded" anchor="fill"/>
+                                  </Button>)";
+    ExpectCrowding(
+        fmt::format(R"(<Node anchor="fill">
+                                        <Node name="Page" size="420 40" anchor="top-left" pivot="top-left" pos="0 -200">
+                                          <Label name="Hint" font-size="18" wrap="false" anchor="fill" text="{}"/>
+                                        </Node>
+                                        {}
+                                      </Node>)",
+                    hint,
+                    otherCanvas ? fmt::format(R"(<Canvas name="Other" layer="hud">{}</Canvas>)", button) : button),
+        expected);
+  }
+}
+
 // The rewards of a card say what each is: a picture whose line says nothing beside lines that do is unsaid, while a row
 // of pictures alone, or a line of another kind, leaves nothing to compare.
 TEST_F(CrowdingTest, APictureWhoseLineSaysNothingAmongLinesThatDoIsUnsaid) {

@@ -239,7 +239,7 @@ UpdateInfoController::UpdateInfoController(ViewMaker<UpdateInfoView> createView,
     if (!dynamic_cast<EventSeasonOverviewView*>(event.OpeningPanel) || !model_.ShouldShowUpdateInfo()) return;
     const int points = model_.TakeGainedSeasonPoints();
     if (points < 1) return;
-    Panel().DisplayedText.SetText(ScriptLocalization::Get("MissingPointsBody", points));
+    Panel().DisplayedText.SetText(ScriptLocalization::GetCounted("MissingPointsBody", points, points));
     OpenPanel();
   });
 }
