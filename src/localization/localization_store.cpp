@@ -1,5 +1,7 @@
 #include "localization/localization_store.h"
 
+#include <cctype>
+
 #include "engine/core/content_files.h"
 #include "engine/core/process_wide.h"
 #include "engine/json/config.h"
@@ -23,6 +25,15 @@ std::string LocalizedTimeSuffix(TimeSuffix unit) {
   constexpr Term Marks[] = {ScriptLocalization::Day, ScriptLocalization::Hour, ScriptLocalization::Minute,
                             ScriptLocalization::Second};
   return Marks[static_cast<int>(unit)]();
+}
+
+// "30 min" stays on one line: a number and its unit are read as one, and a line that ends in "30" says nothing.
+std::string TiedToItsNumber(std::string text) {
+  constexpr std::string_view NoBreakSpace = "\u00A0";
+  for (std::size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 1)) {
+    if (at > 0 && std::isdigit(static_cast<unsigned char>(text[at - 1]))) text.replace(at, 1, NoBreakSpace);
+  }
+  return text;
 }
 
 }  // namespace
@@ -113,7 +124,7 @@ void InitialLanguageService::Initialize() {
   }
   NumberFormatter::SetLocalizedSuffixes([](TimeSuffix unit) { return LocalizedTimeSuffix(unit); });
   NumberFormatter::SetLocalizedLoneMinutes(
-      [](std::int64_t minutes) { return ScriptLocalization::LoneMinutes(minutes); });
+      [](std::int64_t minutes) { return TiedToItsNumber(ScriptLocalization::LoneMinutes(minutes)); });
   NumberFormatter::SetLocalizedDecimalMark([] { return ScriptLocalization::Get("DecimalMark"); });
   FontAssetLocalizeService::LoadFontAssets();
 }

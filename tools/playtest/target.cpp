@@ -18,9 +18,12 @@ const PointerTarget* HitAt(Vec2 pixel) {
   return Pointer::HitTest(Stage::Get().GetScreen().FromWindow(pixel));
 }
 
-// The frontmost text that is the wanted one, or else the frontmost that contains it.
+// The frontmost text that is the wanted one, or else the frontmost that contains it. A line break and a space that
+// ties a number to its unit read as any space.
 std::optional<Rect> FindText(const std::string& wanted) {
-  const auto flatten = [](std::string_view text) { return ReplaceAll(Trim(text), "\n", " "); };
+  const auto flatten = [](std::string_view text) {
+    return ReplaceAll(ReplaceAll(Trim(text), "\n", " "), "\u00A0", " ");
+  };
   std::optional<Rect> whole;
   std::optional<Rect> part;
   for (const ListedText& text : ListVisibleTexts()) {

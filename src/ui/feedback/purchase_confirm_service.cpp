@@ -64,7 +64,8 @@ Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmSuperManage
 Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmBuySkillPointWithSuperCash(std::int64_t amount,
                                                                                                 double superCashCost,
                                                                                                 SkillType skillType) {
-  const std::string text = ScriptLocalization::Get("BuySkillpointsFor", amount, UnbrokenPrice(superCashCost, true));
+  const std::string text =
+      ScriptLocalization::GetCounted("BuySkillpointsFor", amount, amount, UnbrokenPrice(superCashCost, true));
   return OpenAfterSuperCashCheck(skillType, GenericPurchaseConfirmPopupVto(text, SkillPointIcon(skillType)),
                                  superCashCost);
 }
@@ -72,7 +73,7 @@ Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmBuySkillPoi
 Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmBuyMissingSkillpointsWithSuperCash(
     std::int64_t amount, double superCashCost, SkillType skillType) {
   const std::string text =
-      ScriptLocalization::Get("BuyMissingSkillpointsFor", amount, UnbrokenPrice(superCashCost, true));
+      ScriptLocalization::GetCounted("BuyMissingSkillpointsFor", amount, amount, UnbrokenPrice(superCashCost, true));
   return OpenWithTracking(skillType, GenericPurchaseConfirmPopupVto(text, SkillPointIcon(skillType)), superCashCost);
 }
 

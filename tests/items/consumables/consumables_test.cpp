@@ -104,7 +104,8 @@ TEST_F(ConsumablesTest, TheItemsKnowTheirKindsNamesAndLines) {
   EXPECT_EQ(Item(23).Name(), "IncomeBoost_5X_30m");
   EXPECT_EQ(Item(101).Name(), "InstantCash_4H");
   EXPECT_EQ(Item(3002).Name(), "SuperCash_500");
-  EXPECT_EQ(Item(1).Description(), "For 30 min, all your mines earn 2x as much.");
+  // A lone number of minutes keeps its unit on its line.
+  EXPECT_EQ(Item(1).Description(), "For 30\u00A0min, all your mines earn 2x as much.");
   EXPECT_EQ(Item(100).Description(), "1h of income");
 
   const auto& lines = Resolve<ItemTransactionLines>();
@@ -161,7 +162,7 @@ TEST_F(ConsumablesTest, EachKindPreviewsAndDescribesItselfBriefly) {
     std::string Simple;
   };
   const std::string clock = InLineStringSpriteService::GetClockIcon();
-  for (const Case& kind : std::vector<Case>{{1, clock + "30 min", "30 min"},
+  for (const Case& kind : std::vector<Case>{{1, clock + "30\u00A0min", "30\u00A0min"},
                                             {100, clock + "1h", "1h"},
                                             {3001, "100 Super Cash", "100 Super Cash"},
                                             {3101, "3x", "0x"},
@@ -180,7 +181,8 @@ TEST_F(ConsumablesTest, EachKindPreviewsAndDescribesItselfBriefly) {
 
 // The texts that take any item choose by its kind; a kind without a duration has none.
 TEST_F(ConsumablesTest, TheTextsOfAnyItemChooseByItsKind) {
-  for (const auto& [id, duration] : std::vector<std::pair<int, std::string>>{{1, "30 min"}, {100, "1h"}, {3001, ""}}) {
+  for (const auto& [id, duration] :
+       std::vector<std::pair<int, std::string>>{{1, "30\u00A0min"}, {100, "1h"}, {3001, ""}}) {
     SCOPED_TRACE(id);
     EXPECT_EQ(ConsumableTexts::GetDurationIfTimed(Item(id)), duration);
   }
@@ -198,9 +200,9 @@ TEST_F(ConsumablesTest, TheTextsOfAnyItemChooseByItsKind) {
 // factor.
 TEST_F(ConsumablesTest, ABoostBesideItsPictureSaysItsFactorAndDuration) {
   const IConsumable& boost = Item(1);
-  EXPECT_EQ(ConsumableTexts::GetCalendarText(boost), "2x 30 min");
-  EXPECT_EQ(ConsumableTexts::GetRewardLine(boost, 1, "<icon>"), "<icon> 2x Boost 30 min");
-  EXPECT_EQ(ConsumableTexts::GetRewardLine(boost, 3, "<icon>"), "<icon> 2x Boost 30 min x3");
+  EXPECT_EQ(ConsumableTexts::GetCalendarText(boost), "2x 30\u00A0min");
+  EXPECT_EQ(ConsumableTexts::GetRewardLine(boost, 1, "<icon>"), "<icon> 2x Boost 30\u00A0min");
+  EXPECT_EQ(ConsumableTexts::GetRewardLine(boost, 3, "<icon>"), "<icon> 2x Boost 30\u00A0min x3");
   EXPECT_EQ(ConsumableTexts::GetRewardLine(Item(100), 2, "<icon>"), "<icon> 2x 1h Instant Cash") << "unchanged";
 }
 
@@ -275,8 +277,8 @@ TEST_F(ConsumablesTest, TheSeasonsTilesAndTheRewardPopupCountWhatTheItemsPay) {
     std::string Tile;
     int Amount;
   } cases[] = {
-      {3110, 1, "30", 30},    {3001, 2, "200", 200}, {3101, 1, "x10", 10},
-      {3102, 3, "x150", 150}, {1, 2, "30 min", 2},   {100, 1, "1h", 1},
+      {3110, 1, "30", 30},    {3001, 2, "200", 200},    {3101, 1, "x10", 10},
+      {3102, 3, "x150", 150}, {1, 2, "30\u00A0min", 2}, {100, 1, "1h", 1},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.Id);
