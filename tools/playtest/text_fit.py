@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Sweeps every screen within reach in one language and fails on each text that runs out of its room: over a button or
 a badge that is not its own, past the picture that it is written on or wider than it, side by side with another text
-with too little gap, smaller than legible, or covered; and on each picture of a list whose line leaves it unexplained.
-English is held to a few pixels; another language to a few pixels beyond what English shows at the same place. The
-gap, the legible size and an unexplained picture are measured against their own floor, and are held to it in every
-language.
+with too little gap, smaller than legible, or covered; on each picture of a list whose line leaves it unexplained; and
+on a word said twice in a row. English is held to a few pixels; another language to a few pixels beyond what English
+shows at the same place. The gap, the legible size, an unexplained picture and a repeated word are measured against
+their own floor, and are held to it in every language.
 
     text_fit.py PLAYTEST LANGUAGE FINDINGS_FOLDER
 
@@ -26,7 +26,7 @@ CROWDED = re.compile(r'^crowded (\S+) (\d+) (\S+) (\S+) (".*")$')
 # A language may reach a few pixels further than English before that shows; a gap or a size has its floor already, and
 # a picture that its line leaves unexplained is wrong by any width.
 SLACK = 4
-NO_SLACK = {"touching", "too-small", "unsaid"}
+NO_SLACK = {"touching", "too-small", "unsaid", "repeated"}
 
 
 def sweep(playtest, language, script, found):

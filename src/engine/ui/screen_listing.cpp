@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <ranges>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/strings.h"
 #include "engine/scene/space.h"
@@ -183,6 +185,25 @@ bool IsSeenAt(const Node& button, const Rect& text) {
   return hit && hit->GetNode().IsWithin(button);
 }
 
+// The words of a text, split at blanks and line breaks, in lower case where they are written in Latin letters.
+std::vector<std::string> WordsOf(std::string_view text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (const char c : text) {
+    if (c == ' ' || c == '\n' || c == '\t') {
+      if (!word.empty()) words.push_back(std::exchange(word, {}));
+      continue;
+    }
+    word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  if (!word.empty()) words.push_back(word);
+  return words;
+}
+
+bool HasLetters(std::string_view word) {
+  return std::ranges::any_of(word, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || (c & 0x80); });
+}
+
 // Weighs one visible text against what surrounds it, and adds what crowds it.
 class TextWeighing {
  public:
@@ -270,6 +291,15 @@ class TextWeighing {
     for (const auto& picture : around_.HudPictures) {
       if (picture.Source->IsWithin(world->GetNode()) && Overlap(seen_, picture.Area) > 0 && IsInSight(picture))
         Add(CrowdedText::Kind::Covered, *picture.Source, Overlap(seen_, picture.Area));
+    }
+  }
+
+  // A word said twice in a row is the seam of two texts put together, as a phrase set into a sentence that already
+  // says its preposition: "in in less than 6h".
+  void AgainstARepeatedWord() const {
+    const std::vector<std::string> words = WordsOf(text_);
+    for (std::size_t i = 1; i < words.size(); ++i) {
+      if (words[i] == words[i - 1] && HasLetters(words[i])) return Add(CrowdedText::Kind::Repeated, node_, 1, 0);
     }
   }
 
@@ -406,6 +436,7 @@ std::string_view NameOf(CrowdedText::Kind kind) {
     case CrowdedText::Kind::TooSmall: return "too-small";
     case CrowdedText::Kind::Covered: return "covered";
     case CrowdedText::Kind::Unsaid: return "unsaid";
+    case CrowdedText::Kind::Repeated: return "repeated";
   }
   return "?";
 }
@@ -428,6 +459,7 @@ std::vector<CrowdedText> ListCrowdedTexts() {
     text->AgainstPlate();
     text->AgainstTheHud();
     text->AgainstLegibleSize();
+    text->AgainstARepeatedWord();
     for (auto before = texts.begin(); before != text; ++before) {
       text->AgainstText(*before);
       before->AgainstTheSignOf(*text);

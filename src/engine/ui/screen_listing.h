@@ -45,9 +45,20 @@ std::vector<ListedButton> ListReachableButtons();
 // side by side with another text, less than the gap apart that keeps the two from reading as one; smaller than can be
 // read; or, being of a world of its own such as the map, covered by the HUD that the world holds, as a drawer's handle,
 // or by a sign or a bubble of the world. Also a text left unsaid: the empty label of a picture's line among lines of
-// the same kind that say what theirs are.
+// the same kind that say what theirs are; and a text that says a word twice in a row.
 struct CrowdedText {
-  enum class Kind { OverButton, OverBadge, OverIcon, PastPlate, TooWide, Touching, TooSmall, Covered, Unsaid };
+  enum class Kind {
+    OverButton,
+    OverBadge,
+    OverIcon,
+    PastPlate,
+    TooWide,
+    Touching,
+    TooSmall,
+    Covered,
+    Unsaid,
+    Repeated
+  };
   Kind Problem = Kind::OverButton;
   std::string Path;
   std::string Text;

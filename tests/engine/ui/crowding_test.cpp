@@ -348,6 +348,27 @@ TEST_F(CrowdingTest, ATextCutInTheMiddleByAButtonOfItsOwnCanvasIsCovered) {
   }
 }
 
+// A phrase set into a sentence that says its preposition already reads "in in"; a number twice is no word.
+TEST_F(CrowdingTest, AWordSaidTwiceInARowIsRepeated) {
+  const struct {
+    const char* Text;
+    std::vector<std::string> Expected;
+  } cases[] = {
+      {"Finish In in less than 6h", {"repeated Ui/Card/Line Ui/Card/Line"}},
+      {"Finish in less than 6h", {}},
+      {"Level 10 10", {}},
+  };
+  for (const auto& [text, expected] : cases) {
+    SCOPED_TRACE(text);
+    ExpectCrowding(fmt::format(R"(<Image name="Card" sprite="ui/rounded" size="400 60" anchor="top-left"
+                                            pivot="top-left" pos="20 -200">
+                                     <Label name="Line" font-size="18" wrap="false" anchor="fill" text="{}"/>
+                                   </Image>)",
+                               text),
+                   expected);
+  }
+}
+
 // The rewards of a card say what each is: a picture whose line says nothing beside lines that do is unsaid, while a row
 // of pictures alone, or a line of another kind, leaves nothing to compare.
 TEST_F(CrowdingTest, APictureWhoseLineSaysNothingAmongLinesThatDoIsUnsaid) {
