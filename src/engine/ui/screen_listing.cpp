@@ -185,18 +185,27 @@ bool IsSeenAt(const Node& button, const Rect& text) {
   return hit && hit->GetNode().IsWithin(button);
 }
 
-// The words of a text, split at blanks and line breaks, in lower case where they are written in Latin letters.
-std::vector<std::string> WordsOf(std::string_view text) {
+// The words of a text, split at blanks and line breaks, in lower case where they are written in Latin letters; each
+// rich-text tag stands between them as a word of its own, "<>".
+std::vector<std::string> WordsAndTagsOf(std::string_view text) {
   std::vector<std::string> words;
   std::string word;
-  for (const char c : text) {
-    if (c == ' ' || c == '\n' || c == '\t') {
-      if (!word.empty()) words.push_back(std::exchange(word, {}));
-      continue;
+  const auto endWord = [&] {
+    if (!word.empty()) words.push_back(std::exchange(word, {}));
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '<' && text.find('>', i) != std::string_view::npos) {
+      endWord();
+      words.emplace_back("<>");
+      i = text.find('>', i);
+    } else if (c == ' ' || c == '\n' || c == '\t') {
+      endWord();
+    } else {
+      word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   }
-  if (!word.empty()) words.push_back(word);
+  endWord();
   return words;
 }
 
@@ -294,12 +303,16 @@ class TextWeighing {
     }
   }
 
-  // A word said twice in a row is the seam of two texts put together, as a phrase set into a sentence that already
-  // says its preposition: "in in less than 6h".
+  // A word said twice on either side of a rich-text tag is the seam of two texts put together, as a highlighted phrase
+  // set into a sentence that already says its preposition: "in <color>in less than 6h". Within one text a word may
+  // well come twice, as German's "die die" or Dutch "je je".
   void AgainstARepeatedWord() const {
-    const std::vector<std::string> words = WordsOf(text_);
-    for (std::size_t i = 1; i < words.size(); ++i) {
-      if (words[i] == words[i - 1] && HasLetters(words[i])) return Add(CrowdedText::Kind::Repeated, node_, 1, 0);
+    const std::vector<std::string> words = WordsAndTagsOf(label_.Text());
+    for (std::size_t i = 0; i + 2 < words.size(); ++i) {
+      std::size_t next = i + 1;
+      while (next < words.size() && words[next] == "<>") ++next;
+      if (next > i + 1 && next < words.size() && words[next] == words[i] && HasLetters(words[i]))
+        return Add(CrowdedText::Kind::Repeated, node_, 1, 0);
     }
   }
 

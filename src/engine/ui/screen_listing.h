@@ -45,7 +45,7 @@ std::vector<ListedButton> ListReachableButtons();
 // side by side with another text, less than the gap apart that keeps the two from reading as one; smaller than can be
 // read; or, being of a world of its own such as the map, covered by the HUD that the world holds, as a drawer's handle,
 // or by a sign or a bubble of the world. Also a text left unsaid: the empty label of a picture's line among lines of
-// the same kind that say what theirs are; and a text that says a word twice in a row.
+// the same kind that say what theirs are; and a text that says a word twice on either side of a rich-text tag.
 struct CrowdedText {
   enum class Kind {
     OverButton,

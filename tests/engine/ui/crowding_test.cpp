@@ -348,15 +348,17 @@ TEST_F(CrowdingTest, ATextCutInTheMiddleByAButtonOfItsOwnCanvasIsCovered) {
   }
 }
 
-// A phrase set into a sentence that says its preposition already reads "in in"; a number twice is no word.
-TEST_F(CrowdingTest, AWordSaidTwiceInARowIsRepeated) {
+// A highlighted phrase set into a sentence that says its preposition already reads "in in"; a word twice within one
+// text, or a number twice, is no seam.
+TEST_F(CrowdingTest, AWordSaidTwiceAcrossATagIsRepeated) {
   const struct {
     const char* Text;
     std::vector<std::string> Expected;
   } cases[] = {
-      {"Finish In in less than 6h", {"repeated Ui/Card/Line Ui/Card/Line"}},
-      {"Finish in less than 6h", {}},
-      {"Level 10 10", {}},
+      {"Finish In <b>in less than 6h</b>", {"repeated Ui/Card/Line Ui/Card/Line"}},
+      {"Finish <b>in less than 6h</b>", {}},
+      {"Schlüssel, die die Minen öffnen", {}},
+      {"Level 10 <b>10</b>", {}},
   };
   for (const auto& [text, expected] : cases) {
     SCOPED_TRACE(text);
