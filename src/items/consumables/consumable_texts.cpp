@@ -63,6 +63,15 @@ std::string TicketName(const IConsumable& item) {
   return ScriptLocalization::Get("MysteryBoostTicket", name);
 }
 
+std::string_view GemTypeTerm(GemType gemType) {
+  switch (gemType) {
+    case GemType::RegularGem: return "GreenGems";
+    case GemType::IceGem: return "BlueGems";
+    case GemType::FireGem: return "RedGems";
+  }
+  throw ArgumentOutOfRangeError("gemType: " + std::to_string(static_cast<int>(gemType)));
+}
+
 [[noreturn]] void Refuse(const char* what, ConsumableType type) {
   throw ArgumentOutOfRangeError(Format("{0} for type {1} has not been defined.", what, EnumName(type)));
 }
@@ -70,16 +79,12 @@ std::string TicketName(const IConsumable& item) {
 }  // namespace
 
 std::string GetLocalizedGemTypeName(GemType gemType) {
-  switch (gemType) {
-    case GemType::RegularGem: return ScriptLocalization::Get("GreenGems");
-    case GemType::IceGem: return ScriptLocalization::Get("BlueGems");
-    case GemType::FireGem: return ScriptLocalization::Get("RedGems");
-  }
-  throw ArgumentOutOfRangeError("gemType: " + std::to_string(static_cast<int>(gemType)));
+  return ScriptLocalization::Get(GemTypeTerm(gemType));
 }
 
 std::string GetGemAmountText(double amount, GemType gemType) {
-  return Format("{0} {1}", NumberFormatter::MinifyFormat(amount), GetLocalizedGemTypeName(gemType));
+  return Format("{0} {1}", NumberFormatter::MinifyFormat(amount),
+                ScriptLocalization::GetCounted(GemTypeTerm(gemType), NumberFormatter::CountAsShown(amount)));
 }
 
 std::string NameOr(const IConsumable& item, const std::string& kindTerm) {
@@ -141,7 +146,7 @@ std::string GetMinifiedSuperCashAmount(const IConsumable& superCash, int count) 
 
 std::string GetSuperCashSumText(double amount) {
   return Format("{0} {1}", NumberFormatter::MinifySuperCash(amount, false),
-                ScriptLocalization::GetCounted("Super Cash", std::llround(amount)));
+                ScriptLocalization::GetCounted("Super Cash", NumberFormatter::CountAsShown(amount, 1e6)));
 }
 
 std::string GetShortSuperCashText(const IConsumable& superCash, int count) {

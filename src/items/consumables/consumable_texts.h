@@ -14,7 +14,7 @@ namespace ConsumableTexts {
 // "Green Gems", "Blue Gems", "Red Gems"; the one name of the gems, which the mainland shows too. Throws
 // ArgumentOutOfRangeError for a value outside the enumeration.
 std::string GetLocalizedGemTypeName(GemType gemType);
-// "1.2K Green Gems".
+// "1.2K Green Gems", in the form that the number takes.
 std::string GetGemAmountText(double amount, GemType gemType);
 // An item's own name (INamedConsumable), or its kind's term for one that has none: "Avatar", "Super Manager".
 std::string NameOr(const IConsumable& item, const std::string& kindTerm);

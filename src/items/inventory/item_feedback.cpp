@@ -88,8 +88,7 @@ void ShopItemFeedbackController::ShowInstantGems(const IConsumableItem& entry) {
   const auto& gems = dynamic_cast<const IInstantGemConsumable&>(entry.Consumable());
   const std::string sprite = sprites_.GetConsumableSprite(entry.Id());
   const double amount = gems.AmountOfGems().Value();
-  Open(sprite, Format("{0} {1}", NumberFormatter::MinifyFormat(amount),
-                      ConsumableTexts::GetLocalizedGemTypeName(gems.GemType())));
+  Open(sprite, ConsumableTexts::GetGemAmountText(amount, gems.GemType()));
   const auto counter =
       static_cast<HudResourceType>(static_cast<int>(HudResourceType::RegularGem) + static_cast<int>(gems.GemType()));
   NextFrame().Subscribe(gemFlight_, [this, sprite, amount, counter] {

@@ -83,6 +83,11 @@ std::string NumberFormatter::MinifyFormat(double amount) {
   return UseScientificNotation() || pastSuffixes ? ToScientificNotation(amount) : Minify(amount);
 }
 
+std::int64_t NumberFormatter::CountAsShown(double amount, double shortenedFrom) {
+  if (!std::isfinite(amount) || std::abs(amount) >= shortenedFrom) return 1000;
+  return std::llround(std::floor(amount));
+}
+
 std::string NumberFormatter::CurrencyMinifyFormat(double amount, std::string_view icon) {
   return std::string(icon) + ' ' + MinifyFormat(amount);
 }

@@ -21,6 +21,10 @@ class NumberFormatter {
  public:
   // Three significant digits and a suffix for each factor of 1000: K, M, B, T, then aa to cz.
   static std::string MinifyFormat(double amount);
+  // The count whose number form (ScriptLocalization::GetCounted) agrees with the amount as a text shows it: whole up
+  // to `shortenedFrom`, and read in thousands, millions and so on from there, which every language counts as it
+  // counts a round thousand ("1.5K самоцветов", never "1.5K самоцвет" for 1,501).
+  static std::int64_t CountAsShown(double amount, double shortenedFrom = 1000);
 
   // The same behind an icon. Without a cash type it is that of the open mine.
   static std::string CurrencyMinifyFormat(double amount, std::string_view icon);

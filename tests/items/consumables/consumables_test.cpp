@@ -2,16 +2,20 @@
 
 #include "currency/super_cash.h"
 #include "engine/core/errors.h"
+#include "engine/platform/preferences_store.h"
 #include "features/collection/collection_interfaces.h"
 #include "framework/events/event_bus.h"
 #include "items/consumables/consumable_texts.h"
 #include "items/consumables/item_pool.h"
 #include "items/consumables/item_transactions.h"
 #include "items/items_events.h"
+#include "localization/languages.h"
+#include "localization/localization_store.h"
 #include "mine/economy/boosts.h"
 #include "mine/economy/cash_model.h"
 #include "support/game_test.h"
 #include "support/recorder.h"
+#include "support/test_support.h"
 #include "utility/text/inline_sprites.h"
 
 namespace lw {
@@ -337,6 +341,30 @@ TEST_F(ConsumablesTest, EachKindDescribesItselfToTheAnalyticsByItsOwnKeys) {
 
   EmptyConsumableConversionStrategy superCash(ConsumableType::SuperCash), again(ConsumableType::SuperCash);
   EXPECT_THROW(ConsumableConversionService(All<IConsumableConversionStrategy>{&superCash, &again}), ArgumentError);
+}
+
+// A sum of gems or of super cash takes the number form of what it shows: a shortened sum is read in thousands.
+TEST(ConsumableTexts, ASumTakesTheFormOfTheNumberAsShown) {
+  const TemporaryFolder folder;
+  PreferencesStore::Get().Open(folder.File("preferences"));
+  struct Case {
+    const char* Code;
+    double Amount;
+    std::string Gems;
+  };
+  const Case Cases[] = {
+      {"ru", 150, "150 зелёных самоцветов"},  {"ru", 3, "3 зелёных самоцвета"},
+      {"ru", 21, "21 зелёный самоцвет"},      {"ru", 1001, "1K зелёных самоцветов"},
+      {"pl", 150, "150 zielonych klejnotów"}, {"en", 1, "1 Green Gem"},
+      {"en", 150, "150 Green Gems"},          {"ja", 150, "150 緑ジェム"},
+  };
+  for (const Case& c : Cases) {
+    LocalizationStore::Get().SetCurrentLanguage(Languages::GetLanguageFromLanguageCode(c.Code));
+    EXPECT_EQ(ConsumableTexts::GetGemAmountText(c.Amount, GemType::RegularGem), c.Gems) << c.Code;
+  }
+  LocalizationStore::Get().SetCurrentLanguage(Languages::GetLanguageFromLanguageCode("ru"));
+  EXPECT_EQ(ConsumableTexts::GetSuperCashSumText(1.5e6), "1.5M суперденег");
+  LocalizationStore::Get().SetCurrentLanguage(Languages::English());
 }
 
 }  // namespace

@@ -302,7 +302,7 @@ std::string MainlandObjectivePanelController::GemDescription() const {
     const double total = selected_->RewardModelContainer().GetTotalGemsForAllObjectives(gem);
     if (total <= 0) continue;
     text += Format("{0}{1} {2}", text.empty() ? "" : "\n", NumberFormatter::GemsMinifyFormat(total, gem),
-                   ScriptLocalization::Get("Gems"));
+                   ScriptLocalization::GetCounted("Gems", NumberFormatter::CountAsShown(total)));
   }
   return text;
 }
