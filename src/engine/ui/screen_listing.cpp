@@ -11,9 +11,12 @@
 #include "engine/core/strings.h"
 #include "engine/scene/space.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/attributes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/element_registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout.h"
 
 namespace lw {
 namespace {
@@ -86,6 +89,14 @@ float Overlap(const Rect& one, const Rect& other) {
   return std::min(common.Width(), common.Height());
 }
 
+// Whether the canvas that draws the node asks the others to keep clear of it (data-keep-clear), as the counters at the
+// top of the screen, which stand over the panels so that prices can be compared with them.
+bool IsKeptClear(const Node& node) {
+  const Canvas* canvas = node.GetInParents<Canvas>();
+  const auto* origin = canvas ? canvas->GetNode().Get<TemplateOrigin>() : nullptr;
+  return origin && Attributes(origin->Element(), "data-").Bool("keep-clear");
+}
+
 // What the crowding check weighs a text against, each with where it is seen on screen.
 struct Surroundings {
   struct Seen {
@@ -103,6 +114,8 @@ struct Surroundings {
   std::vector<Seen> Icons;
   // The pictures of the HUD, as the map's drawers' handles, in the order of drawing.
   std::vector<Seen> HudPictures;
+  // Those of a canvas that the others keep clear of.
+  std::vector<Seen> KeptClear;
   // Where each node that shows a picture draws it.
   std::unordered_map<const Node*, Seen> Pictures;
 
@@ -151,6 +164,7 @@ Surroundings Survey(const std::vector<Placement>& placements) {
           &node, Surroundings::Seen{&node, whole, whole, i, placement.SortingLayer, IsTurned(placement.ToScreen)});
       if (area.IsEmpty()) continue;
       if (placement.SortingLayer == Layer::Hud) around.HudPictures.push_back({&node, area, whole, i, Layer::Hud});
+      if (IsKeptClear(node)) around.KeptClear.push_back({&node, area, whole, i, placement.SortingLayer});
       const bool isBadge = image->GetSprite().Name().find("badge") != std::string::npos;
       (isBadge ? around.Badges : around.Icons).push_back({&node, area, whole, i, placement.SortingLayer});
     }
@@ -183,6 +197,23 @@ bool IsSeenAt(const Node& button, const Rect& text) {
   if (common.IsEmpty()) return false;
   const PointerTarget* hit = Pointer::HitTest(common.Center());
   return hit && hit->GetNode().IsWithin(button);
+}
+
+// The cell of a row or a column that holds the node: the child of the nearest layout group around it, or none.
+const Node* CellOf(const Node& node) {
+  for (const Node* around = &node; around->Parent(); around = around->Parent()) {
+    if (around->Parent()->Get<LayoutGroup>()) return around;
+  }
+  return nullptr;
+}
+
+// Whether each stands in a cell of a layout of one canvas that the other is not within, as two counters of the HUD's
+// rows. What another canvas, as a panel or a popup, draws over a text hides it by design.
+bool AreInOtherCells(const Node& text, const Node& picture) {
+  const Node* textCell = CellOf(text);
+  const Node* pictureCell = CellOf(picture);
+  return textCell && pictureCell && !picture.IsWithin(*textCell) && !text.IsWithin(*pictureCell) &&
+         text.GetInParents<Canvas>() == picture.GetInParents<Canvas>();
 }
 
 // The words of a text, split at blanks and line breaks, in lower case where they are written in Latin letters; each
@@ -274,6 +305,16 @@ class TextWeighing {
     }
   }
 
+  // The cells of a row or a column stand apart: a picture of one drawn over a text of another, as a counter's
+  // tutorial arrow over the name of the counter beneath it, hides what it lies over.
+  void AgainstAnotherCell() const {
+    for (const auto& icon : around_.Icons) {
+      if (icon.Order > index_ && AreInOtherCells(node_, *icon.Source) && Overlap(seen_, icon.Area) > 0 &&
+          IsInSight(icon))
+        Add(CrowdedText::Kind::Covered, *icon.Source, Overlap(seen_, icon.Area));
+    }
+  }
+
   // A mask cuts a text as a plate's edge does. A mask that cuts the text's node, or its plate, shows a list or a tree
   // scrolled along, whose edge cuts whatever passes it; but a text wider than its plate or the window stays cut however
   // far it is scrolled.
@@ -289,6 +330,16 @@ class TextWeighing {
                       : IsWithinMask(plate_->Area) ? plate_->Area.Intersection(placement_.Clip)
                                                    : plate_->Area;
     Add(CrowdedText::Kind::PastPlate, plate_ ? *plate_->Source : node_, Overshoot(drawn_, room));
+  }
+
+  // What another canvas keeps clear of stands over it by design: a text of a panel or popup that one of its pictures
+  // lies over has slipped under it, as a panel's title under the counters' second row. The world scrolls under them.
+  void AgainstWhatIsKeptClear() const {
+    if (IsOfTheWorld() || IsKeptClear(node_)) return;
+    for (const auto& picture : around_.KeptClear) {
+      if (picture.Order > index_ && Overlap(seen_, picture.Area) > 0 && IsInSight(picture))
+        Add(CrowdedText::Kind::Covered, *picture.Source, Overlap(seen_, picture.Area));
+    }
   }
 
   // The main world, the mine, scrolls under the screen's HUD as a list under its edge. But a world of its own, as the
@@ -469,6 +520,8 @@ std::vector<CrowdedText> ListCrowdedTexts() {
   for (auto text = texts.begin(); text != texts.end(); ++text) {
     text->AgainstButtons();
     text->AgainstPictures();
+    text->AgainstAnotherCell();
+    text->AgainstWhatIsKeptClear();
     text->AgainstPlate();
     text->AgainstTheHud();
     text->AgainstLegibleSize();

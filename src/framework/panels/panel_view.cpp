@@ -29,7 +29,8 @@ PanelSize ReadPanelSize(Attributes data) {
 
 BasePanelView::BasePanelView()
     : ShouldCloseOtherPanelsWhenOpen(Data().Bool("closes-others", true)),
-      PublishPanelCloseEvent(Data().Bool("publishes-close", true)) {
+      PublishPanelCloseEvent(Data().Bool("publishes-close", true)),
+      FillsTheScreen(ReadPanelSize(Data()) == PanelSize::Fullscreen) {
   SetActive(false);
 }
 
@@ -112,8 +113,7 @@ const Node& PanelRoot(const BasePanelView& panel) {
 }
 
 bool CoversTheScreen(const BasePanelView& panel) {
-  const auto* framed = dynamic_cast<const PanelView*>(&panel);
-  return framed && framed->PanelSize() == PanelSize::Fullscreen;
+  return panel.FillsTheScreen;
 }
 
 }  // namespace lw

@@ -38,6 +38,8 @@ class BasePanelView : public View {
   // Whether opening this panel closes the others, and whether its controller announces its closing.
   bool ShouldCloseOtherPanelsWhenOpen;
   bool PublishPanelCloseEvent;
+  // Whether it fills the screen (data-size="fullscreen"), framed or drawn whole by its own canvas.
+  bool FillsTheScreen;
   // The back key executes it while this is the panel opened last.
   ReactiveCommand<> BackButtonCallback;
 

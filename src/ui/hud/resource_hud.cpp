@@ -1,6 +1,7 @@
 #include "ui/hud/resource_hud.h"
 
 #include "engine/reactive/timers.h"
+#include "engine/ui/layout.h"
 #include "ui/feedback/particle_events.h"
 
 namespace lw {
@@ -9,6 +10,13 @@ void ResourceHudView::SetBackground(bool twoLines) {
   const float height = Data().Float(twoLines ? "two-lines-height" : "one-line-height");
   Child("Background").SetHeight(height);
   EmptyProgressBarTransform.SetY(-height);
+}
+
+void ResourceHudView::AlignBottomRow(bool right) {
+  auto& row = *ResourceLine(HudRow::BottomRow).Get<LayoutGroup>();
+  LayoutSettings settings = row.Settings();
+  settings.Alignment.X = right ? 1.0f : 0.0f;
+  row.SetSettings(settings);
 }
 
 void ResourceHudView::SetTutorialArrowActive(bool active) {
@@ -64,6 +72,7 @@ void ResourceHudController::Rebuild() {
     }
   }
   view_.ResourceLine(HudRow::BottomRow).SetActive(bottomLineActive);
+  view_.AlignBottomRow(bar.BottomRowAlignedRight);
   view_.SetBackground(bottomLineActive);
   if (toasters) ToastRow(*toasters);
   view_.SetCloseButtonVisible(bar.CloseButtonVisible);

@@ -11,6 +11,8 @@ namespace lw {
 class ResourceHudView final : public View {
  public:
   Node& ResourceLine(HudRow row) const { return Child(EnumName(row)); }
+  // The second row's counters stand from the left, or under the last columns of the first.
+  void AlignBottomRow(bool right);
   // Grows the background when the second row has counters.
   void SetBackground(bool twoLines);
   void SetCloseButtonVisible(bool visible) { CloseButton.GetNode().SetActive(visible); }

@@ -23,10 +23,13 @@ struct ResourceHudBarConfig {
   ResourceBarType BarType = ResourceBarType::Mine;
   bool CloseButtonVisible = true;
   float CellWidth = 0;
+  // A shorter second row stands under the last columns of the first, leaving the first column's space beneath free,
+  // where a tutorial arrow points up at its counter's "+".
+  bool BottomRowAlignedRight = false;
   // In the order shown.
   std::vector<ResourceConfig> ResourceConfigs;
 
-  LW_FIELDS(BarType, CloseButtonVisible, CellWidth, ResourceConfigs)
+  LW_FIELDS(BarType, CloseButtonVisible, CellWidth, BottomRowAlignedRight, ResourceConfigs)
 };
 
 // The look of one kind of resource.
