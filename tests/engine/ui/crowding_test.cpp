@@ -25,6 +25,20 @@ class CrowdingTest : public UiFixture {
     node.Destroy();
     RunFrames();
   }
+
+  // Two settings of an element, and the findings that the element they make gives.
+  struct Settings {
+    const char* First;
+    const char* Second;
+    std::vector<std::string> Expected;
+  };
+  template <class MakeElement>
+  void ExpectEach(const std::vector<Settings>& cases, MakeElement makeElement) {
+    for (const auto& [first, second, expected] : cases) {
+      SCOPED_TRACE(fmt::format("{} {}", first, second));
+      ExpectCrowding(makeElement(first, second), expected);
+    }
+  }
 };
 
 // A line on a card beside its button, a badge on the card's corner: whatever of it runs past its room shows, and
@@ -406,66 +420,52 @@ TEST_F(CrowdingTest, APictureWhoseLineSaysNothingAmongLinesThatDoIsUnsaid) {
 // Two rows of counters: an arrow of the first row's counter that hangs over the name of the one beneath covers it; one
 // that hangs where the row beneath leaves the space free, or within its own counter, hides nothing.
 TEST_F(CrowdingTest, APictureOfOneCellOfALayoutOverATextOfAnotherCoversIt) {
-  const struct {
-    const char* ArrowPos;
-    const char* Align;
-    std::vector<std::string> Expected;
-  } cases[] = {
-      {"-20 -10", "left", {"covered Ui/Hud/Below/Second/Name Ui/Hud/Above/First/Arrow"}},
-      {"-20 -10", "right", {}},
-      {"-20 30", "left", {}},
+  const auto counter = [](const char* name, const std::string& arrow) {
+    return fmt::format(R"(<Image name="{}" sprite="ui/rounded" size="150 50">
+                            <Label name="Name" font-size="16" wrap="false" anchor="fill-top" height="20"
+                                   text="Counter name"/>
+                            {}
+                          </Image>)",
+                       name, arrow);
   };
-  for (const auto& [arrowPos, align, expected] : cases) {
-    SCOPED_TRACE(fmt::format("{} {}", arrowPos, align));
-    const auto counter = [](const char* name, const char* arrow) {
-      return fmt::format(R"(<Image name="{}" sprite="ui/rounded" size="150 50">
-                              <Label name="Name" font-size="16" wrap="false" anchor="fill-top" height="20"
-                                     text="Counter name"/>
-                              {}
-                            </Image>)",
-                         name, arrow);
-    };
-    const std::string arrow = fmt::format(
-        R"(<Image name="Arrow" sprite="ui/rounded" size="24 36" anchor="bottom-right" pivot="top" pos="{}"/>)",
-        arrowPos);
-    // The row beneath is drawn first, so that the arrow lies over it, as the counters' arrows lie over the panels.
-    ExpectCrowding(fmt::format(R"(<Node name="Hud" size="400 120" anchor="top-left" pivot="top-left" pos="10 -100">
-                                     <Row name="Below" anchor="fill-top" pos="0 -60" height="50" spacing="4"
-                                          align="{}">{}</Row>
-                                     <Row name="Above" anchor="fill-top" height="50" spacing="4" align="left">{}{}</Row>
-                                   </Node>)",
-                               align, counter("Second", ""), counter("First", arrow.c_str()), counter("Third", "")),
-                   expected);
-  }
+  // The arrow's place and the row beneath's alignment. The row beneath is drawn first, so that the arrow lies over it,
+  // as the counters' arrows lie over the panels.
+  ExpectEach({{"-20 -10", "left", {"covered Ui/Hud/Below/Second/Name Ui/Hud/Above/First/Arrow"}},
+              {"-20 -10", "right", {}},
+              {"-20 30", "left", {}}},
+             [&counter](const char* arrowPos, const char* align) {
+               const std::string arrow = fmt::format(
+                   R"(<Image name="Arrow" sprite="ui/rounded" size="24 36" anchor="bottom-right" pivot="top"
+                             pos="{}"/>)",
+                   arrowPos);
+               return fmt::format(R"(<Node name="Hud" size="400 120" anchor="top-left" pivot="top-left" pos="10 -100">
+                                       <Row name="Below" anchor="fill-top" pos="0 -60" height="50" spacing="4"
+                                            align="{}">{}</Row>
+                                       <Row name="Above" anchor="fill-top" height="50" spacing="4" align="left">{}{}</Row>
+                                     </Node>)",
+                                  align, counter("Second", ""), counter("First", arrow), counter("Third", ""));
+             });
 }
 
 // The counters at the top stand over the panels, which keep clear of them: a panel's title beneath one is covered,
 // one below them is not, and nothing is kept clear of a bar that does not ask it.
 TEST_F(CrowdingTest, ATextUnderACanvasThatTheOthersKeepClearOfIsCovered) {
-  const struct {
-    const char* TitleY;
-    const char* KeepClear;
-    std::vector<std::string> Expected;
-  } cases[] = {
-      {"-60", "true", {"covered Ui/Panel/Title Ui/Counters/Counter"}},
-      {"-140", "true", {}},
-      {"-60", "false", {}},
-  };
-  for (const auto& [titleY, keepClear, expected] : cases) {
-    SCOPED_TRACE(fmt::format("{} {}", titleY, keepClear));
-    ExpectCrowding(fmt::format(R"(<Node anchor="fill">
-                                     <Node name="Panel" anchor="fill">
-                                       <Label name="Title" font-size="20" wrap="false" anchor="top" pivot="top"
-                                              pos="0 {}" size="300 30" text="Workshop"/>
-                                     </Node>
-                                     <Canvas name="Counters" layer="popup" data-keep-clear="{}">
-                                       <Image name="Counter" sprite="ui/rounded" anchor="top" pivot="top" pos="0 -50"
-                                              size="200 60"/>
-                                     </Canvas>
-                                   </Node>)",
-                               titleY, keepClear),
-                   expected);
-  }
+  // The title's height and whether the counters' canvas asks to be kept clear of.
+  ExpectEach(
+      {{"-60", "true", {"covered Ui/Panel/Title Ui/Counters/Counter"}}, {"-140", "true", {}}, {"-60", "false", {}}},
+      [](const char* titleY, const char* keepClear) {
+        return fmt::format(R"(<Node anchor="fill">
+                                       <Node name="Panel" anchor="fill">
+                                         <Label name="Title" font-size="20" wrap="false" anchor="top" pivot="top"
+                                                pos="0 {}" size="300 30" text="Workshop"/>
+                                       </Node>
+                                       <Canvas name="Counters" layer="popup" data-keep-clear="{}">
+                                         <Image name="Counter" sprite="ui/rounded" anchor="top" pivot="top"
+                                                pos="0 -50" size="200 60"/>
+                                       </Canvas>
+                                     </Node>)",
+                           titleY, keepClear);
+      });
 }
 
 }  // namespace
