@@ -42,10 +42,12 @@ std::int64_t ResidentBytes() {
 class Endurance : public GameTest {
  protected:
   // Pools fill in the first rounds. Two bounded caches, of shaped words and of the latest analytics events, take hours
-  // to fill, hence the tolerance. The heap wavers with what is on screen, so the lows of the last two quarters count.
-  // A long run logs the heap and the resident memory at its start, every `reportEvery` rounds and at its end.
-  void ExpectLevelMemory(int rounds, int reportEvery, const Action& playRound) {
-    const std::int64_t tolerance = std::min(rounds / 4 * 20, 256) * 1024;
+  // to fill, hence a tolerance of `kilobytesPerRound` while they do, up to a quarter of a megabyte: the shaped words,
+  // most of them amounts that change, hold about a megabyte when they start afresh. The heap wavers with what is on
+  // screen, so the lows of the last two quarters count. A long run logs the heap and the resident memory at its start,
+  // every `reportEvery` rounds and at its end.
+  void ExpectLevelMemory(int rounds, int reportEvery, int kilobytesPerRound, const Action& playRound) {
+    const std::int64_t tolerance = std::min(rounds / 4 * kilobytesPerRound, 256) * 1024;
     std::vector<std::int64_t> heap(rounds);
     Report(0);
     for (int round = 0; round < rounds; ++round) {
@@ -109,8 +111,9 @@ class Endurance : public GameTest {
 TEST_F(Endurance, MemoryStaysLevelOverMineSwitches) {
   UseEverything();
   Play("ready");
-  // A report every 50 switches.
-  ExpectLevelMemory(RoundsOr(8), 25, [this] {
+  // A report every 50 switches. Each switch and look around shapes the amounts of a whole mine and its panels anew,
+  // about 9 kB of words in the first rounds.
+  ExpectLevelMemory(RoundsOr(8), 25, 32, [this] {
     for (const int mine : {2, 30}) {
       SwitchTo(mine);
       LookAround();
@@ -124,7 +127,7 @@ TEST_F(Endurance, MemoryStaysLevelWithinOneMine) {
   StageLuckyGames(dataFolder_, 14);
   Play("ready\nwait 1");
   // A report every 60 rounds.
-  ExpectLevelMemory(RoundsOr(8), 60, [this] {
+  ExpectLevelMemory(RoundsOr(8), 60, 20, [this] {
     LookAround();
     Play("tap ActivateAllManagers\ntap ScrollToBottom\nwait 24\ntap ScrollToTop\nwait 24\naway 300");
     CollectIdleCash();

@@ -9,7 +9,7 @@ namespace lw {
 
 // A map in one array, for the look-ups that a frame makes by the thousand: one mostly reads a single cache line, where
 // a map of linked nodes reads two or more. It forgets its keys all at once, or in a rebuild that keeps the rest. A
-// reference to a value holds until the next Add or RemoveIf.
+// reference to a value holds until the next Add or RemoveIf, or while the Adds stay within the room reserved.
 template <class Key, class Value, class Hash>
 class OpenTable {
  public:
@@ -36,6 +36,11 @@ class OpenTable {
   void Clear() {
     slots_.assign(slots_.size(), {});
     count_ = 0;
+  }
+
+  // Takes the slots for `entries` at once, for a table whose bound is known: it then never grows while it fills.
+  void Reserve(std::size_t entries) {
+    while (2 * entries > slots_.size()) Grow();
   }
 
   // Forgets each entry for which `isGone(key, value)` holds.

@@ -28,8 +28,10 @@ namespace {
 constexpr int MaxLayoutRounds = 40;
 
 // Placements refer to what they inherit by its index in a table that lasts from walk to walk. A walk that finds it
-// longer than this starts it afresh, and keeps nothing of the last walk.
-constexpr std::size_t MaxInherited = 4096;
+// longer than this starts it afresh, and keeps nothing of the last walk. The table's room is taken at the start, with a
+// walk's worth to spare, so that the heap does not step up by a few hundred kilobytes at some moment of play.
+constexpr std::size_t MaxInherited = 3072;
+constexpr std::size_t InheritedRoom = 4096;
 
 constexpr std::size_t CacheLine = 64;
 // What placing a node or an item reads lies at the start of it.
@@ -119,6 +121,8 @@ Stage& Stage::Get() {
 }
 
 Stage::Stage() : root_(new Node(*this, nullptr, {})) {
+  inherited_.reserve(InheritedRoom);
+  inheritedIndex_.Reserve(InheritedRoom);
   FrameLoop::Add(frameHooks_, FramePhase::Begin, [this] { PrefetchLastWalk(); });
   FrameLoop::Add(frameHooks_, FramePhase::Start, [this] { RunStarts(); });
   FrameLoop::Add(frameHooks_, FramePhase::Update, [this] { RunUpdates(); });

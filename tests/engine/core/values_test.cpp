@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "engine/core/enum.h"
 #include "engine/core/geometry.h"
@@ -79,6 +80,17 @@ TEST(OpenTable, FindsEveryKeyItWasGiven) {
   EXPECT_EQ(table.Find(7), nullptr);
   EXPECT_EQ(table.Add(7, "seven"), "seven");
   EXPECT_EQ(*table.Find(7), "seven");
+}
+
+TEST(OpenTable, ReservedRoomKeepsItsEntriesInPlaceWhileItFills) {
+  OpenTable<int, int, std::hash<int>> table;
+  table.Add(-1, -1);
+  table.Reserve(1000);
+  const int* first = table.Find(-1);
+  ASSERT_NE(first, nullptr);
+  for (int key = 1; key < 1000; ++key) table.Add(key, key);
+  EXPECT_EQ(table.Find(-1), first);
+  for (int key = 1; key < 1000; ++key) ASSERT_EQ(*table.Find(key), key);
 }
 
 TEST(OpenSet, HoldsEveryKeyItWasGivenUntilCleared) {
