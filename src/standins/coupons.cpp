@@ -1,5 +1,7 @@
 #include "standins/coupons.h"
 
+#include <algorithm>
+
 #include "backend/connections/request_ids.h"
 #include "engine/json/json.h"
 #include "engine/reactive/timers.h"
@@ -30,7 +32,14 @@ void StandInCouponService::Send(IDisposer& owner, const HttpRequest& request,
 }
 
 HttpResponse StandInCouponService::Answer(const HttpRequest& request) {
-  if (request.Url != Url || request.Method != "POST") return {404};
+  if (request.Method != "POST") return {404};
+  if (request.Url == TakenUrl) return ListTaken();
+  if (request.Url == PaidUrl) return MarkPaid(request);
+  if (request.Url != Url) return {404};
+  return Redeem(request);
+}
+
+HttpResponse StandInCouponService::Redeem(const HttpRequest& request) {
   switch (Mode()) {
     case StandInCouponMode::Garbage: return {200, "<html>coupons</html>"};
     case StandInCouponMode::ServerError: return {500, "", "Internal Server Error"};
@@ -54,13 +63,45 @@ HttpResponse StandInCouponService::Answer(const HttpRequest& request) {
   // The codes are this data folder's, that is this player's. The request that took a code is answered as it was then,
   // since that answer may never have arrived; any other is refused, as for a code that the player has redeemed.
   if (const auto taken = codes->find(code); taken != codes->end()) {
-    const bool repeated = !requestId.empty() && taken->second == requestId;
+    const bool repeated = !requestId.empty() && taken->second.Request == requestId;
     return {200, repeated ? Status(1, Amount) : Status(0, 0)};
   }
-  codes->emplace(code, requestId);
+  codes->emplace(code, Redemption{.Request = requestId, .Paid = false});
   // A server that cannot note the code does not give it: it may still be used once the disk has room.
   if (!Take(*codes)) return {200, Status(2, 0)};
   return {200, Status(1, Amount)};
+}
+
+// The codes taken whose grant the game has not said a save holds, whatever the game still knows of them.
+HttpResponse StandInCouponService::ListTaken() const {
+  const std::optional<Taken> codes = TakenCodes();
+  if (!codes) return {503, "", "Service Unavailable"};
+  Json list = Json::Array();
+  for (const auto& [code, taken] : *codes) {
+    if (taken.Paid) continue;
+    list.Append(Json::Object({{"couponCode", code}, {"request", taken.Request}, {"superCashAmount", Amount}}));
+  }
+  return {200, Json::Object({{"taken", std::move(list)}}).ToString()};
+}
+
+HttpResponse StandInCouponService::MarkPaid(const HttpRequest& request) {
+  std::string requestId;
+  try {
+    const Json body = Json::Parse(request.Body);
+    if (const Json* id = body.Find("request"); id && id->IsString()) requestId = id->AsString();
+  } catch (const std::exception&) {
+    return {400};
+  }
+  std::optional<Taken> codes = TakenCodes();
+  if (!codes) return {503, "", "Service Unavailable"};
+  const auto taken = std::ranges::find_if(
+      *codes, [&requestId](const auto& entry) { return !requestId.empty() && entry.second.Request == requestId; });
+  if (taken == codes->end()) return {404};
+  if (taken->second.Paid) return {200, "{}"};
+  taken->second.Paid = true;
+  // Said done only once it is written: otherwise the game says it again at its next start.
+  if (!Take(*codes)) return {503, "", "Service Unavailable"};
+  return {200, "{}"};
 }
 
 auto StandInCouponService::TakenCodes() const -> std::optional<Taken> {
@@ -71,10 +112,12 @@ auto StandInCouponService::TakenCodes() const -> std::optional<Taken> {
     // A code alone was noted before the requests had ids: no request repeats it.
     for (const Json& entry : list.Elements()) {
       if (entry.IsString()) {
-        codes.emplace(entry.AsString(), std::string());
-      } else {
-        codes.emplace(entry.At("Code").AsString(), entry.At("Request").AsString());
+        codes.emplace(entry.AsString(), Redemption{});
+        continue;
       }
+      const Json* paid = entry.Find("Paid");
+      codes.emplace(entry.At("Code").AsString(),
+                    Redemption{.Request = entry.At("Request").AsString(), .Paid = !paid || paid->AsBool()});
     }
   });
   if (read == StandInFileRead::Unreadable) return std::nullopt;
@@ -83,7 +126,9 @@ auto StandInCouponService::TakenCodes() const -> std::optional<Taken> {
 
 bool StandInCouponService::Take(const Taken& codes) {
   Json list = Json::Array();
-  for (const auto& [code, request] : codes) list.Append(Json::Object({{"Code", code}, {"Request", request}}));
+  for (const auto& [code, taken] : codes) {
+    list.Append(Json::Object({{"Code", code}, {"Request", taken.Request}, {"Paid", taken.Paid}}));
+  }
   return ledger_.Write(list.ToString());
 }
 

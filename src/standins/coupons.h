@@ -23,11 +23,15 @@ LW_ENUM(StandInCouponMode, Working, Garbage, ServerError, NegativeAmount, Unveri
 // super cash once to the player of the data folder: the request that took it is answered alike when it comes again
 // (its answer may have been lost), and any other request for it is invalid, as a code that the player redeemed, so
 // that the code pays once whatever the savegame lost. Every other code is invalid. The codes that it has taken, each
-// with the id of the request that took it, are kept in standin_coupons.json; a damaged one is set aside, and one that
-// cannot be read leaves every code unverified. While the network is cut, no request reaches it.
+// with the id of the request that took it and whether the game said that a save holds its grant, are kept in
+// standin_coupons.json; a damaged one is set aside, and one that cannot be read leaves every code unverified. The game
+// asks at local://coupons/taken for the codes taken whose grant no save holds yet, and says at local://coupons/paid
+// {"request": id} that one is held. While the network is cut, no request reaches it.
 class StandInCouponService final : public IHttpClient {
  public:
   static constexpr auto Url = "local://coupons";
+  static constexpr auto TakenUrl = "local://coupons/taken";
+  static constexpr auto PaidUrl = "local://coupons/paid";
   static constexpr auto Code = "GOLDRUSH";
   static constexpr double Amount = 1500;
 
@@ -39,11 +43,23 @@ class StandInCouponService final : public IHttpClient {
   // How it answers from now on, also in later runs: the preference "StandIn.Coupons".
   StandInCouponMode Mode() const;
   void SetMode(StandInCouponMode mode) { mode_.Set(EnumName(mode)); }
+  // As on a full disk: the next `count` writes of the ledger fail.
+  void FailLedgerWrites(int count) { ledger_.FailWrites(count); }
+  int FailingLedgerWrites() const { return ledger_.FailingWrites(); }
 
  private:
   HttpResponse Answer(const HttpRequest& request);
-  // Each code taken, with the id of the request that took it (empty for a code noted before requests had ids).
-  using Taken = std::map<std::string, std::string>;
+  HttpResponse Redeem(const HttpRequest& request);
+  HttpResponse ListTaken() const;
+  HttpResponse MarkPaid(const HttpRequest& request);
+
+  struct Redemption {
+    std::string Request;  // empty for a code noted before requests had ids
+    // Whether the game said that a save holds its grant; a code noted before the game said so counts as paid.
+    bool Paid = true;
+  };
+  // Each code taken, with how it was taken.
+  using Taken = std::map<std::string, Redemption>;
   // None when the ledger cannot be read; a damaged one is set aside, and starts empty.
   std::optional<Taken> TakenCodes() const;
   // False when the ledger could not be written.

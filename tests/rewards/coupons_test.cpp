@@ -113,6 +113,33 @@ TEST_F(GameTest, ACouponWhoseAnswerWasLostPaysOnceAtTheNextStart) {
   Play("ready\nwait 3\nstate /Data/Resources/SuperCash == 1520");
 }
 
+// The game ended after the service took the code, and both files lost the note of its request: the code is paid from
+// the service's record, once, and the service hears that a save holds it. A code that the savegame paid before the
+// service heard so is only told.
+TEST_F(GameTest, ACodeThatTheServiceTookIsPaidOnceWhateverTheSavegameLost) {
+  options_.AllowErrors = true;
+  UseSavegame("daily_reward_today.json");
+  const std::string untold = R"([{"Code":"GOLDRUSH","Request":"lost-note","Paid":false}])";
+  const std::string told = R"([{"Code":"GOLDRUSH","Request":"lost-note","Paid":true}])";
+  for (const bool paidBefore : {false, true}) {
+    Json savegame = Json::Parse(files::Read(dataFolder_.File("savegame.json")));
+    Json gifts = Json::Object({{"CouponCodeBeingRedeemed", 7}, {"CouponRequestId", Json::Array()}});
+    if (paidBefore) gifts.Set("RedeemedCouponCodes", Json::Array({"GOLDRUSH"}));
+    savegame.At("Data").Set("OneTimeGiftSavegame", gifts);
+    for (const char* file : {"savegame.json", "savegame_bkp.json"}) {
+      files::Replace(dataFolder_.File(file), savegame.ToString());
+    }
+    files::Replace(dataFolder_.File("standin_coupons.json"), untold);
+    Play(std::string("ready\nwait 3\n") + (paidBefore ? "" : "see \"Coupon redeemed!\"\n") +
+         "state /Data/Resources/SuperCash == 1520\nwait 1");
+    EXPECT_EQ(files::Read(dataFolder_.File("standin_coupons.json")), told) << paidBefore;
+    EXPECT_EQ(Play("state /Data/OneTimeGiftSavegame/RedeemedCouponCodes"), "[\"GOLDRUSH\"]\n");
+    Restart();
+    Play("ready\nwait 3\nstate /Data/Resources/SuperCash == 1520");
+    Restart();
+  }
+}
+
 // A savegame that lost its list of paid codes, its super cash kept, pays no code twice: the service, which keeps the
 // codes it took, refuses the code typed again, and the panel says that it is not valid.
 TEST_F(GameTest, ACodeTypedAgainAfterTheSavegameLostItsPaidCodesIsRefused) {

@@ -32,6 +32,19 @@ class StandInCoupons : public testing::Test {
     EXPECT_TRUE(answer);
     return answer ? Json::Parse(answer->Body).At("status").AsInt64() : -1;
   }
+  // The answer to a request at `url` with that body.
+  HttpResponse Ask(const char* url, const std::string& body = "{}") {
+    std::optional<HttpResponse> answer;
+    coupons_.Send(owner_, {.Method = "POST", .Url = url, .Body = body},
+                  [&answer](const HttpResponse& response) { answer = response; });
+    RunSeconds(1);
+    EXPECT_TRUE(answer);
+    return answer.value_or(HttpResponse{});
+  }
+  std::string Taken() { return Ask(StandInCouponService::TakenUrl).Body; }
+  int Paid(const std::string& requestId) {
+    return Ask(StandInCouponService::PaidUrl, Json::Object({{"request", requestId}}).ToString()).Status;
+  }
   std::string Ledger() const { return folder_.File("standin_coupons.json"); }
 
   TemporaryFolder folder_;
@@ -48,7 +61,7 @@ TEST_F(StandInCoupons, ACodeIsTakenByOneRequestAlone) {
   EXPECT_EQ(Redeem(StandInCouponService::Code, "first"), 1);
   EXPECT_EQ(Redeem(StandInCouponService::Code, "second"), 0);
   EXPECT_EQ(Redeem(StandInCouponService::Code, ""), 0);
-  EXPECT_EQ(files::Read(Ledger()), R"([{"Code":"GOLDRUSH","Request":"first"}])");
+  EXPECT_EQ(files::Read(Ledger()), R"([{"Code":"GOLDRUSH","Request":"first","Paid":false}])");
   // A ledger that names the code alone, as one written before the requests had ids, takes no request again.
   files::Replace(Ledger(), R"(["GOLDRUSH"])");
   EXPECT_EQ(Redeem(StandInCouponService::Code, ""), 0);
@@ -64,11 +77,40 @@ TEST_F(StandInCoupons, SetADamagedLedgerAside) {
     EXPECT_EQ(Redeem(StandInCouponService::Code), 1) << damaged;
     EXPECT_EQ(Redeem(StandInCouponService::Code), 1) << damaged;
     EXPECT_EQ(Redeem("NUGGET"), 0) << damaged;
-    EXPECT_EQ(files::Read(Ledger()), R"([{"Code":"GOLDRUSH","Request":"request-1"}])") << damaged;
+    EXPECT_EQ(files::Read(Ledger()), R"([{"Code":"GOLDRUSH","Request":"request-1","Paid":false}])") << damaged;
     EXPECT_EQ(log_.Lines.size(), 1u) << damaged;
   }
   EXPECT_EQ(files::Read(Ledger() + ".damaged-1"), "[\"GOLDRUSH\"");
   EXPECT_EQ(files::Read(Ledger() + ".damaged-3"), "[7]");
+}
+
+// The service's record lists each code taken until the game says that a save holds its grant, and a grant is held
+// only once the ledger says so: a write that fails answers 503 and leaves the code listed. A code noted before the
+// game said so counts as held.
+TEST_F(StandInCoupons, ListTheCodesTakenUntilTheirGrantIsHeld) {
+  EXPECT_EQ(Taken(), R"({"taken":[]})");
+  EXPECT_EQ(Redeem(StandInCouponService::Code, "first"), 1);
+  const std::string listed = R"({"taken":[{"couponCode":"GOLDRUSH","request":"first","superCashAmount":1500.0}]})";
+  EXPECT_EQ(Taken(), listed);
+  EXPECT_EQ(Paid("second"), 404);
+  EXPECT_EQ(Paid(""), 404);
+  EXPECT_EQ(Taken(), listed);
+
+  coupons_.FailLedgerWrites(1);
+  EXPECT_EQ(Paid("first"), 503);
+  EXPECT_EQ(Taken(), listed);
+  EXPECT_EQ(Paid("first"), 200);
+  EXPECT_EQ(Taken(), R"({"taken":[]})");
+  EXPECT_EQ(Paid("first"), 200);
+  // The request that took it is still answered alike.
+  EXPECT_EQ(Redeem(StandInCouponService::Code, "first"), 1);
+  EXPECT_EQ(Taken(), R"({"taken":[]})");
+
+  files::Replace(Ledger(), R"([{"Code":"GOLDRUSH","Request":"first"}])");
+  EXPECT_EQ(Taken(), R"({"taken":[]})");
+  files::Remove(Ledger());
+  files::CreateFolder(Ledger());
+  EXPECT_EQ(Ask(StandInCouponService::TakenUrl).Status, 503);
 }
 
 // A ledger that cannot be read at all stays as it is, and no code can be checked.
@@ -87,7 +129,7 @@ TEST_F(StandInCoupons, GiveNoCodeThatTheLedgerCannotNote) {
   EXPECT_FALSE(files::Exists(Ledger()));
   std::filesystem::remove(Ledger() + ".tmp");
   EXPECT_EQ(Redeem(StandInCouponService::Code), 1);
-  EXPECT_EQ(files::Read(Ledger()), R"([{"Code":"GOLDRUSH","Request":"request-1"}])");
+  EXPECT_EQ(files::Read(Ledger()), R"([{"Code":"GOLDRUSH","Request":"request-1","Paid":false}])");
 }
 
 }  // namespace

@@ -118,6 +118,9 @@ class StandInCouponOptions final : public AbstractDebugOptionsContainer {
     AddValue<StandInCouponMode>(
         "StandInCouponMode", [&coupons] { return coupons.Mode(); },
         [&coupons](StandInCouponMode mode) { coupons.SetMode(mode); });
+    AddValue<int>(
+        "FailingLedgerWrites", [&coupons] { return coupons.FailingLedgerWrites(); },
+        [&coupons](int count) { coupons.FailLedgerWrites(count); });
   }
 };
 

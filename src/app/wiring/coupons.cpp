@@ -35,7 +35,7 @@ void WireCoupons(Wiring& wiring) {
   wiring.Create(Phase::Settings, [](Container& game) {
     game.Instantiate<CouponRedeemController>(LazyView<CouponRedeemView>(game, "settings/coupon", GameRoots::Shared));
     game.Instantiate<CouponClaimedController>();
-    game.Resolve<CouponService>().RedeemUnanswered();
+    game.Resolve<CouponService>().Settle();
     game.Resolve<SettingsEntries>().Add(
         {"CouponButton", "SettingsCoupon", "icons/gift", [] { GlobalBus().Publish<OpenCouponPanelEvent>(); }});
   });

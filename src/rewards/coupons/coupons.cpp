@@ -97,12 +97,13 @@ void CouponService::SendWaiting() {
   Send(record_.CouponCodeBeingRedeemed, record_.CouponRequestId);
 }
 
-void CouponService::RedeemUnanswered() {
-  if (record_.CouponCodeBeingRedeemed.empty()) return;
+void CouponService::Settle() {
+  if (record_.CouponCodeBeingRedeemed.empty()) return AskTaken();
   logger_.Info("The coupon code {0} had no answer when the game ended; it is sent again",
                record_.CouponCodeBeingRedeemed);
   // A code noted without its request's id is sent as a new request, which the service refuses if it took the code.
   if (record_.CouponRequestId.empty()) record_.CouponRequestId = Random::NewGuid();
+  asksTakenAfterAnswer_ = true;
   Send(record_.CouponCodeBeingRedeemed, record_.CouponRequestId);
 }
 
@@ -110,24 +111,115 @@ void CouponService::Send(const std::string& code, const std::string& requestId) 
   HttpRequest request{.Method = "POST", .Url = endpoint_, .Body = Json::Object({{"token", code}}).ToString()};
   request.Headers.Set("Content-Type", "application/json");
   request.Headers.Set(RequestIdHeader, requestId);
-  http_.Send(disposer_, request, [this, code](const HttpResponse& response) { Answer(response, code); });
+  http_.Send(disposer_, request,
+             [this, code, requestId](const HttpResponse& response) { Answer(response, code, requestId); });
 }
 
-void CouponService::Answer(const HttpResponse& response, const std::string& code) {
-  if (!response.IsSuccess()) return bus_.Publish(CouponRedeemFailedEvent{CouponValidationStatus::Unverified});
+void CouponService::Answer(const HttpResponse& response, const std::string& code, const std::string& requestId) {
+  if (!response.IsSuccess()) {
+    bus_.Publish(CouponRedeemFailedEvent{CouponValidationStatus::Unverified});
+  } else {
+    CouponRedeemSucceededEvent answer = ReadCouponAnswer(response.Body, mostSuperCash_, &logger_);
+    answer.Code = code;
+    Settle(answer, requestId);
+  }
+  if (std::exchange(asksTakenAfterAnswer_, false)) AskTaken();
+}
+
+void CouponService::Settle(const CouponRedeemSucceededEvent& answer, const std::string& requestId) {
   // Answered: a valid code is paid in the save that clears this.
-  if (record_.CouponCodeBeingRedeemed == code) {
+  if (record_.CouponCodeBeingRedeemed == answer.Code) {
     record_.CouponCodeBeingRedeemed.clear();
     record_.CouponRequestId.clear();
   }
-  CouponRedeemSucceededEvent answer = ReadCouponAnswer(response.Body, mostSuperCash_, &logger_);
-  answer.Code = code;
-  if (answer.Status == CouponValidationStatus::Valid &&
-      std::ranges::find(record_.RedeemedCouponCodes, code) != record_.RedeemedCouponCodes.end()) {
-    logger_.Warning("The coupon service took the code {0} again, which this savegame has paid; it is refused", code);
-    answer = {CouponValidationStatus::Invalid, 0, code};
+  const auto paid = [this, &answer] {
+    return std::ranges::find(record_.RedeemedCouponCodes, answer.Code) != record_.RedeemedCouponCodes.end();
+  };
+  if (answer.Status == CouponValidationStatus::Valid && paid()) {
+    logger_.Warning("The coupon service took the code {0} again, which this savegame has paid; it is refused",
+                    answer.Code);
+    TellHeld(requestId);
+    return bus_.Publish(CouponRedeemSucceededEvent{CouponValidationStatus::Invalid, 0, answer.Code});
   }
   bus_.Publish(answer);
+  if (answer.Status == CouponValidationStatus::Valid && paid()) TellHeld(requestId);
+}
+
+void CouponService::AskTaken() {
+  HttpRequest request{.Method = "POST", .Url = AddressOf("/taken"), .Body = "{}"};
+  request.Headers.Set("Content-Type", "application/json");
+  http_.Send(disposer_, request, [this](const HttpResponse& response) { ReadTaken(response); });
+}
+
+void CouponService::ReadTaken(const HttpResponse& response) {
+  if (!response.IsSuccess()) {
+    return logger_.Info(
+        "The coupon service's record of the codes it took could not be read ({0}); the next start asks "
+        "again",
+        response.Error.empty() ? std::to_string(response.Status) : response.Error);
+  }
+  std::vector<std::pair<CouponRedeemSucceededEvent, std::string>> taken;
+  try {
+    const Json answer = Json::Parse(response.Body);
+    const Json* list = answer.IsObject() ? answer.Find("taken") : nullptr;
+    if (!list || !list->IsArray())
+      return logger_.Warning("The coupon service's record of the codes it took is no list");
+    for (const Json& entry : list->Elements()) {
+      if (taken.size() == MostTakenCodesRead) break;
+      const Json* code = entry.IsObject() ? entry.Find("couponCode") : nullptr;
+      const Json* request = entry.IsObject() ? entry.Find("request") : nullptr;
+      const Json* amount = entry.IsObject() ? entry.Find("superCashAmount") : nullptr;
+      if (!code || !code->IsString() || code->AsString().empty() || !request || !request->IsString() || !amount) {
+        continue;
+      }
+      CouponRedeemSucceededEvent read = ReadCouponAnswer(
+          Json::Object({{"status", 1}, {"superCashAmount", *amount}}).ToString(), mostSuperCash_, &logger_);
+      if (read.Status != CouponValidationStatus::Valid) continue;
+      read.Code = code->AsString();
+      taken.emplace_back(std::move(read), request->AsString());
+    }
+  } catch (const std::exception& error) {
+    return logger_.Warning(error,
+                           "The coupon service's record of the codes it took does not read; the next start "
+                           "asks again");
+  }
+  for (const auto& [answer, requestId] : taken) {
+    if (std::ranges::find(record_.RedeemedCouponCodes, answer.Code) != record_.RedeemedCouponCodes.end()) {
+      TellHeld(requestId);
+      continue;
+    }
+    logger_.Info("The coupon service took the code {0}, which this savegame has not paid; it is paid now", answer.Code);
+    Settle(answer, requestId);
+  }
+}
+
+void CouponService::TellHeld(const std::string& requestId) {
+  if (requestId.empty() || std::ranges::find(paidUntold_, requestId) != paidUntold_.end()) return;
+  paidUntold_.push_back(requestId);
+  TellPaid();
+}
+
+// The service hears of a grant only once a save holds it: a kill before that pays the code again at the next start,
+// from the service's record, as it should, since no file holds the grant.
+void CouponService::TellPaid() {
+  if (paidUntold_.empty()) return;
+  if (!saving_.SaveNow()) {
+    if (tellAgain_.IsDisposed()) {
+      tellAgain_ = Every(
+          disposer_, SaveAgainSeconds, [this] { TellPaid(); }, TimeBase::Unscaled);
+    }
+    return;
+  }
+  tellAgain_.Dispose();
+  for (const std::string& requestId : std::exchange(paidUntold_, {})) {
+    HttpRequest request{
+        .Method = "POST", .Url = AddressOf("/paid"), .Body = Json::Object({{"request", requestId}}).ToString()};
+    request.Headers.Set("Content-Type", "application/json");
+    http_.Send(disposer_, request, [this, requestId](const HttpResponse& response) {
+      // Not heard: the next start finds it in the service's record, and the savegame says that it is paid.
+      if (!response.IsSuccess()) logger_.Info("The coupon service did not hear that request {0} is paid", requestId);
+    });
+  }
 }
 
 void CouponRedeemView::SetWaiting(bool waiting) {
@@ -213,8 +305,8 @@ CouponClaimedController::CouponClaimedController(IPremiumCurrencyUpdater& superC
         record.AddRedeemedCouponCode(answer.Code);  // in the same save as the super cash
         reports.OnTransaction(TransactionSource::RedeemCoupon, {},
                               {lines.CreateSupercashTransactionData(answer.SuperCashAmount)}, std::nullopt);
+        // The service, which published the answer, saves it at once.
         popups.Enqueue(feedbacks.Create(CouponClaimedFeedback{answer.SuperCashAmount}));
-        bus.Publish(SaveSavegameNowCommand{});
       });
 }
 

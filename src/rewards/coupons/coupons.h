@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/container/inject.h"
 #include "engine/ui/controls.h"
@@ -38,9 +40,17 @@ CouponRedeemSucceededEvent ReadCouponAnswer(const std::string& body, double most
 // is saved as being redeemed before it is sent, with a new request id: a game that ends before the answer comes sends
 // it again at its next start with the same id, and the service answers that request as it did the first time. A code
 // typed again is a new request, which the service refuses once it took the code, whatever the savegame lost.
+//
+// The service keeps its own record of the codes it took: once a save holds a code's grant, the game says so at
+// `<address>/paid` {"request": id}, and each start asks at `<address>/taken` for the codes taken whose grant no save
+// is known to hold ({"taken": [{"couponCode", "request", "superCashAmount"}]}). A code listed there that the savegame
+// has not paid is paid then, so that a code the service took is paid once even when both files lost the note of its
+// request; one that the savegame lists as paid is only said to be held.
 class CouponService {
  public:
   static constexpr double SaveAgainSeconds = 10;
+  // The most codes of one answer of the service's record that are read; the rest come at the next start.
+  static constexpr size_t MostTakenCodesRead = 20;
 
   LW_INJECT(CouponService(IHttpClient& http, std::string endpoint, OneTimeGiftSavegame& record, ISavegameSaving& saving,
                           IEventBus& bus, ILogger& logger, IDisposer& disposer));
@@ -49,14 +59,23 @@ class CouponService {
   // written: the code stays noted, and is sent once the savegame is written again, or by the next start that finds
   // the note. Its answer pays as any other.
   [[nodiscard]] bool Redeem(const std::string& code);
-  // Sends again the code whose answer the last run did not get.
-  void RedeemUnanswered();
+  // At the start: sends again the code whose answer the last run did not get, and then asks the service for the codes
+  // it took whose grant no save is known to hold.
+  void Settle();
 
  private:
   void Send(const std::string& code, const std::string& requestId);
   // Sends the code that waited for a save, once one has written the savegame.
   void SendWaiting();
-  void Answer(const HttpResponse& response, const std::string& code);
+  void Answer(const HttpResponse& response, const std::string& code, const std::string& requestId);
+  // Pays a code that the service took, unless the savegame paid it, and says so to the service once a save holds it.
+  void Settle(const CouponRedeemSucceededEvent& answer, const std::string& requestId);
+  void AskTaken();
+  void ReadTaken(const HttpResponse& response);
+  // Tells the service that a save holds the grant of each request noted, once one has written the savegame.
+  void TellPaid();
+  void TellHeld(const std::string& requestId);
+  std::string AddressOf(std::string_view path) const { return endpoint_ + std::string(path); }
 
   IHttpClient& http_;
   OneTimeGiftSavegame& record_;
@@ -68,6 +87,11 @@ class CouponService {
   // A code noted while the savegame could not be written, which goes once it is written again.
   bool waitsForSave_ = false;
   Disposable saveAgain_;
+  // The start asks for the service's record once the code sent again has its answer.
+  bool asksTakenAfterAnswer_ = false;
+  // The requests whose grant is paid and that the service has not yet heard are held by a save.
+  std::vector<std::string> paidUntold_;
+  Disposable tellAgain_;
   // The most that one code may give (content/tables/Misc.csv), so that a wrong answer cannot flood the balance.
   double mostSuperCash_;
 };
@@ -123,7 +147,8 @@ class CouponClaimedFeedbackStrategy final : public FlyingRewardFeedbackStrategy 
   double superCash_;
 };
 
-// Pays a valid coupon once, as its answer comes, notes its code in the savegame with the grant, and saves at once.
+// Pays a valid coupon once, as its answer comes, and notes its code in the savegame with the grant, which the service
+// then saves at once.
 class CouponClaimedController {
  public:
   LW_INJECT(CouponClaimedController(IPremiumCurrencyUpdater& superCash, OneTimeGiftSavegame& record,
