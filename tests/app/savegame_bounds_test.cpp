@@ -29,28 +29,24 @@ std::string JustUnderTheBoundWithAMineMissing() {
   return document.ToString();
 }
 
-// The start adds the missing mine back, and the savegame is then longer than a start would read. It is played, but no
-// save writes it: the file keeps what it was, the player reads why, and the next start plays the same. The cloud cannot
-// take it either, which the log says once a run.
+// The start adds the missing mine back, and mends the text past its bound, so the savegame is far shorter than a start
+// reads: it is played, every save writes it, the player reads of no failure, and the next start plays the same.
 class SavegameBounds : public GameTest {};
 
-TEST_F(SavegameBounds, ASaveThatTheNextStartWouldRefuseKeepsTheFile) {
+TEST_F(SavegameBounds, ASavegameThatGrewPastItsBoundsIsSavedMended) {
   options_.AllowErrors = true;
   const auto logged = std::make_shared<LogLines>();
   QORLogger::Factory().AddLogger(logged);
-  const std::string text = JustUnderTheBoundWithAMineMissing();
-  files::Replace(dataFolder_.File("savegame.json"), text);
+  files::Replace(dataFolder_.File("savegame.json"), JustUnderTheBoundWithAMineMissing());
   const std::string played =
-      "state /Data/Resources/SuperCash == 9007199254740992\nstate /Data/Mines/31/MineNumber == 2";
-  Play("ready\n" + played +
-       "\nwait 40\nback\nwait 3\nsee \"Progress Not Saved\"\n"
-       "see \"Your progress has grown too large to be saved.\"\ntap Ok\nwait 300");
-  EXPECT_EQ(LinesWith(logged->Lines, "longer than the cloud can give back"), 1u);
+      "state /Data/Resources/SuperCash == 9007199254740992\nstate /Data/Mines/31/MineNumber == 2\n"
+      "state /Data/PlayerData/AdditionalData == \"\"";
+  Play("ready\n" + played + "\nwait 40\nback\nwait 3\nno \"Progress Not Saved\"\nwait 300");
+  EXPECT_EQ(LinesWith(logged->Lines, "PlayerData/AdditionalData held a text of"), 1u);
+  EXPECT_EQ(LinesWith(logged->Lines, "that a start reads"), 0u);
   Restart();
-  EXPECT_EQ(files::Read(dataFolder_.File("savegame.json")), text);
-  EXPECT_FALSE(files::Exists(dataFolder_.File("savegame_bkp.json")));
-  EXPECT_GE(LinesWith(logged->Lines, "longer than the 33554432 that a start reads"), 1u);
-
+  EXPECT_LT(files::Read(dataFolder_.File("savegame.json")).size(), size_t{1} << 20);
+  EXPECT_LT(files::Read(dataFolder_.File("savegame_bkp.json")).size(), size_t{1} << 20);
   Play("ready\n" + played);
 }
 

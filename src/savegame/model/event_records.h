@@ -47,6 +47,7 @@ struct EventSavegame {
             TutorialCompletedAfterEventStarted, PurchasedSpecialOfferIds, OffersVisualized, ExtraSecondsPurchased,
             NumberOfContinuesPurchased, ExtraEventTimeOfferDismissed, Difficulty, RewardRotation, EliteBadgeTime,
             InterstitialOfferType, SmallOfferId, BigOfferId, HugeOfferId, DecorationOfferId)
+  static constexpr FieldBound ListBounds[] = {{"PurchasedSpecialOfferIds", 100}};
   static constexpr const char* EntryId = "EventID";
   // The ids are the server's, which the game knows only from its ranking (GiveBackEventIds).
   static constexpr bool EntryIdIsServers = true;
@@ -56,6 +57,7 @@ struct EventSavegame {
 struct EventMinesSavegame {
   std::vector<int> BadgeOrder;  // event ids as the backend ranks them, earlier first
   LW_FIELDS(BadgeOrder)
+  static constexpr FieldBound ListBounds[] = {{"BadgeOrder", 1'000}};
 };
 
 struct Savegame;
@@ -86,12 +88,14 @@ struct EventSeasonSavegame {
   LW_FIELDS(SeasonId, ExperiencePoints, SeenExperiencePoints, CollectedRewards, ShowedInterstitial,
             ShowedSeasonAnnouncementInterstitial, AnnouncementTimestamp, StartTimestamp, EndTimestamp,
             AutoCollectTimestamp, IsPremiumOfferBought)
+  static constexpr FieldBound ListBounds[] = {{"CollectedRewards", 256}};
   static constexpr const char* EntryId = "SeasonId";
 };
 
 struct EventSeasonSystemStateSavegame {
   std::vector<int> UncollectedEventSeasons;
   LW_FIELDS(UncollectedEventSeasons)
+  static constexpr FieldBound ListBounds[] = {{"UncollectedEventSeasons", 200}};
 };
 
 // One window of the lucky wheel.
@@ -106,6 +110,7 @@ struct LuckyWheelSavegame {
   std::vector<int> CollectedMilestones;
   LW_FIELDS(Id, StartTimestamp, EndTimestamp, InterstitialShownTimeStamp, NotificationShownTimeStamp,
             DiscountUsedTimeStamp, SpinCount, CollectedMilestones)
+  static constexpr FieldBound ListBounds[] = {{"CollectedMilestones", 100}};
   static constexpr const char* EntryId = "Id";
 };
 
@@ -120,6 +125,7 @@ struct LuckyDrawSavegame {
   SerializableTimestamp EndTimestamp;
   LW_FIELDS(Id, CollectedRewards, TutorialCompleted, InterstitialShownTimeStamp, NotificationShownTimeStamp,
             StartTimestamp, EndTimestamp)
+  static constexpr FieldBound ListBounds[] = {{"CollectedRewards", 100}};
   static constexpr const char* EntryId = "Id";
 };
 

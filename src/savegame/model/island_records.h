@@ -50,6 +50,7 @@ struct ImpossibleIslandSavegame {
   bool HasActiveImpossibleMine = false;
   std::shared_ptr<ActiveImpossibleMineSavegame> ActiveMine;  // counts only while the flag is set
   LW_FIELDS(IsUnlocked, ImpossibleMines, ImpossibleGates, HasActiveImpossibleMine, ActiveMine)
+  static constexpr FieldBound ListBounds[] = {{"ImpossibleMines", 64}, {"ImpossibleGates", 64}};
 };
 
 }  // namespace lw

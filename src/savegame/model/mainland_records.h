@@ -31,6 +31,7 @@ struct SuperManagerPoolSavegame {
   RecordList<SuperManagerSavegame> Managers;
   RecordList<SuperManagerAssignmentSavegame> Assignments;
   LW_FIELDS(Managers, Assignments)
+  static constexpr FieldBound ListBounds[] = {{"Managers", 256}, {"Assignments", 512}};
 };
 
 struct SuperManagerSaleSavegame {
@@ -42,6 +43,7 @@ struct SuperManagerSaleSavegame {
 struct SuperManagerSalePoolSavegame {
   RecordList<SuperManagerSaleSavegame> Sales;
   LW_FIELDS(Sales)
+  static constexpr FieldBound ListBounds[] = {{"Sales", 256}};
 };
 
 struct SuperMineSystemStateSavegame {
@@ -70,6 +72,7 @@ struct SuperFeatureSavegame {
   LW_FIELDS(HasBoughtMainlandContinent, HasStartedSuperMine, HasCompletedSuperMine, HasEndedSuperMine,
             HasAssignedFirstSuperManager, HasSeenInfoPanel, ShowReengagementBubble, LastEngagedTimestamp,
             ReengagementPanelLastShownTimestamp, CollectedRewardTiers, CollectedRewardsForBlockIds)
+  static constexpr FieldBound ListBounds[] = {{"CollectedRewardTiers", 1'000}, {"CollectedRewardsForBlockIds", 1'000}};
 };
 
 }  // namespace lw

@@ -71,7 +71,7 @@ void MendMineNumbers(MineSavegame& mine, StoredValueRepair& repair) {
   for (auto* area : {&mine.ManagerPool.Corridor, &mine.ManagerPool.Elevator, &mine.ManagerPool.Ground}) {
     const std::string name = fmt::format("{} managers", EnumName(area->Area));
     numbers.AtMostEntries(area->Managers, Limits::MostManagers, name);
-    numbers.AtMostEntries(area->Assignments, Limits::MostManagers, name + "' assignments");
+    numbers.AtMostEntries(area->Assignments, Limits::MostAssignments, name + "' assignments");
     numbers.EachKnown(area->Managers, &ManagerSavegame::EffectState, ManagerSavegame().EffectState,
                       name + "' EffectStates");
   }

@@ -12,8 +12,11 @@ struct MineSavegame;
 struct MineLimits {
   static constexpr int MostMines = 1000;
   static constexpr int MostWorkers = 100;
-  static constexpr int MostManagers = 10'000;
-  static constexpr int MostBoosts = 10'000;
+  // The managers' table holds at most 211 of an area, each hired once a mine; play runs a handful of boosts at once.
+  static constexpr int MostManagers = 224;
+  // One for each place that takes a manager: the shafts, the elevator and the ground.
+  static constexpr int MostAssignments = 64;
+  static constexpr int MostBoosts = 32;
   static constexpr int HighestLevel = 1'000'000;
   // From the game's table of shafts.
   static int MostShafts();

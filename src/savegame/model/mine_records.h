@@ -4,6 +4,7 @@
 
 #include "domain/manager_types.h"
 #include "domain/mine_states.h"
+#include "savegame/model/mine_limits.h"
 #include "savegame/model/record.h"
 
 namespace lw {
@@ -43,6 +44,7 @@ struct TierSavegame {
 
   RecordList<CorridorSavegame> Corridors;
   LW_FIELDS(Corridors)
+  static constexpr FieldBound ListBounds[] = {{"Corridors", 64}};
 };
 
 struct ElevatorSavegame {
@@ -89,6 +91,9 @@ struct ManagerAreaSavegame {
   RecordList<ManagerAssignmentSavegame> Assignments;
   std::vector<int> SoldManagers;
   LW_FIELDS(Area, Managers, Assignments, SoldManagers)
+  static constexpr FieldBound ListBounds[] = {{"Managers", MineLimits::MostManagers},
+                                              {"Assignments", MineLimits::MostAssignments},
+                                              {"SoldManagers", MineLimits::MostManagers}};
 };
 
 struct ManagerPoolSavegame {
@@ -144,6 +149,7 @@ struct BuffSavegame {
 struct BuffCollectionSavegame {
   RecordList<BuffSavegame> Buffs;
   LW_FIELDS(Buffs)
+  static constexpr FieldBound ListBounds[] = {{"Buffs", MineLimits::MostBoosts}};
 };
 
 // One mine, of any kind. The defaults are those of a mine that has just been unlocked.
@@ -182,6 +188,7 @@ struct MineProgressionSavegame {
   int WarehouseLevel = 0;
   std::vector<int> CorridorLevels;
   LW_FIELDS(MineId, ElevatorLevel, WarehouseLevel, CorridorLevels)
+  static constexpr FieldBound ListBounds[] = {{"CorridorLevels", 64}};
   static constexpr const char* EntryId = "MineId";
   static constexpr bool EntryIdIsMineNumber = true;
   static constexpr bool EntryIdIsNormalMine = true;

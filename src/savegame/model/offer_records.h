@@ -17,6 +17,7 @@ struct OfferCalendarSavegame {
   int CalendarId = 0;
   std::vector<int> ConsumedOfferIds;
   LW_FIELDS(CalendarId, ConsumedOfferIds)
+  static constexpr FieldBound ListBounds[] = {{"ConsumedOfferIds", 100}};
 };
 
 struct TargetChestRotationSavegame {
@@ -77,6 +78,7 @@ struct RemoteOfferSavegame {
   RecordList<ConsumablePackageMapping> ConsumablePackages;
   LW_FIELDS(OfferId, StoreId, AssetId, OfferName, LocalizationTerm, ValueFactor, OfferType, IsInstantBuy, ShowAsPopup,
             IsFullscreen, HudPresence, ShopCategory, Priority, OfferEndDate, ConsumablePackages)
+  static constexpr FieldBound ListBounds[] = {{"ConsumablePackages", 100}};
 };
 
 // What the shop and the offers remember.
@@ -127,6 +129,21 @@ struct IapSavegame {
             VisualizedOffers, DailyDeals, LastTimeDailyDealsRefreshed, MysteryRewardSavegameList, TriggerOffers,
             RemoteOffers, ImpossibleMinesOffersBought, GameStartInterstitialOfferRotation,
             GameStartInterstitialLastDisplay, GrantedTransactionIds)
+  static constexpr FieldBound ListBounds[] = {{"CurrentLimitedOfferIds", 100},
+                                              {"ShortTermTempOfferIds", 100},
+                                              {"OffersAlreadyShownAtStartUp", 1'000},
+                                              {"DismissedOfferIds", 1'000},
+                                              {"VisualizedOffers", 1'000},
+                                              {"ImpossibleMinesOffersBought", 1'000},
+                                              {"ScheduledOfferImpressions", 1'000},
+                                              {"TriggerOffers", 1'000},
+                                              {"DailyDeals", 100},
+                                              {"MysteryRewardSavegameList", 100},
+                                              {"AvailableSegmentedOffers", 100},
+                                              {"RemoteOffers", 32},
+                                              {"OfferCalendars", 100},
+                                              {"GrantedTransactionIds", MostGrantedTransactionIds}};
+  static constexpr FieldBound TextBounds[] = {{"GrantedTransactionIds", 128}};
 
   // Adds those of the transaction ids that the list lacks, in their order, in one pass however long both are.
   void AddGrantedTransactions(const std::vector<std::string>& ids);

@@ -44,6 +44,12 @@ struct ResourcesSavegame {
   std::vector<int64_t> DailyRewardSkillPointsCount{0, 0, 0, 0, 0, 0};
   LW_FIELDS(SuperCash, Gems, Keys, MineCashSavegames, WorldSkillpoints, PurchasedSkillPointsCount,
             DailyRewardSkillPointsCount)
+  static constexpr FieldBound ListBounds[] = {{"Gems", 64},
+                                              {"Keys", 64},
+                                              {"MineCashSavegames", 64},
+                                              {"WorldSkillpoints", 16},
+                                              {"PurchasedSkillPointsCount", 16},
+                                              {"DailyRewardSkillPointsCount", 16}};
   // Lists whose entries stand for their place (a continent's), which a damaged entry must not move.
   static constexpr const char* PositionalLists =
       "WorldSkillpoints, PurchasedSkillPointsCount, DailyRewardSkillPointsCount";
@@ -53,6 +59,7 @@ struct StatisticsSavegame {
   std::vector<double> NetWorths{10, 0, 0, 0, 0, 0};  // regular, ice, fire, dawn, dusk, ancient
   int LastPurchasedEventSeasonPass = 0;
   LW_FIELDS(NetWorths, LastPurchasedEventSeasonPass)
+  static constexpr FieldBound ListBounds[] = {{"NetWorths", 16}};
   static constexpr const char* PositionalLists = "NetWorths";
 };
 
@@ -91,6 +98,7 @@ struct SkillTreeSavegame {
   bool SkillBuildingBought = false;
   std::vector<int> SkillBranchesUnlocked;
   LW_FIELDS(SkillBuildingBought, SkillBranchesUnlocked)
+  static constexpr FieldBound ListBounds[] = {{"SkillBranchesUnlocked", 64}};
 };
 
 struct ConsumableSavegame {
@@ -104,6 +112,7 @@ struct ConsumableInventorySavegame {
   RecordList<ConsumableSavegame> Consumables;
   std::vector<int> ConsumableNotifications;  // items whose "new" marker has not been seen
   LW_FIELDS(Consumables, ConsumableNotifications)
+  static constexpr FieldBound ListBounds[] = {{"Consumables", 1'000}, {"ConsumableNotifications", 1'000}};
 };
 
 struct DeliverySavegame {
@@ -116,6 +125,7 @@ struct DeliverySavegame {
 struct DeliveryInventorySavegame {
   RecordList<DeliverySavegame> Deliveries;
   LW_FIELDS(Deliveries)
+  static constexpr FieldBound ListBounds[] = {{"Deliveries", 1'000}};
 };
 
 struct InventorySavegame {
@@ -132,6 +142,8 @@ struct CosmeticSavegame {
   std::vector<int> UnDismissedAvatarNotifications;
   LW_FIELDS(DecorationFeatureUnlocked, DecorationTutorialFinished, ActiveDecoration, UnlockedDecorations,
             UnDismissedAvatarNotifications)
+  static constexpr FieldBound ListBounds[] = {{"UnlockedDecorations", 1'000},
+                                              {"UnDismissedAvatarNotifications", 1'000}};
 };
 
 // An item line of a ticket that is being redeemed.
@@ -145,6 +157,7 @@ struct RedeemingItemTicketSavegame {
   std::string TicketId;
   std::vector<ItemTicketLineSavegame> Items;
   LW_FIELDS(TicketId, Items)
+  static constexpr FieldBound ListBounds[] = {{"Items", 100}};
   static constexpr const char* EntryId = "TicketId";
 };
 
@@ -158,7 +171,9 @@ struct ItemTicketSavegame {
   // The paid ids that are kept, the newest. A ticket is a grant that the server makes to one player, a gift or an
   // amends, a few in a month: 10,000 is more than a player is given in a lifetime. The server lists a ticket only until
   // it is paid, so the oldest ids, which go first, name tickets that no answer lists again.
-  static constexpr size_t MostGrantedTicketIds = 10'000;
+  static constexpr size_t MostGrantedTicketIds = 1'000;
+  static constexpr FieldBound ListBounds[] = {{"Redeeming", 50}, {"GrantedTicketIds", MostGrantedTicketIds}};
+  static constexpr FieldBound TextBounds[] = {{"GrantedTicketIds", 128}};
 };
 
 // Leaves out the oldest paid ticket ids past the most that are kept, and says how many went.
@@ -191,6 +206,8 @@ struct PlayerDataSavegame {
   std::string ServerStateBackendId;
   LW_FIELDS(AssociatedBackendIds, EndTime, AbTestGroup, AbTestType, AdditionalData, AbTestName,
             FirstSessionStartedEventSent, EventSequenceNumber, InstallTime, VersionAtInstall, ServerStateBackendId)
+  static constexpr FieldBound ListBounds[] = {{"AssociatedBackendIds", 100}};
+  static constexpr FieldBound TextBounds[] = {{"AdditionalData", 4096}};
 };
 
 struct NoAdsSavegame {
@@ -219,6 +236,11 @@ struct OneTimeGiftSavegame {
   std::string CouponCodeBeingRedeemed;
   std::string CouponRequestId;
   LW_FIELDS(StaySafeGiftCollected, RedeemedCouponCodes, CouponCodeBeingRedeemed, CouponRequestId)
+  static constexpr FieldBound ListBounds[] = {{"RedeemedCouponCodes", MostRedeemedCouponCodes}};
+  // A code is typed by the player, and the panel sends none longer.
+  static constexpr size_t MostCouponCodeBytes = 64;
+  static constexpr FieldBound TextBounds[] = {{"RedeemedCouponCodes", MostCouponCodeBytes},
+                                              {"CouponCodeBeingRedeemed", MostCouponCodeBytes}};
 
   void AddRedeemedCouponCode(const std::string& code);
 };

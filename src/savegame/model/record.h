@@ -3,12 +3,19 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/json/fields.h"
 #include "savegame/model/serializable_timestamp.h"
 
 namespace lw {
+
+// The bound of one field of a record: the most entries of a list, or the most bytes of a text (list_bounds.h).
+struct FieldBound {
+  std::string_view Field;
+  size_t Most = 0;
+};
 
 // Records in a list are shared and never null: a model keeps its record while the list grows and shrinks.
 template <class Record>

@@ -73,6 +73,9 @@ struct RemoteCustomAttributeSavegame;
 struct Savegame {
   // The format that this program writes, and the newest that it reads.
   static constexpr int CurrentVersion = 166;
+  // The windows of lucky games that the server gave and that have not ended: a handful at a time, since each start
+  // drops those that ended. A list far longer is damage, and each start would wrap every entry of it.
+  static constexpr size_t MostLuckyGameWindows = 100;
 
   // Every record at its defaults, with no id and no mine; SavegameFactory makes a new game.
   Savegame();
@@ -144,6 +147,17 @@ struct Savegame {
             LuckyDrawSavegames, LuckyWheelSavegames, Advertisements, FirstTimeUserExperienceSavegame,
             RemoteCustomAttributeSavegame, OneTimeGiftSavegame, PushSavegame, AbTests, NoAdsSavegame,
             ProgressionSavegames, ItemTickets, PendingServerCalls)
+  static constexpr FieldBound ListBounds[] = {{"Mines", 90},
+                                              {"Events", 200},
+                                              {"EventSeasons", 120},
+                                              {"Skills", 1'000},
+                                              {"Collectibles", 1'000},
+                                              {"Chests", 100},
+                                              {"UnlockedManagerFilters", 16},
+                                              {"LuckyDrawSavegames", MostLuckyGameWindows},
+                                              {"LuckyWheelSavegames", MostLuckyGameWindows},
+                                              {"AbTests", 100},
+                                              {"ProgressionSavegames", 90}};
 };
 
 }  // namespace lw

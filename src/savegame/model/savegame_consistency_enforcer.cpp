@@ -107,16 +107,14 @@ void RepairBalances(Savegame& savegame, ILogger& logger) {
   }
 }
 
-// The windows of lucky games that the server gave and that have not ended: a handful at a time, since each start drops
-// those that ended. A list far longer is damage, and each start would wrap every entry of it.
-constexpr size_t MostLuckyGameWindows = 1000;
+static_assert(ListBoundOf<Savegame>("AbTests") == AbTestDataSavegame::MostKept);
 
 void MendStoredValues(Savegame& savegame, const IMineIdentifierData& identity, ILogger& logger) {
   GiveBackEventIds(savegame.Events, savegame.EventMines->BadgeOrder, logger);
   KeepOneEntryPerIdIn(savegame, logger, identity);
   StoredValueRepair repair(logger);
-  repair.AtMostNewestEntries(savegame.LuckyWheelSavegames, MostLuckyGameWindows, "lucky wheels");
-  repair.AtMostNewestEntries(savegame.LuckyDrawSavegames, MostLuckyGameWindows, "lucky draws");
+  repair.AtMostNewestEntries(savegame.LuckyWheelSavegames, Savegame::MostLuckyGameWindows, "lucky wheels");
+  repair.AtMostNewestEntries(savegame.LuckyDrawSavegames, Savegame::MostLuckyGameWindows, "lucky draws");
   repair.AtMostNewestEntries(savegame.AbTests, AbTestDataSavegame::MostKept, "A/B tests");
   repair.AtMostNewestEntries(savegame.Iaps->GrantedTransactionIds, IapSavegame::MostGrantedTransactionIds,
                              "granted purchases");
@@ -127,7 +125,7 @@ void MendStoredValues(Savegame& savegame, const IMineIdentifierData& identity, I
                    ItemTicketSavegame::MostGrantedTicketIds);
   }
   for (const auto& mine : savegame.Mines) MendMineNumbers(*mine, repair);
-  KeepEveryListWithin(savegame, MostEntriesOfAnyList, logger);
+  KeepEveryListWithin(savegame, logger);
 }
 
 SavegameConsistencyEnforcer::SavegameConsistencyEnforcer(Savegame& savegame, IMineIdentifierData& identity,

@@ -10,6 +10,7 @@ struct CustomAttributeSavegame {
   RemoteCustomAttributeKey Key{};
   T Value{};
   LW_FIELDS(Key, Value)
+  static constexpr FieldBound ListBounds[] = {{"Value", 32}};
 };
 
 using BoolCustomAttributeSavegame = CustomAttributeSavegame<bool>;
@@ -28,6 +29,11 @@ struct RemoteCustomAttributeSavegame {
   RecordList<ArrayCustomAttributeSavegame> ArrayCustomAttributes;
   LW_FIELDS(LastSuperCashBalanceSend, BoolCustomAttributes, IntCustomAttributes, FloatCustomAttributes,
             StringCustomAttributes, ArrayCustomAttributes)
+  static constexpr FieldBound ListBounds[] = {{"BoolCustomAttributes", 64},
+                                              {"IntCustomAttributes", 64},
+                                              {"FloatCustomAttributes", 64},
+                                              {"StringCustomAttributes", 64},
+                                              {"ArrayCustomAttributes", 16}};
 };
 
 struct PushNotificationSavegame {
@@ -41,6 +47,7 @@ struct PushNotificationSavegame {
 struct PushNotificationSystemSavegame {
   RecordList<PushNotificationSavegame> NotificationSavegames;
   LW_FIELDS(NotificationSavegames)
+  static constexpr FieldBound ListBounds[] = {{"NotificationSavegames", 100}};
 };
 
 // A player test that the backend assigned.
@@ -69,6 +76,7 @@ struct AbTestDataSavegame {
   LW_FIELDS(Name, Group, SampleStartDate, SampleEndDate, StartDate, StartImmediately, EndDate, DisableFeatureOnEnd,
             ContainsFeatureData, Feature, FeatureEnabled, FeaturePayload, MainResponse, TargetResponseValue,
             TargetSampleSize, SignificanceCriteria, UpdateNumber, TimeOfArrival)
+  static constexpr FieldBound TextBounds[] = {{"FeaturePayload", 4096}};
   static constexpr const char* EntryId = "Name";
 };
 
@@ -79,11 +87,13 @@ struct PendingServerCallSavegame {
   std::string Function;
   std::string Note;
   LW_FIELDS(Id, Function, Note)
+  static constexpr FieldBound TextBounds[] = {{"Note", 4096}};
 };
 
 struct PendingServerCallsSavegame {
   std::vector<PendingServerCallSavegame> Calls;
   LW_FIELDS(Calls)
+  static constexpr FieldBound ListBounds[] = {{"Calls", 16}};
 };
 
 }  // namespace lw

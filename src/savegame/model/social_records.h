@@ -17,6 +17,7 @@ struct ExpeditionParticipantSavegame {
   std::string AvatarUrl;
   int LastPurchasedEventSeasonPass = 0;
   LW_FIELDS(PlayFabId, Name, AvatarUrl, LastPurchasedEventSeasonPass)
+  static constexpr FieldBound TextBounds[] = {{"AvatarUrl", 2048}};
 };
 
 struct ExpeditionTicketSavegame {
@@ -27,6 +28,7 @@ struct ExpeditionTicketSavegame {
   RecordList<ExpeditionRewardSavegame> Rewards;
   bool IsTutorialTicket = false;
   LW_FIELDS(TicketID, Name, Rarity, Duration, Rewards, IsTutorialTicket)
+  static constexpr FieldBound ListBounds[] = {{"Rewards", 100}};
 };
 
 // A running expedition; durations and discounts are in seconds.
@@ -45,6 +47,7 @@ struct ExpeditionSavegame {
   std::vector<std::string> InvitedFriendPlayFabIds;
   LW_FIELDS(SharedGroupID, RewardsCollected, TotalDuration, LastDiscount, NextDiscount, SecondsRemaining, Participants,
             Attendance, IsOwnExpedition, Rarity, Rewards, InvitedFriendPlayFabIds)
+  static constexpr FieldBound ListBounds[] = {{"Participants", 20}, {"Rewards", 100}, {"InvitedFriendPlayFabIds", 200}};
 };
 
 struct ExpeditionSystemStateSavegame {
@@ -62,6 +65,7 @@ struct ExpeditionSystemStateSavegame {
   LW_FIELDS(ExpeditionTickets, ExpeditionTicketsHash, HasActiveExpedition, ActiveExpedition, HasPressedHudButton,
             SecondsRemainingToReroll, ExpeditionsStartedToday, MaxExpeditionsPerDay, ExpeditionCapResetTime,
             ContinuousSoloExpeditions, ExpeditionFriendInviteIncentiveShown)
+  static constexpr FieldBound ListBounds[] = {{"ExpeditionTickets", 50}};
 };
 
 struct PlayWithFriendsSavegame {
@@ -76,6 +80,7 @@ struct PlayWithFriendsSavegame {
   LW_FIELDS(AmountOfFriends, DisplayNameEditedManually, ExpeditionSystemState, FacebookTermsConditionsAccepted,
             GameStartFriendInvitationIncentiveTime, GameStartFriendInvitationIncentiveShown, LastReferredFriends,
             ClaimedFriendReferralTiers)
+  static constexpr FieldBound ListBounds[] = {{"ClaimedFriendReferralTiers", 100}};
 };
 
 }  // namespace lw

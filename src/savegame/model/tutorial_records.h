@@ -76,6 +76,7 @@ struct PrestigeBubbleNotifier {
 
   std::vector<int> MinePrestigeLevelsShown = std::vector<int>(MineCount);
   LW_FIELDS(MinePrestigeLevelsShown)
+  static constexpr FieldBound ListBounds[] = {{"MinePrestigeLevelsShown", 100}};
   static constexpr const char* PositionalLists = "MinePrestigeLevelsShown";  // a mine's by its place
 };
 

@@ -48,7 +48,7 @@ void RequirePlayableShafts(const RecordList<CorridorSavegame>& corridors) {
 
 void RequirePlayableManagers(const ManagerAreaSavegame& area) {
   RequireWithin("The number of managers", std::ssize(area.Managers), 0, MostManagers);
-  RequireWithin("The number of assignments", std::ssize(area.Assignments), 0, MostManagers);
+  RequireWithin("The number of assignments", std::ssize(area.Assignments), 0, MineLimits::MostAssignments);
   for (const auto& manager : area.Managers) RequireKnown("EffectState", manager->EffectState);
 }
 

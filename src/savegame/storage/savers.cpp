@@ -8,13 +8,16 @@
 #include "framework/events/dispatcher.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/game_events.h"
+#include "savegame/model/list_bounds.h"
 #include "savegame/model/mine_records.h"
+#include "savegame/model/records.h"
 #include "savegame/model/savegame.h"
 #include "savegame/model/savegame_events.h"
 #include "savegame/model/savegame_provider.h"
 #include "savegame/storage/savegame_files.h"
 #include "savegame/storage/savegame_json.h"
 #include "savegame/storage/savegame_logger.h"
+#include "utility/logging/logger.h"
 
 namespace lw {
 namespace {
@@ -65,6 +68,10 @@ void SavegameScheduler::Initialize() {
 bool SavegameScheduler::Save(ISavegameSaver& saver) {
   if (!CanSave()) return false;
   AdjustSaveTimestamps(*savegame_);
+  // The bounds that a start holds hold for each save too, so that no list or text that grew in play, or came from a
+  // server, makes a savegame that cannot be written; within them every savegame is shorter than a start reads.
+  Logger logger("SavegameScheduler");
+  KeepEveryListWithin(*savegame_, logger);
   try {
     saver.Save(*savegame_);
   } catch (const std::exception& error) {

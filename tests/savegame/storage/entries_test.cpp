@@ -182,15 +182,16 @@ TEST_F(DamagedEntries, ANumberOutOfRangeIsMendedInPlace) {
 }
 
 // Lists of any length read in one pass: 40,000 chests of one type are one entry and one line, the paid tickets keep
-// their newest 10,000 ids, the lucky wheels their newest 1,000 windows, the granted purchases and the paid coupon
-// codes their newest 1,000, and any other list its newest 10,000 entries.
+// their newest 1,000 ids, the lucky wheels their newest 100 windows, the granted purchases and the paid coupon codes
+// their newest 1,000, and any other list the newest entries of its bound; a text past its bound takes its default in a
+// field, and is left out of a list.
 TEST_F(DamagedEntries, LongListsAreMendedWithOneLineEach) {
   Json document = DistinctBalances();
   Json& chests = *document.FindPointer("/Data/Chests");
   const size_t types = chests.Size();
   for (int copy = 0; copy < 40'000; ++copy) chests.Append(Json::Object({{"Type", 0}, {"Amount", 1}}));
   Json paid = Json::Array();
-  for (int id = 0; id < 10'050; ++id) paid.Append("ticket-" + std::to_string(id));
+  for (int id = 0; id < 1'050; ++id) paid.Append("ticket-" + std::to_string(id));
   document.FindPointer("/Data/ItemTickets")->Set("GrantedTicketIds", std::move(paid));
   const auto ids = [](const char* prefix) {
     Json list = Json::Array();
@@ -198,36 +199,45 @@ TEST_F(DamagedEntries, LongListsAreMendedWithOneLineEach) {
     return list;
   };
   document.FindPointer("/Data/Iaps")->Set("GrantedTransactionIds", ids("T-"));
+  document.FindPointer("/Data/PlayerData")->Set("AssociatedBackendIds", Json::Array({"A1", std::string(257, 'b')}));
+  document.FindPointer("/Data/PlayerData")->Set("AdditionalData", std::string(4097, 'x'));
+  document.FindPointer("/Data/PlayerData")->Set("AbTestName", std::string(256, 'n'));
   document.FindPointer("/Data/OneTimeGiftSavegame")->Set("RedeemedCouponCodes", ids("CODE"));
   Json dismissed = Json::Array();
-  for (int id = 0; id < 10'020; ++id) dismissed.Append(id);
+  for (int id = 0; id < 1'020; ++id) dismissed.Append(id);
   document.FindPointer("/Data/Iaps")->Set("DismissedOfferIds", std::move(dismissed));
   Json& wheels = *document.FindPointer("/Data/LuckyWheelSavegames");
   const Json wheel = wheels.At(size_t{0});
-  for (int id = 2; id <= 1'005; ++id) {
+  for (int id = 2; id <= 105; ++id) {
     Json another = wheel;
     another.Set("Id", id);
     wheels.Append(std::move(another));
   }
   const Savegame& savegame = StartFrom(document);
   EXPECT_EQ(savegame.Chests.size(), types);
-  EXPECT_EQ(savegame.ItemTickets->GrantedTicketIds.size(), 10'000u);
+  EXPECT_EQ(savegame.ItemTickets->GrantedTicketIds.size(), 1'000u);
   EXPECT_EQ(savegame.ItemTickets->GrantedTicketIds.front(), "ticket-50");
-  EXPECT_EQ(savegame.LuckyWheelSavegames.size(), 1'000u);
-  EXPECT_EQ(savegame.LuckyWheelSavegames.back()->Id, 1'005);
+  EXPECT_EQ(savegame.LuckyWheelSavegames.size(), 100u);
+  EXPECT_EQ(savegame.LuckyWheelSavegames.back()->Id, 105);
   for (const auto& [kept, newest] : {std::pair{&savegame.Iaps->GrantedTransactionIds, "T-50"},
                                      std::pair{&savegame.OneTimeGiftSavegame->RedeemedCouponCodes, "CODE50"}}) {
     EXPECT_EQ(kept->size(), 1'000u);
     EXPECT_EQ(kept->front(), newest);
   }
-  EXPECT_EQ(savegame.Iaps->DismissedOfferIds.size(), 10'000u);
+  EXPECT_EQ(savegame.Iaps->DismissedOfferIds.size(), 1'000u);
+  EXPECT_EQ(savegame.PlayerData->AdditionalData, "");
+  EXPECT_EQ(savegame.PlayerData->AbTestName, std::string(256, 'n'));
+  EXPECT_EQ(savegame.PlayerData->AssociatedBackendIds, std::vector<std::string>{"A1"});
   EXPECT_EQ(savegame.Iaps->DismissedOfferIds.front(), 20);
   EXPECT_EQ(LinesWith("Chests held 40000 entries of an id that an entry before it holds"), 1u) << Log();
-  EXPECT_EQ(LinesWith("paid item tickets were 50 more than the 10000 kept"), 1u) << Log();
-  EXPECT_EQ(LinesWith("lucky wheels held 1005 entries; the 5 oldest are left out"), 1u) << Log();
+  EXPECT_EQ(LinesWith("paid item tickets were 50 more than the 1000 kept"), 1u) << Log();
+  EXPECT_EQ(LinesWith("lucky wheels held 1005 entries; the 5 oldest are left out"), 0u) << Log();
+  EXPECT_EQ(LinesWith("lucky wheels held 105 entries; the 5 oldest are left out"), 1u) << Log();
   EXPECT_EQ(LinesWith("granted purchases held 1050 entries; the 50 oldest are left out"), 1u) << Log();
+  EXPECT_EQ(LinesWith("PlayerData/AssociatedBackendIds held 1 texts past their bound of 256 bytes"), 1u) << Log();
+  EXPECT_EQ(LinesWith("PlayerData/AdditionalData held a text of 4097 bytes, past its bound of 4096"), 1u) << Log();
   EXPECT_EQ(LinesWith("redeemed coupon codes held 1050 entries; the 50 oldest are left out"), 1u) << Log();
-  EXPECT_EQ(LinesWith("Iaps/DismissedOfferIds held 10020 entries; the 20 oldest are left out"), 1u) << Log();
+  EXPECT_EQ(LinesWith("Iaps/DismissedOfferIds held 1020 entries; the 20 oldest are left out"), 1u) << Log();
 }
 
 // A list whose every entry lost a field logs a few lines, and one with the count of the rest; each loss still counts.

@@ -4,10 +4,13 @@
 #include "engine/platform/preferences_store.h"
 #include "engine/runtime/app_events.h"
 #include "framework/events/game_events.h"
+#include "savegame/model/list_bounds.h"
+#include "savegame/model/offer_records.h"
 #include "savegame/model/savegame_events.h"
 #include "savegame/model/savegame_factory.h"
 #include "savegame/model/savegame_interfaces.h"
 #include "savegame/storage/savegame_files.h"
+#include "savegame/storage/savegame_logger.h"
 #include "savegame/storage/storage_fixture.h"
 
 namespace lw {
@@ -138,8 +141,8 @@ TEST_F(SavegameSaving, AFailingSaveSaysSoOnceAndKeepsTryingUntilBothFilesAreWrit
   EXPECT_EQ(diagnostics_->Errors.size(), 2u);
 }
 
-// A savegame that has grown longer than a start reads is not written, and the files keep the last save that reads.
-// The player hears why; a save that fits again succeeds.
+// A text longer than a start reads is not written, and the file keeps the last save that reads. No savegame comes to
+// that: each save holds the bounds of every list and text first, so one that grew past them in play is saved mended.
 TEST_F(SavegameSaving, ASavegameLongerThanAStartReadsKeepsTheLastSave) {
   Start();
   FinishGameScene();
@@ -149,19 +152,20 @@ TEST_F(SavegameSaving, ASavegameLongerThanAStartReadsKeepsTheLastSave) {
   ISavegameSaving& saving = project_->Resolve<ISavegameSaving>();
   ASSERT_TRUE(saving.SaveNow());
   const auto before = Stored(Local);
-  const auto backupBefore = Stored(Backup);
-
-  Current().PlayerData->AdditionalData = std::string(MaxSavegameSize, 'x');
-  EXPECT_FALSE(saving.SaveNow());
+  EXPECT_THROW(project_->Resolve<ISavegameFileWriter>().WriteJsonFile(std::string(MaxSavegameSize + 1, 'x')),
+               SavegameTooLargeError);
   EXPECT_EQ(Stored(Local), before);
-  EXPECT_EQ(Stored(Backup), backupBefore);
-  EXPECT_EQ(tooLarge, std::vector<bool>{true});
-  EXPECT_EQ(diagnostics_->Errors, std::vector<std::string>{"Error while writing savegame to file"});
   EXPECT_FALSE(files::Exists(folder_.File("savegame.json.tmp")));
 
-  Current().PlayerData->AdditionalData = std::string(MaxSavegameSize / 2, 'x');
+  Current().PlayerData->AdditionalData = std::string(MaxSavegameSize, 'x');
+  Current().Iaps->DismissedOfferIds.assign(MaxSavegameSize / 4, 7);
   EXPECT_TRUE(saving.SaveNow());
+  EXPECT_EQ(Current().PlayerData->AdditionalData, "");
+  EXPECT_EQ(Current().Iaps->DismissedOfferIds.size(), ListBoundOf<IapSavegame>("DismissedOfferIds"));
   EXPECT_EQ(Stored(Local), TextOf(Current()));
+  EXPECT_EQ(Stored(Backup), TextOf(Current()));
+  EXPECT_TRUE(tooLarge.empty());
+  EXPECT_TRUE(diagnostics_->Errors.empty());
 }
 
 TEST_F(SavegameSaving, ARetryThatSucceedsIsASuccess) {
