@@ -140,6 +140,15 @@ TEST_F(GameTest, ACodeThatTheServiceTookIsPaidOnceWhateverTheSavegameLost) {
   }
 }
 
+// A code longer than any that the savegame keeps is not sent: it is not valid.
+TEST_F(GameTest, ACodeLongerThanAnyIsNotSent) {
+  UseSavegame("daily_reward_today.json");
+  Play("ready\nwait 1\ntap SettingsButton\nwait 1\ntap \"Redeem a code\"\nwait 1\ntap InputField\ntype \"" +
+       std::string(65, 'G') + "\"\ntap ClaimButton\nwait 2\nsee \"That code is not valid.\"");
+  EXPECT_FALSE(files::Exists(dataFolder_.File("standin_coupons.json")));
+  EXPECT_EQ(Play("state /Data/OneTimeGiftSavegame/CouponCodeBeingRedeemed"), "\"\"\n");
+}
+
 // A savegame that lost its list of paid codes, its super cash kept, pays no code twice: the service, which keeps the
 // codes it took, refuses the code typed again, and the panel says that it is not valid.
 TEST_F(GameTest, ACodeTypedAgainAfterTheSavegameLostItsPaidCodesIsRefused) {

@@ -264,7 +264,10 @@ void CouponRedeemController::InitializeView() {
 
 void CouponRedeemController::Claim() {
   const std::string code = Panel().InputField.Text().Value();
-  if (code.empty()) return Panel().ShowError(ScriptLocalization::Get("InvalidCode"));
+  // No code is longer than the savegame keeps one; such a text is not sent.
+  if (code.empty() || code.size() > OneTimeGiftSavegame::MostCouponCodeBytes) {
+    return Panel().ShowError(ScriptLocalization::Get("InvalidCode"));
+  }
   Panel().InvalidText.SetText({});
   if (!service_.Redeem(code)) return Panel().ShowError(ScriptLocalization::Get("CodeSentOnceSaved"));
   Panel().SetWaiting(true);
