@@ -11,6 +11,7 @@
 #include "savegame/model/player_records.h"
 #include "savegame/model/savegame.h"
 #include "savegame/model/savegame_provider.h"
+#include "savegame/model/service_records.h"
 #include "savegame/storage/cloud_copy_hold.h"
 #include "savegame/storage/savegame_files.h"
 #include "standins/backend/standin_backend.h"
@@ -149,14 +150,26 @@ TEST_F(CloudSaveTest, AnUploadThatTheServerSpoilsIsLoggedButALostConnectionIsNot
 }
 
 // A change of mine or a reload takes the panel down with its level; the question stands, and comes again.
-// A savegame that the cloud could not give back whole stays on the device: the cloud keeps the last copy it can.
+// A savegame that the cloud could not give back whole stays on the device: the cloud keeps the last copy it can. The
+// savegame's own bounds allow one far longer: here its A/B tests and paid tickets, each text a run of escapes.
 TEST_F(CloudSaveTest, ASavegameLongerThanTheCloudCanGiveBackIsNotUploaded) {
   Connect();
   ASSERT_TRUE(Resolve<CloudSaveSynchronizer>().HasAuthority());
   Wait(CloudSaveSynchronizer::UploadSeconds + 1);
   const std::string uploaded = CloudSavegameNow();
-  std::vector<std::string>& ids = Resolve<ISavegameProvider>().Current().ItemTickets->GrantedTicketIds;
-  for (int id = 0; id < 400'000; ++id) ids.push_back("a-ticket-" + std::to_string(id));
+  Savegame& savegame = Resolve<ISavegameProvider>().Current();
+  const std::string escapes(256, '\x01');
+  savegame.AbTests.clear();
+  for (size_t test = 0; test < AbTestDataSavegame::MostKept; ++test) {
+    AddRecord(savegame.AbTests, AbTestDataSavegame{.Name = escapes,
+                                                   .Group = escapes,
+                                                   .FeaturePayload = std::string(4096, '\x01'),
+                                                   .MainResponse = escapes,
+                                                   .TargetResponseValue = escapes,
+                                                   .TargetSampleSize = escapes,
+                                                   .SignificanceCriteria = escapes});
+  }
+  savegame.ItemTickets->GrantedTicketIds.assign(ItemTicketSavegame::MostGrantedTicketIds, std::string(128, '\x01'));
   auto log = std::make_shared<LogLines>();
   QORLogger::Factory().AddLogger(log);
   Wait(CloudSaveSynchronizer::UploadSeconds + 1);
