@@ -169,8 +169,8 @@ struct ItemTicketSavegame {
   LW_FIELDS(Redeeming, GrantedTicketIds)
 
   // The paid ids that are kept, the newest. A ticket is a grant that the server makes to one player, a gift or an
-  // amends, a few in a month: 10,000 is more than a player is given in a lifetime. The server lists a ticket only until
-  // it is paid, so the oldest ids, which go first, name tickets that no answer lists again.
+  // amends, a few in a month: 1,000 is decades of them. The server lists a ticket only until it is paid, so the oldest
+  // ids, which go first, name tickets that no answer lists again.
   static constexpr size_t MostGrantedTicketIds = 1'000;
   static constexpr FieldBound ListBounds[] = {{"Redeeming", 50}, {"GrantedTicketIds", MostGrantedTicketIds}};
   static constexpr FieldBound TextBounds[] = {{"GrantedTicketIds", 128}};

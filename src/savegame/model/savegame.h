@@ -147,6 +147,9 @@ struct Savegame {
             LuckyDrawSavegames, LuckyWheelSavegames, Advertisements, FirstTimeUserExperienceSavegame,
             RemoteCustomAttributeSavegame, OneTimeGiftSavegame, PushSavegame, AbTests, NoAdsSavegame,
             ProgressionSavegames, ItemTickets, PendingServerCalls)
+  // The mines' table holds 87, the skill tree and the cards under a hundred; events come weekly and seasons monthly, so
+  // the oldest of them that a long list drops are years old. Together with the bounds of every record below, these keep
+  // the longest savegame under the length that a start reads.
   static constexpr FieldBound ListBounds[] = {{"Mines", 90},
                                               {"Events", 200},
                                               {"EventSeasons", 120},
