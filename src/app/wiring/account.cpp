@@ -23,6 +23,7 @@ void BindAccounts(Container& project) {
   project.BindSingle<BackendIdOfLogin>().NonLazy();
   project.BindSingle<LoginSwitchedTracker>().NonLazy();
   project.BindSingle<LoginFlow>();
+  project.BindSingle<PlatformAccountLink>();
 }
 
 void BindCloudSave(Container& project) {
@@ -51,7 +52,10 @@ void WireAccount(Wiring& wiring) {
   wiring.Bind(Phase::Savegame, [](Container& savegame) { savegame.BindSingle<ServerStateMigration>(); });
   wiring.Create(Phase::Savegame, [](Container& savegame) { savegame.Resolve<ServerStateMigration>(); });
   // The player has consented by now.
-  wiring.Create(Phase::Init, [](Container& project) { project.Resolve<LoginFlow>().Start(); });
+  wiring.Create(Phase::Init, [](Container& project) {
+    project.Resolve<LoginFlow>().Start();
+    project.Resolve<PlatformAccountLink>().Start();
+  });
 
   wiring.Bind(Phase::Persistence, [](Container& game) { game.BindSingle<SettingsAccountArea>(); });
   wiring.Bind(Phase::GeneralViews, [](Container& game) {

@@ -459,7 +459,9 @@ bool StandInBackend::Save() {
 }
 
 bool StandInBackend::Store(StandInFile& file, std::string_view text) {
-  if (failingWrites_ > 0) {
+  if (writesBeforeFailing_ > 0) {
+    --writesBeforeFailing_;
+  } else if (failingWrites_ > 0) {
     --failingWrites_;
     file.FailWrites(1);
   }

@@ -162,8 +162,12 @@ class StandInBackend final : public IHttpClient {
   StandInBackendMode Mode() const;
   void SetMode(StandInBackendMode mode) { mode_.Set(EnumName(mode)); }
 
-  // As on a full disk: the next `count` writes of the state fail. For the developer tools.
-  void FailStateWrites(int count) { failingWrites_ = count > 0 ? count : 0; }
+  // As on a full disk: the next `count` writes of the state fail, once `after` more have succeeded. For the developer
+  // tools, and for a test that fails one write at each step of a journey.
+  void FailStateWrites(int count, int after = 0) {
+    failingWrites_ = count > 0 ? count : 0;
+    writesBeforeFailing_ = after > 0 ? after : 0;
+  }
   int FailingStateWrites() const { return failingWrites_; }
 
   void Send(IDisposer& owner, const HttpRequest& request, Callback<void(const HttpResponse&)> done) override;
@@ -244,6 +248,7 @@ class StandInBackend final : public IHttpClient {
   StandInFile file_;
   StandInFile scheduleFile_;
   int failingWrites_ = 0;
+  int writesBeforeFailing_ = 0;
   Json state_ = Json::Object();
   StagedSchedule staged_;
   Json schedule_ = Json::Object();

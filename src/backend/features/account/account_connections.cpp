@@ -3,6 +3,7 @@
 #include "backend/backend_events.h"
 #include "backend/connections/backend_exceptions.h"
 #include "backend/connections/login.h"
+#include "backend/connections/request_ids.h"
 #include "backend/features/account/platform_games.h"
 #include "framework/events/event_bus.h"
 #include "framework/platform/application_services.h"
@@ -111,10 +112,29 @@ Promise<> CloudSaveBackend::TakeCloudSaveAuthority(const std::string& savegameId
       .ToUnitPromise();
 }
 
+// An answer that does not read, or says nothing of the move, tells no more than a lost one: the server may have moved
+// the state. The call stays in doubt, so that its note is kept and it is asked again with its id.
 Promise<bool> CloudSaveBackend::DoServerMigration(const std::string& oldPlayFabId, const std::string& newPlayFabId) {
-  return GetRequest<MigrateServerStateResult>(disposer_, "migrateServerState",
-                                              MigrateServerStateRequest{oldPlayFabId, newPlayFabId})
-      .ThenSelect(disposer_, [](const MigrateServerStateResult& result) { return result.Success; });
+  const std::shared_ptr<IdentifiedRequest> request = RequestIdScope::Current();
+  const auto inDoubt = [request] {
+    if (request && request->Outcome == RequestOutcome::Ran) request->Outcome = RequestOutcome::Unknown;
+  };
+  const PromiseFacade<bool> moved;
+  GetRequest<MigrateServerStateResult>(disposer_, "migrateServerState",
+                                       MigrateServerStateRequest{oldPlayFabId, newPlayFabId})
+      .Then(
+          disposer_,
+          [this, moved, inDoubt](const MigrateServerStateResult& result) {
+            if (result.Success) return moved.Resolve(*result.Success);
+            Logger().Warning("The answer to migrateServerState does not say whether the state moved");
+            inDoubt();
+            moved.Reject(BackendException("The server's answer does not say whether the state moved"));
+          },
+          [moved, inDoubt](const Failure& failure) {
+            inDoubt();
+            moved.Reject(failure);
+          });
+  return moved;
 }
 
 Promise<std::optional<std::string>> CloudSaveBackend::DownloadSavegame() {

@@ -83,7 +83,8 @@ struct MigrateServerStateRequest {
   LW_FIELDS(OldPlayFabId, NewPlayFabId)
 };
 struct MigrateServerStateResult {
-  bool Success = false;
+  // None in an answer that does not say how the move went: that one leaves the move in doubt, as a lost answer does.
+  std::optional<bool> Success;
   LW_FIELDS(Success)
 };
 struct CloudSavegameResult {

@@ -25,10 +25,21 @@ struct DeviceMovingToAccountEvent {
   std::string Account;
 };
 
+// The player keeps this device's savegame for `Account`, the one logged in. Once this device holds the cloud's
+// authority over it, the server's state that the savegame went with follows it there; without the authority, the next
+// login settles the choice.
+struct SavegameKeptForAccountEvent {
+  std::string Account;
+  bool AuthorityTaken = false;
+};
+
 // The player's sync has saved the progress to the cloud.
 struct CloudSaveSynchronizedEvent {};
 
-// The sync found the player signed out of the platform's game services: a panel offers the sign-in.
-struct OpenConnectToPlatformPanelCommand {};
+// The sync found the player signed out of the platform's game services, or the server did not move the device to the
+// platform's account: a panel offers the sign-in, saying why when `Text` does.
+struct OpenConnectToPlatformPanelCommand {
+  std::string Text;
+};
 
 }  // namespace lw

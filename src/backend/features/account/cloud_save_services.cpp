@@ -232,17 +232,21 @@ void CloudSaveSynchronizer::UseRemote(std::shared_ptr<Savegame> remote) {
   if (savegames_.Savegame().Value() == remote) ReleaseHoldOnceStored();
 }
 
-// The move is noted in the savegame before the authority is asked for, and so before any upload: a kill in between
-// leaves the choice to be settled by the next start.
+// The authority comes first. Until the cloud holds it for this savegame, a kill or a refusal moves nothing, and the
+// next login asks the choice again; once it does, the next login finds no conflict and keeps this savegame, so that a
+// move of the server's state begun for the choice, or one not begun yet, follows it whatever came between. The move is
+// noted before the first upload.
 void CloudSaveSynchronizer::KeepLocal(const std::shared_ptr<Savegame>& local) {
-  const OptionalId account = login_.CurrentBackendId().Value();
-  if (migration_ && account && savegames_.Savegame().Value() == local) migration_->FollowTo(*account);
-  TakeAuthority(IdOf(*local));
+  TakeAuthority(IdOf(*local), [this, local](bool taken) {
+    const OptionalId account = login_.CurrentBackendId().Value();
+    if (account && savegames_.Savegame().Value() == local) bus_.Publish(SavegameKeptForAccountEvent{*account, taken});
+  });
 }
 
 bool CloudSaveSynchronizer::KeptBefore() const {
   const OptionalId account = login_.CurrentBackendId().Value();
-  return migration_ && account && migration_->KeptFor(*account);
+  const std::shared_ptr<Savegame> local = savegames_.Savegame().Value();
+  return account && local && StateMoveWaitsFor(*local, *account);
 }
 
 void CloudSaveSynchronizer::ReleaseHoldOnceStored() {
@@ -251,15 +255,19 @@ void CloudSaveSynchronizer::ReleaseHoldOnceStored() {
   bus_.OnEvent<SavegameSavedAgainEvent>().First().Subscribe(synchronization_, [this] { hold_.Release(); });
 }
 
-void CloudSaveSynchronizer::TakeAuthority(const std::string& savegameId) {
+void CloudSaveSynchronizer::TakeAuthority(const std::string& savegameId, Callback<void(bool)> settled) {
   cloud_.TakeCloudSaveAuthority(savegameId)
       .Then(
           synchronization_,
-          [this, savegameId] {
+          [this, savegameId, settled] {
             authority_ = savegameId;
+            if (settled) settled(true);
             UploadInBackground();
           },
-          [this](const Failure& failure) { Warn("Taking the cloud save authority", failure); });
+          [this, settled](const Failure& failure) {
+            Warn("Taking the cloud save authority", failure);
+            if (settled) settled(false);
+          });
 }
 
 Promise<> CloudSaveSynchronizer::Upload() {

@@ -22,7 +22,6 @@ class ISavegameSaving;
 class ISerializer;
 class ISocialAuthenticationService;
 class ISocialPlatformService;
-class ServerStateMigration;
 
 // Opens the panels of the choice on the game level that is current.
 class ConflictDecisionService final : public Implements<IConflictDecisionService> {
@@ -65,7 +64,8 @@ class SavegameReloader final : public Implements<ISavegameReloader> {
 // file is, and a bad answer of the backend changes nothing: the next login asks again. While the cloud's copy is held
 // (the device's savegame did not read whole at a start), the cloud's copy is offered beside the device's even where
 // the backend sees no conflict, and nothing is uploaded until the player has chosen. Whenever this device's savegame is
-// kept for the account logged in, the server's state of the account that it went with follows it there first.
+// kept for the account logged in, the server's state of the account that it went with follows it there, once this
+// device holds the authority and before its first upload.
 class CloudSaveSynchronizer final : public Implements<IConflictSafeCloudSaver> {
  public:
   static constexpr double UploadSeconds = 5 * 60;
@@ -81,8 +81,6 @@ class CloudSaveSynchronizer final : public Implements<IConflictSafeCloudSaver> {
 
   // Whether this device writes the cloud's savegame now.
   bool HasAuthority() const { return authority_.has_value(); }
-  // The current savegame's move of the server's state, while it lives.
-  void UseMigration(ServerStateMigration* migration) { migration_ = migration; }
 
  private:
   void Restart();
@@ -96,7 +94,8 @@ class CloudSaveSynchronizer final : public Implements<IConflictSafeCloudSaver> {
   bool KeptBefore() const;
   // The cloud's savegame is the device's once it is on the disk: a kill before that would play the old one again.
   void ReleaseHoldOnceStored();
-  void TakeAuthority(const std::string& savegameId);
+  // `settled` hears whether the authority is this device's now, before the first upload.
+  void TakeAuthority(const std::string& savegameId, Callback<void(bool)> settled = {});
   Promise<> Upload();
   void UploadInBackground();
   // Logs a failed step of the synchronization; nothing else changes.
@@ -117,7 +116,6 @@ class CloudSaveSynchronizer final : public Implements<IConflictSafeCloudSaver> {
   CompositeDisposable synchronization_;
   // The savegame over which this device holds the authority.
   std::optional<std::string> authority_;
-  ServerStateMigration* migration_ = nullptr;
   // Said once a run: every upload after it meets the same length.
   bool toldTooLong_ = false;
 };

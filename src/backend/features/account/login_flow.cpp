@@ -9,9 +9,18 @@
 #include "backend/features/account/platform_games.h"
 #include "engine/reactive/timers.h"
 #include "framework/events/event_bus.h"
+#include "localization/script_localization.h"
 #include "utility/logging/logger.h"
 
 namespace lw {
+namespace {
+
+// The connection has written the warning of a bad answer already.
+void Warn(ILogger& logger, const char* step, const Failure& failure) {
+  logger.Debug("{0} failed: {1}", step, failure.Message());
+}
+
+}  // namespace
 
 Promise<std::string> BackendAccountFactory::Create(const OptionalId& previousAccount) {
   const PromiseFacade<std::string> created;
@@ -41,16 +50,12 @@ Promise<std::string> BackendAccountFactory::Create(const OptionalId& previousAcc
 }
 
 LoginFlow::LoginFlow(IAuthenticationBackend& authentication, IBackendAccountFactory& accounts, ILoginUpdater& updater,
-                     ILoginService& login, BackendIdOfLogin& logins, IConnectionProvider& connection,
-                     ISocialAuthenticationModel& platform, IEventBus& bus, ILogger& logger, IDisposer& disposer)
+                     BackendIdOfLogin& logins, IConnectionProvider& connection, ILogger& logger, IDisposer& disposer)
     : authentication_(authentication),
       accounts_(accounts),
       updater_(updater),
-      login_(login),
       logins_(logins),
       connection_(connection),
-      platform_(platform),
-      bus_(bus),
       logger_(logger),
       disposer_(disposer) {}
 
@@ -58,10 +63,6 @@ void LoginFlow::Start() {
   if (started_) return;
   started_ = true;
   Observable<bool>(connection_.IsConnected()).IfTrue().Subscribe(disposer_, [this] { LogIn(); });
-  CombineLatest(Observable<bool>(login_.IsConnectedAndLoggedIn()), Observable<bool>(platform_.ConnectedToPlatform()),
-                [](bool online, bool signedIn) { return online && signedIn; })
-      .IfTrue()
-      .Subscribe(disposer_, [this] { LinkPlatform(); });
 }
 
 void LoginFlow::LogIn() {
@@ -81,7 +82,7 @@ void LoginFlow::LogIn() {
             [this] { AskAgainLater(); });
       },
       [this](const Failure& failure) {
-        Warn("The login with the device", failure);
+        Warn(logger_, "The login with the device", failure);
         AskAgainLater();
       });
 }
@@ -112,13 +113,35 @@ void LoginFlow::AskAgainLater() {
       TimeBase::Unscaled);
 }
 
-void LoginFlow::LinkPlatform() {
+PlatformAccountLink::PlatformAccountLink(IAuthenticationBackend& authentication, LoginFlow& logins,
+                                         ILoginUpdater& updater, ILoginService& login,
+                                         ISocialAuthenticationModel& signedIn, ISocialAuthenticationService& platform,
+                                         IEventBus& bus, ILogger& logger, IDisposer& disposer)
+    : authentication_(authentication),
+      logins_(logins),
+      updater_(updater),
+      login_(login),
+      signedIn_(signedIn),
+      platform_(platform),
+      bus_(bus),
+      logger_(logger),
+      disposer_(disposer) {}
+
+void PlatformAccountLink::Start() {
+  if (std::exchange(started_, true)) return;
+  CombineLatest(Observable<bool>(login_.IsConnectedAndLoggedIn()), Observable<bool>(signedIn_.ConnectedToPlatform()),
+                [](bool online, bool signedIn) { return online && signedIn; })
+      .IfTrue()
+      .Subscribe(disposer_, [this] { Link(); });
+}
+
+void PlatformAccountLink::Link() {
   if (linking_) return;
   linking_ = true;
   authentication_.TryToLoginWithPlatform().Then(
       disposer_,
       [this](const OptionalId& platformAccount) {
-        if (platformAccount && *platformAccount != login_.CurrentBackendId().Value()) return SwitchTo(*platformAccount);
+        if (platformAccount && *platformAccount != login_.CurrentBackendId().Value()) return MoveTo(*platformAccount);
         if (platformAccount) {
           linking_ = false;
           return;
@@ -127,31 +150,58 @@ void LoginFlow::LinkPlatform() {
             disposer_, [this] { linking_ = false; },
             [this](const Failure& failure) {
               linking_ = false;
-              Warn("Linking the platform's account", failure);
+              Warn(logger_, "Linking the platform's account", failure);
             });
       },
       [this](const Failure& failure) {
         linking_ = false;
-        Warn("The login with the platform's account", failure);
+        Warn(logger_, "The login with the platform's account", failure);
       });
 }
 
-// The platform's account has progress of its own: the device follows it there, and the cloud save then offers the
-// choice between the two savegames.
-void LoginFlow::SwitchTo(const std::string& platformAccount) {
+// The savegame writes down the account that it goes with before the server is asked to move the device.
+void PlatformAccountLink::MoveTo(const std::string& platformAccount) {
   bus_.Publish(DeviceMovingToAccountEvent{platformAccount});
-  updater_.SetBackendId(platformAccount);
   authentication_.ForceLinkWithDevice().Then(
-      disposer_, [this] { linking_ = false; },
-      [this](const Failure& failure) {
+      disposer_,
+      [this, platformAccount] {
         linking_ = false;
-        Warn("Moving the device to the platform's account", failure);
+        updater_.SetBackendId(platformAccount);
+      },
+      [this, platformAccount](const Failure& failure) {
+        Warn(logger_, "Moving the device to the platform's account", failure);
+        authentication_.TryToLoginWithDevice().Then(
+            disposer_, [this, platformAccount](const OptionalId& holder) { Settle(platformAccount, holder); },
+            [this, platformAccount](const Failure& again) {
+              Warn(logger_, "The device's login after a move that failed", again);
+              Settle(platformAccount, std::nullopt);
+            });
       });
 }
 
-// The connection has written the warning of a bad answer already.
-void LoginFlow::Warn(const char* step, const Failure& failure) {
-  logger_.Debug("{0} failed: {1}", step, failure.Message());
+// A move whose answer was lost may have run: the device's login tells. Without its answer, the device's login is
+// asked again as after a lost connection.
+void PlatformAccountLink::Settle(const std::string& platformAccount, const OptionalId& holder) {
+  linking_ = false;
+  if (holder == platformAccount) {
+    logger_.Info("The device moved to the platform's account although the move's answer said otherwise");
+    return updater_.SetBackendId(platformAccount);
+  }
+  if (!holder) {
+    logins_.LogIn();
+  } else if (holder != login_.CurrentBackendId().Value()) {
+    updater_.SetBackendId(holder);
+  }
+  StayAndOfferTheSignIn();
+}
+
+// Signed out of the platform's game services, the player can sign in again from the panel or the settings, and the
+// move is asked anew.
+void PlatformAccountLink::StayAndOfferTheSignIn() {
+  logger_.Info("The device stays with its account: the server did not move it to the platform's account");
+  platform_.Logout();
+  bus_.Publish(OpenConnectToPlatformPanelCommand{
+      .Text = ScriptLocalization::Get("PlatformMoveRefused", ScriptLocalization::Get("GamePlatformName"))});
 }
 
 void LoginSwitchedTracker::Initialize() {

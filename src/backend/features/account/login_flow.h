@@ -11,6 +11,7 @@ class IConnectionProvider;
 class IEventBus;
 class ILogger;
 class ISocialAuthenticationModel;
+class ISocialAuthenticationService;
 
 // Makes a fresh account for the device. With a previous account, the device leaves that one first, and the move is
 // reported; a step that fails fails the whole, with a log line.
@@ -51,36 +52,29 @@ class LoginSwitchedTracker final : public Implements<IInitializable> {
 // Logs the device in once the player has consented, and again whenever the connection comes back: with the account
 // that has the device, else a new one. A login that fails (refused, timed out, an answer that does not read) is asked
 // again after a pause that doubles from a few seconds to a few minutes, so that a server that answers again is used
-// within the run; the calls that wait for a login follow it. A sign-in to the platform's game services links the
-// platform to that account, or, when the platform has an account already, moves the device there.
+// within the run; the calls that wait for a login follow it.
 class LoginFlow {
  public:
   static constexpr double FirstRetrySeconds = 5;
   static constexpr double LongestRetrySeconds = 300;
 
   LW_INJECT(LoginFlow(IAuthenticationBackend& authentication, IBackendAccountFactory& accounts, ILoginUpdater& updater,
-                      ILoginService& login, BackendIdOfLogin& logins, IConnectionProvider& connection,
-                      ISocialAuthenticationModel& platform, IEventBus& bus, ILogger& logger, IDisposer& disposer));
+                      BackendIdOfLogin& logins, IConnectionProvider& connection, ILogger& logger, IDisposer& disposer));
 
   // For the start, after the consent.
   void Start();
+  // Logs in with the device anew, as after a lost connection: its session becomes the one of the calls.
+  void LogIn();
 
  private:
-  void LogIn();
   void LoggedIn(const OptionalId& id);
   void AskAgainLater();
-  void LinkPlatform();
-  void SwitchTo(const std::string& platformAccount);
-  void Warn(const char* step, const Failure& failure);
 
   IAuthenticationBackend& authentication_;
   IBackendAccountFactory& accounts_;
   ILoginUpdater& updater_;
-  ILoginService& login_;
   BackendIdOfLogin& logins_;
   IConnectionProvider& connection_;
-  ISocialAuthenticationModel& platform_;
-  IEventBus& bus_;
   ILogger& logger_;
   IDisposer& disposer_;
   bool started_ = false;
@@ -88,6 +82,40 @@ class LoginFlow {
   // The pause before the next login after one that failed; 0 while the last login got through.
   double retryPause_ = 0;
   Disposable retry_;
+};
+
+// A sign-in to the platform's game services links the platform to the account logged in, or, when the platform has an
+// account already, moves the device there; the cloud save then offers the choice between the two savegames. The login
+// to the platform's account opens its session, but the run names that account only once the server has confirmed the
+// move. A move that it did not confirm changes no account: the device's own login, whose answer names the account that
+// holds the device now, takes the session back, and where that is still the account played, the player reads so and
+// is offered the sign-in again.
+class PlatformAccountLink {
+ public:
+  LW_INJECT(PlatformAccountLink(IAuthenticationBackend& authentication, LoginFlow& logins, ILoginUpdater& updater,
+                                ILoginService& login, ISocialAuthenticationModel& signedIn,
+                                ISocialAuthenticationService& platform, IEventBus& bus, ILogger& logger,
+                                IDisposer& disposer));
+
+  // For the start, after the consent.
+  void Start();
+
+ private:
+  void Link();
+  void MoveTo(const std::string& platformAccount);
+  void Settle(const std::string& platformAccount, const OptionalId& holder);
+  void StayAndOfferTheSignIn();
+
+  IAuthenticationBackend& authentication_;
+  LoginFlow& logins_;
+  ILoginUpdater& updater_;
+  ILoginService& login_;
+  ISocialAuthenticationModel& signedIn_;
+  ISocialAuthenticationService& platform_;
+  IEventBus& bus_;
+  ILogger& logger_;
+  IDisposer& disposer_;
+  bool started_ = false;
   bool linking_ = false;
 };
 

@@ -1,11 +1,11 @@
 #include "backend/features/account/server_state_migration.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "backend/connections/login.h"
 #include "backend/features/account/account_events.h"
 #include "backend/features/account/cloud_save.h"
-#include "backend/features/account/cloud_save_services.h"
 #include "backend/features/server_state_interfaces.h"
 #include "engine/json/mapping.h"
 #include "framework/events/event_bus.h"
@@ -13,18 +13,33 @@
 #include "framework/events/ui_events.h"
 #include "localization/script_localization.h"
 #include "savegame/model/player_records.h"
+#include "savegame/model/savegame.h"
 #include "savegame/model/savegame_interfaces.h"
+#include "savegame/model/service_records.h"
 #include "utility/logging/logger.h"
 
 namespace lw {
 
-ServerStateMigration::ServerStateMigration(CloudSaveSynchronizer& synchronizer, BackendIdOfLogin& logins,
-                                           PendingServerCalls& calls, ICloudSaveBackend& cloud,
-                                           PlayerDataSavegame& player, ISavegameSaving& saving,
-                                           IServerStateRequests& server, IEventBus& bus, ILogger& logger,
-                                           IDisposer& disposer)
-    : synchronizer_(synchronizer),
-      logins_(logins),
+bool IsOutOfReach(const SavegameAccountInRun& account) {
+  return account.MadeForTheDevice && account.MadeForTheDevice == account.First &&
+         OptionalId(account.Named) != account.First && OptionalId(account.Named) != account.Current &&
+         !account.MovePending;
+}
+
+bool StateMoveWaitsFor(const Savegame& savegame, const std::string& account) {
+  const bool pending =
+      savegame.PendingServerCalls &&
+      std::ranges::any_of(savegame.PendingServerCalls->Calls, [](const PendingServerCallSavegame& call) {
+        return call.Function == ServerStateMigration::Call;
+      });
+  return pending && savegame.PlayerData && savegame.PlayerData->ServerStateBackendId == account;
+}
+
+ServerStateMigration::ServerStateMigration(BackendIdOfLogin& logins, PendingServerCalls& calls,
+                                           ICloudSaveBackend& cloud, PlayerDataSavegame& player,
+                                           ISavegameSaving& saving, IServerStateRequests& server, IEventBus& bus,
+                                           ILogger& logger, IDisposer& disposer)
+    : logins_(logins),
       calls_(calls),
       cloud_(cloud),
       player_(player),
@@ -34,10 +49,13 @@ ServerStateMigration::ServerStateMigration(CloudSaveSynchronizer& synchronizer, 
       logger_(logger),
       disposer_(disposer),
       stored_(!player.ServerStateBackendId.empty()) {
-  synchronizer_.UseMigration(this);
   logins.CurrentBackendId().Subscribe(disposer_, [this](const OptionalId&) { TakeTheDevicesAccount(); });
   bus.OnEvent<DeviceMovingToAccountEvent>().Subscribe(disposer_,
                                                       [this](const DeviceMovingToAccountEvent&) { StoreTheAccount(); });
+  bus.OnEvent<SavegameKeptForAccountEvent>().Subscribe(disposer_, [this](const SavegameKeptForAccountEvent& kept) {
+    if (kept.AuthorityTaken) return FollowTo(kept.Account);
+    if (WouldMoveTo(kept.Account)) SayLater();
+  });
   // Saving and settling, which the game allows once its scene is first built.
   bus.OnEvent<GameSceneInitializedEvent>().First().Subscribe(disposer_, [this] {
     sceneBuilt_ = true;
@@ -50,10 +68,12 @@ void ServerStateMigration::TakeTheDevicesAccount() {
   const OptionalId first = logins_.FirstBackendIdOfRun();
   if (!first || !IsBackendPlayerId(*first)) return;
   const std::string& named = player_.ServerStateBackendId;
-  // An account out of reach: neither the one made for the device nor the one logged in now (a cloud savegame's).
-  const bool outOfReach = logins_.MadeForTheDevice() == first && named != *first &&
-                          OptionalId(named) != logins_.CurrentBackendId().Value() && !calls_.IsPending(Call);
-  if (!named.empty() && !outOfReach) return;
+  const SavegameAccountInRun account{.Named = named,
+                                     .First = first,
+                                     .MadeForTheDevice = logins_.MadeForTheDevice(),
+                                     .Current = logins_.CurrentBackendId().Value(),
+                                     .MovePending = calls_.IsPending(Call)};
+  if (!named.empty() && !IsOutOfReach(account)) return;
   player_.ServerStateBackendId = *first;
   stored_ = false;
 }
@@ -63,13 +83,14 @@ void ServerStateMigration::StoreTheAccount() {
   stored_ = saving_.SaveNow();
 }
 
-ServerStateMigration::~ServerStateMigration() {
-  synchronizer_.UseMigration(nullptr);
+bool ServerStateMigration::WouldMoveTo(const std::string& account) const {
+  const std::string& previous = player_.ServerStateBackendId;
+  return !previous.empty() && previous != account && !calls_.IsPending(Call);
 }
 
 void ServerStateMigration::FollowTo(const std::string& account) {
+  if (!WouldMoveTo(account)) return;
   const std::string previous = player_.ServerStateBackendId;
-  if (previous.empty() || previous == account || calls_.IsPending(Call)) return;
   if (!sceneBuilt_) {
     waiting_ = account;
     return;
@@ -86,10 +107,6 @@ void ServerStateMigration::FollowTo(const std::string& account) {
   calls_.Make<bool>(disposer_, Call, ToJsonText(move), Steps(move)).Handle(disposer_, [this](const Failure&) {
     SayLater();
   });
-}
-
-bool ServerStateMigration::KeptFor(const std::string& account) const {
-  return calls_.IsPending(Call) && player_.ServerStateBackendId == account;
 }
 
 // An answer that does not read leaves the state where it may be: the next move asked finds it moved or moves it, once.

@@ -1,6 +1,5 @@
 #include "features/platform/ui/platform_panels.h"
 
-#include "backend/features/account/account_events.h"
 #include "backend/features/account/platform_games.h"
 #include "engine/container/container.h"
 #include "features/platform/platform_events.h"
@@ -74,12 +73,15 @@ void PlatformScreenController::Show(const std::string& headlineTerm, const std::
 }
 
 ConnectToPlatformPanelController::ConnectToPlatformPanelController(ConnectToPlatformPanelView& view,
+                                                                   const OpenConnectToPlatformPanelCommand& command,
                                                                    ISocialPlatformService& platform,
                                                                    ISubContextDisposer& context, IDisposer& disposer)
-    : view_(view), platform_(platform), context_(context), disposer_(disposer) {}
+    : view_(view), command_(command), platform_(platform), context_(context), disposer_(disposer) {}
 
 void ConnectToPlatformPanelController::Initialize() {
-  view_.Text.SetText(ScriptLocalization::Get("ConnectToPlatformText", ScriptLocalization::Get("GamePlatformName")));
+  view_.Text.SetText(command_.Text.empty()
+                         ? ScriptLocalization::Get("ConnectToPlatformText", ScriptLocalization::Get("GamePlatformName"))
+                         : command_.Text);
   view_.ConnectButton.OnClick().Subscribe(disposer_, [this] {
     platform_.ChangeSocialPlatformState();
     context_.Dispose();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/features/account/account_events.h"
 #include "engine/ui/label.h"
 #include "framework/contexts/view_context.h"
 #include "framework/panels/panel_controller.h"
@@ -85,19 +86,20 @@ class ConnectToPlatformPanelView final : public PanelView {
 // The connect button signs in, as the settings' own does, and closes the panel.
 class ConnectToPlatformPanelController final : public Implements<IInitializable> {
  public:
-  LW_INJECT(ConnectToPlatformPanelController(ConnectToPlatformPanelView& view, ISocialPlatformService& platform,
-                                             ISubContextDisposer& context, IDisposer& disposer));
+  LW_INJECT(ConnectToPlatformPanelController(ConnectToPlatformPanelView& view,
+                                             const OpenConnectToPlatformPanelCommand& command,
+                                             ISocialPlatformService& platform, ISubContextDisposer& context,
+                                             IDisposer& disposer));
 
   void Initialize() override;
 
  private:
   ConnectToPlatformPanelView& view_;
+  OpenConnectToPlatformPanelCommand command_;
   ISocialPlatformService& platform_;
   ISubContextDisposer& context_;
   IDisposer& disposer_;
 };
-
-struct OpenConnectToPlatformPanelCommand;
 
 class ConnectToPlatformPanelInstaller final : public UiViewInstaller<ConnectToPlatformPanelView> {
  public:

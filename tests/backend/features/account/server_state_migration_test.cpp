@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/connections/login.h"
 #include "backend/features/account/server_state_migration.h"
 #include "engine/files/files.h"
 #include "engine/json/json.h"
@@ -104,7 +105,7 @@ TEST_F(ServerStateMigrationTest, AMoveThatTheServerDeclinesIsSaidAndFinal) {
   SetMigrationMode(StandInMigrationMode::Declines);
   ConnectTheGameServices();
   KeepTheDevices();
-  Play("see \"Online Progress Not Moved\"\nsee \"They stay with your previous account.\"");
+  Play("see \"Online Progress Not Moved\"\nsee \"To have them moved, write to Support in the settings.\"");
   EXPECT_EQ(KeysOnTheServer(TheDevices), TheDevicesKeys);
   EXPECT_EQ(PendingCalls(), 0u);
 
@@ -130,8 +131,11 @@ struct UnansweredMove {
   const char* Name;
   StandInBackendMode Backend;
   StandInMigrationMode Migration;
-  // Whether the server carried the move out, its answer lost.
-  bool Moved;
+  // The server's answer to the move is `{}`, which says nothing of it.
+  bool SaysNothing;
+  // Whether the move is noted in the savegame by the end of the run; with the answers lost, the authority's too, the
+  // move waits for the next start to begin.
+  bool Noted;
   // What the savegame's log counts as an error of the server's.
   const char* Error;
 };
@@ -142,18 +146,25 @@ void PrintTo(const UnansweredMove& move, std::ostream* out) {
 
 class AnUnansweredMove : public ServerStateMigrationTest, public testing::WithParamInterface<UnansweredMove> {};
 
-// The player hears that the move comes later; the note stays, and the next start asks again with its id and settles
-// it once, without asking the player again.
+// The player hears that the move comes later; the next start moves the state once, without asking the player again.
 TEST_P(AnUnansweredMove, IsSettledByTheNextStart) {
   const UnansweredMove& move = GetParam();
   ConnectTheGameServices();
   StandIn().SetMode(move.Backend);
   SetMigrationMode(move.Migration);
+  if (move.SaysNothing) {
+    StandIn().Handle("migrateServerState", [](const StandInRequest&) { return StandInReply{Json::Object()}; });
+  }
   if (*move.Error) Play("expect-error \"" + std::string(move.Error) + "\"");
   KeepTheDevices();
   Play("wait 10\nsee \"The game tries again later.\"");
-  EXPECT_EQ(PendingCalls(), 1u);
-  EXPECT_EQ(PartsKeptFor(TheDevices).empty(), move.Moved);
+  // The server answers as it should from here on, and no longer recalls the answer that it gave to the move's id.
+  if (move.SaysNothing) {
+    AddAccountHandlers(StandIn());
+    StandIn().SetState("Answers", Json::Object());
+  }
+  EXPECT_EQ(PendingCalls(), move.Noted ? 1u : 0u);
+  EXPECT_EQ(PartsKeptFor(TheDevices).size(), std::size(PerPlayerParts));
 
   StandIn().SetMode(StandInBackendMode::Working);
   SetMigrationMode(StandInMigrationMode::Working);
@@ -166,12 +177,109 @@ TEST_P(AnUnansweredMove, IsSettledByTheNextStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AnUnansweredMove,
-                         testing::Values(UnansweredMove{"AnswerLost", StandInBackendMode::LosesAnswers,
-                                                        StandInMigrationMode::Working, true, ""},
+                         testing::Values(UnansweredMove{"AnswersLost", StandInBackendMode::LosesAnswers,
+                                                        StandInMigrationMode::Working, false, false, ""},
                                          UnansweredMove{"ServerFailed", StandInBackendMode::Working,
-                                                        StandInMigrationMode::Failing, false,
-                                                        "Server Error: migrateServerState"}),
+                                                        StandInMigrationMode::Failing, false, true,
+                                                        "Server Error: migrateServerState"},
+                                         UnansweredMove{"AnswerSaysNothing", StandInBackendMode::Working,
+                                                        StandInMigrationMode::Working, true, true, ""}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+class OneFailedWrite : public ServerStateMigrationTest, public testing::WithParamInterface<int> {
+ protected:
+  // A call that the server fails with 503 logs an error of the server's, whichever call it is.
+  void SetUp() override {
+    options_.AllowErrors = true;
+    ServerStateMigrationTest::SetUp();
+  }
+};
+
+// The stand-in fails one write of its state, the n-th from the sign-in on, and answers that call with 503; the game
+// plays on, is closed and started again. Whichever call met the failure, the player either is asked the choice again
+// with nothing moved, or plays the device's progress with the keys that its account holds on the server, and never
+// the cloud's progress with the device's keys.
+TEST_P(OneFailedWrite, LeavesTheChoiceOpenOrTheKeysWithTheSavegame) {
+  StandIn().FailStateWrites(1, GetParam());
+  Play("tap SettingsButton\nwait 0.5\ntap EditorPlatformConnectButton\nwait 3");
+  if (Play("screen").find("Which Progress?") != std::string::npos) KeepTheDevices();
+  Play("wait 5");
+  EXPECT_EQ(StandIn().FailingStateWrites(), 0) << "no write failed";
+
+  for (int start = 0; start < 2; ++start) {
+    Restart();
+    Play("ready\nwait 4");
+  }
+  const std::string screen = Play("screen");
+  if (screen.find("Which Progress?") != std::string::npos) {
+    EXPECT_EQ(KeysOnTheServer(TheDevices), TheDevicesKeys);
+    EXPECT_EQ(KeysOnTheServer(ThePlatforms), (std::vector<std::int64_t>{1, 0, 0}));
+    return;
+  }
+  const std::string account = Player().ServerStateBackendId;
+  EXPECT_EQ(Resolve<ILoginProvider>().CurrentBackendId().Value(), account);
+  EXPECT_EQ(KeysOnTheServer(account.c_str()), TheDevicesKeys);
+  EXPECT_EQ(Keys(), TheDevicesKeys);
+  EXPECT_EQ(PendingCalls(), 0u);
+  EXPECT_EQ(screen.find("Online Progress Not Moved"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, OneFailedWrite, testing::Range(0, 7));
+
+// The device's savegame is refused nothing when the sign-in's move fails: the game stays with the device's account,
+// says so, and offers the sign-in, which moves the device once the server can store it.
+TEST_F(ServerStateMigrationTest, AMoveOfTheDeviceThatTheServerCannotStoreChangesNoAccount) {
+  StandIn().FailStateWrites(1);
+  Play("tap SettingsButton\nwait 0.5\ntap EditorPlatformConnectButton\nwait 3\nno \"Which Progress?\"");
+  Play("see \"so nothing changed. Connect to try again.\"");
+  EXPECT_EQ(Resolve<ILoginProvider>().CurrentBackendId().Value(), TheDevices);
+  EXPECT_EQ(Player().ServerStateBackendId, TheDevices);
+  EXPECT_EQ(KeysOnTheServer(TheDevices), TheDevicesKeys);
+
+  Play("tap ConnectButton\nwait 3\nsee \"Which Progress?\"");
+  KeepTheDevices();
+  EXPECT_EQ(Player().ServerStateBackendId, ThePlatforms);
+  EXPECT_EQ(KeysOnTheServer(ThePlatforms), TheDevicesKeys);
+}
+
+struct ReachCase {
+  const char* Name;
+  SavegameAccountInRun Account;
+  bool OutOfReach;
+};
+
+void PrintTo(const ReachCase& reach, std::ostream* out) {
+  *out << reach.Name;
+}
+
+class TheSavegamesAccount : public testing::TestWithParam<ReachCase> {};
+
+// Each condition alone keeps the savegame's account within reach.
+TEST_P(TheSavegamesAccount, IsOutOfReachOnlyWhenEveryConditionHolds) {
+  EXPECT_EQ(IsOutOfReach(GetParam().Account), GetParam().OutOfReach);
+}
+
+constexpr auto Lost = "1D000003";
+constexpr auto Made = "1D000009";
+const SavegameAccountInRun Beyond{.Named = Lost, .First = Made, .MadeForTheDevice = Made, .Current = Made};
+
+SavegameAccountInRun With(SavegameAccountInRun account, void (*change)(SavegameAccountInRun&)) {
+  change(account);
+  return account;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TheSavegamesAccount,
+    testing::Values(
+        ReachCase{"AllHold", Beyond, true},
+        ReachCase{"TheDeviceHadAnAccount",
+                  With(Beyond, [](SavegameAccountInRun& a) { a.MadeForTheDevice = std::nullopt; }), false},
+        ReachCase{"TheRunMadeAnotherLater",
+                  With(Beyond, [](SavegameAccountInRun& a) { a.MadeForTheDevice = "1D000010"; }), false},
+        ReachCase{"ItNamesTheDevicesOwn", With(Beyond, [](SavegameAccountInRun& a) { a.Named = Made; }), false},
+        ReachCase{"ItNamesTheOneLoggedIn", With(Beyond, [](SavegameAccountInRun& a) { a.Current = Lost; }), false},
+        ReachCase{"AMoveIsUnderWay", With(Beyond, [](SavegameAccountInRun& a) { a.MovePending = true; }), false}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace lw
