@@ -254,7 +254,7 @@ void PrintTo(const ReachCase& reach, std::ostream* out) {
 
 class TheSavegamesAccount : public testing::TestWithParam<ReachCase> {};
 
-// Each condition alone keeps the savegame's account within reach.
+// Each condition that fails alone keeps the savegame's account within reach.
 TEST_P(TheSavegamesAccount, IsOutOfReachOnlyWhenEveryConditionHolds) {
   EXPECT_EQ(IsOutOfReach(GetParam().Account), GetParam().OutOfReach);
 }
@@ -276,7 +276,13 @@ INSTANTIATE_TEST_SUITE_P(
                   With(Beyond, [](SavegameAccountInRun& a) { a.MadeForTheDevice = std::nullopt; }), false},
         ReachCase{"TheRunMadeAnotherLater",
                   With(Beyond, [](SavegameAccountInRun& a) { a.MadeForTheDevice = "1D000010"; }), false},
-        ReachCase{"ItNamesTheDevicesOwn", With(Beyond, [](SavegameAccountInRun& a) { a.Named = Made; }), false},
+        ReachCase{"ItNamesTheDevicesOwn",
+                  With(Beyond,
+                       [](SavegameAccountInRun& a) {
+                         a.Named = Made;
+                         a.Current = "1D000010";
+                       }),
+                  false},
         ReachCase{"ItNamesTheOneLoggedIn", With(Beyond, [](SavegameAccountInRun& a) { a.Current = Lost; }), false},
         ReachCase{"AMoveIsUnderWay", With(Beyond, [](SavegameAccountInRun& a) { a.MovePending = true; }), false}),
     [](const auto& info) { return std::string(info.param.Name); });
