@@ -6,6 +6,7 @@
 #include "savegame/model/offer_records.h"
 #include "savegame/model/player_records.h"
 #include "savegame/model/savegame.h"
+#include "savegame/model/service_records.h"
 
 namespace lw {
 
@@ -20,6 +21,14 @@ std::optional<std::string> LastBackendIdOf(const Savegame& savegame) {
 
 void SetServerStateBackendId(Savegame& savegame, const std::string& backendId) {
   savegame.PlayerData->ServerStateBackendId = backendId;
+}
+
+bool AwaitsStateMoveTo(const Savegame& savegame, std::string_view function, const std::string& backendId) {
+  const bool pending =
+      savegame.PendingServerCalls &&
+      std::ranges::any_of(savegame.PendingServerCalls->Calls,
+                          [function](const PendingServerCallSavegame& call) { return call.Function == function; });
+  return pending && savegame.PlayerData && savegame.PlayerData->ServerStateBackendId == backendId;
 }
 
 bool IsReadableSavegameVersion(int version) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/enum.h"
 #include "utility/promises/promise.h"
@@ -35,6 +36,9 @@ const std::string& IdOf(const Savegame& savegame);
 std::optional<std::string> LastBackendIdOf(const Savegame& savegame);
 // Makes the savegame go with the server-kept state of that account.
 void SetServerStateBackendId(Savegame& savegame, const std::string& backendId);
+// Whether the savegame goes with the server-kept state of `backendId` and a call of `function` that moves it there
+// still waits for its answer.
+bool AwaitsStateMoveTo(const Savegame& savegame, std::string_view function, const std::string& backendId);
 // Whether this game reads a savegame of that version.
 bool IsReadableSavegameVersion(int version);
 // Whether `own` holds store purchases that `other` lacks, which choosing `other` would drop.

@@ -12,8 +12,8 @@
 #include "framework/events/game_events.h"
 #include "framework/events/ui_events.h"
 #include "localization/script_localization.h"
+#include "savegame/model/cloud_conflict.h"
 #include "savegame/model/player_records.h"
-#include "savegame/model/savegame.h"
 #include "savegame/model/savegame_interfaces.h"
 #include "savegame/model/service_records.h"
 #include "utility/logging/logger.h"
@@ -27,12 +27,7 @@ bool IsOutOfReach(const SavegameAccountInRun& account) {
 }
 
 bool StateMoveWaitsFor(const Savegame& savegame, const std::string& account) {
-  const bool pending =
-      savegame.PendingServerCalls &&
-      std::ranges::any_of(savegame.PendingServerCalls->Calls, [](const PendingServerCallSavegame& call) {
-        return call.Function == ServerStateMigration::Call;
-      });
-  return pending && savegame.PlayerData && savegame.PlayerData->ServerStateBackendId == account;
+  return AwaitsStateMoveTo(savegame, ServerStateMigration::Call, account);
 }
 
 ServerStateMigration::ServerStateMigration(BackendIdOfLogin& logins, PendingServerCalls& calls,
