@@ -6,8 +6,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/json/json_apart.h"
 #include "engine/json/json_writer.h"
-#include "engine/json/unreadable_values.h"
 
 namespace lw {
 namespace {

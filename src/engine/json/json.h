@@ -137,6 +137,7 @@ class Json {
 
  private:
   friend class JsonBuilder;
+  friend class JsonApartReader;
 
   Json(Type type, int64_t integer);
   const Children& ChildrenOf(Type type) const;

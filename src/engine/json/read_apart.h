@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/json/json_apart.h"
 #include "engine/json/mapping.h"
-#include "engine/json/unreadable_values.h"
 
 // Reading for what comes from outside, where one bad part costs only itself. A record is read field by field: a field
 // that does not read, or did not parse (a text read by ParseApart), keeps its default. A list is read entry by entry:

@@ -10,8 +10,8 @@
 #include "engine/core/process_wide.h"
 #include "engine/files/files.h"
 #include "engine/json/json.h"
+#include "engine/json/json_apart.h"
 #include "engine/json/json_writer.h"
-#include "engine/json/unreadable_values.h"
 
 namespace lw {
 namespace {
@@ -128,7 +128,7 @@ void PreferencesStore::Open(const std::string& path) {
     file = Json::Parse(*text);
   } catch (const JsonError&) {
     // Each value that does not parse costs itself; a cut costs what came after it, and a number that it shortened.
-    file = ParseApart(*text).Value;
+    file = ReadJsonApart(*text).Value;
     isDamaged = true;
   }
   if (isDamaged || !file.IsObject()) {

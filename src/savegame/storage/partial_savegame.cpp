@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "domain/mine_identifier.h"
+#include "engine/json/json_apart.h"
 #include "engine/json/mapping.h"
-#include "engine/json/unreadable_values.h"
 #include "savegame/migrations/migrators.h"
 #include "savegame/model/entry_ids.h"
 #include "savegame/model/records.h"
@@ -376,7 +376,7 @@ std::optional<PartialSavegame> PartialSavegameReader::Read(const std::string& te
 }
 
 std::optional<PartialSavegame> PartialSavegameReader::Read(const std::string& text, ILogger& logger) const {
-  JsonPrefix prefix = ParseApart(text);
+  JsonApart prefix = ReadJsonApart(text);
   Json& document = prefix.Value;
   if (!document.IsObject() || !document.Has("Data") || !document.At("Data").IsObject()) return std::nullopt;
 
@@ -405,7 +405,7 @@ std::optional<PartialSavegame> PartialSavegameReader::Read(const std::string& te
 }
 
 std::vector<std::string> GrantedTransactionIdsIn(const std::string& text) {
-  return GrantedIds(ParseApart(text).Value);
+  return GrantedIds(ReadJsonApart(text).Value);
 }
 
 }  // namespace lw

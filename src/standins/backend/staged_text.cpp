@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/json/json_apart.h"
+
 namespace lw {
 namespace {
 
@@ -16,64 +18,47 @@ bool EndsPlainValue(char c) {
   return IsSpace(c) || c == ',' || c == ':' || c == ']' || c == '}';
 }
 
-// How deep the value's brackets nest, texts passed over; 0 for a plain value.
-int NestingOf(std::string_view text) {
-  int open = 0, deepest = 0;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const char c = text[at];
-    if (c == '"') {
-      for (++at; at < text.size() && text[at] != '"'; ++at) at += text[at] == '\\' ? 1 : 0;
-    } else if (c == '[' || c == '{') {
-      deepest = std::max(deepest, ++open);
-    } else if (c == ']' || c == '}') {
-      --open;
-    }
-  }
-  return deepest;
-}
-
-// `enclosing` counts the containers around the value in its file, which nests no deeper than a document may.
-std::optional<Json> ParseApartAt(std::string_view text, const std::string& path, const UnreadValue& unread,
-                                 int enclosing) {
-  std::string why = fmt::format("nested deeper than {}", Json::MaxDepth);
-  if (enclosing + NestingOf(text) <= Json::MaxDepth) {
-    try {
-      return Json::Parse(text);
-    } catch (const JsonError& error) {
-      why = error.what();
-    }
-  }
-  StagedText value(text);
-  const char kind = value.Kind();
-  if ((kind == '{' || kind == '[') && enclosing + 1 < Json::MaxDepth) {
-    try {
-      Json parts = kind == '{' ? Json::Object() : Json::Array();
-      if (kind == '{') {
-        value.Members([&](const std::string& key) {
-          if (auto member = ParseApartAt(value.Value(), path + "/" + key, unread, enclosing + 1))
-            parts.Set(key, std::move(*member));
-        });
+// Leaves out each value that did not read, telling of it by its path.
+void LeaveOutUnread(Json& value, const std::string& path, const UnreadValue& unread) {
+  if (value.IsArray()) {
+    std::size_t index = 0;
+    value.RemoveIf([&](Json& element) {
+      const std::string at = path + "/" + std::to_string(index++);
+      if (const std::string* why = UnreadableReason(element)) return unread(at, *why), true;
+      LeaveOutUnread(element, at, unread);
+      return false;
+    });
+  } else if (value.IsObject()) {
+    std::vector<std::string> leftOut;
+    for (auto& [key, member] : value.Members()) {
+      const std::string at = path + "/" + key;
+      if (const std::string* why = UnreadableReason(member)) {
+        unread(at, *why);
+        leftOut.push_back(key);
       } else {
-        std::size_t index = 0;
-        value.Elements([&] {
-          if (auto entry = ParseApartAt(value.Value(), path + "/" + std::to_string(index++), unread, enclosing + 1))
-            parts.Append(std::move(*entry));
-        });
+        LeaveOutUnread(member, at, unread);
       }
-      value.End();
-      return parts;
-    } catch (const JsonError&) {
     }
+    for (const std::string& key : leftOut) value.Remove(key);
   }
-  unread(path, why);
-  return std::nullopt;
 }
 
 }  // namespace
 
+// Read within as many lists as enclose it in its file, so that it nests no deeper there than a document may.
 std::optional<Json> ParseApart(std::string_view text, const std::string& path, const UnreadValue& unread,
                                int enclosing) {
-  return ParseApartAt(text, path, unread, enclosing);
+  const std::string within = std::string(enclosing, '[') + std::string(text) + std::string(enclosing, ']');
+  JsonApart read = ReadJsonApart(within);
+  Json* value = &read.Value;
+  for (int depth = 0; depth < enclosing && value->IsArray() && value->Size() == 1; ++depth) value = &value->At(0);
+  if (!read.Whole || value->IsNull() || UnreadableReason(*value)) {
+    unread(path, read.Whole ? (value->IsNull() ? "no JSON value" : *UnreadableReason(*value)) : "a text cut short");
+    return std::nullopt;
+  }
+  Json kept = std::move(*value);
+  LeaveOutUnread(kept, path, unread);
+  return kept;
 }
 
 char StagedText::Kind() {

@@ -58,10 +58,9 @@ class StagedText {
 // Tells of a value of a stand-in's file that does not read, by its path ("Social/Friends") and why.
 using UnreadValue = Callback<void(const std::string& path, const std::string& why)>;
 
-// A value of a stand-in's own file, parsed whole where it parses: one that does not (a bad literal, or nested deeper
-// than a document may, counting the `enclosing` containers around it in the file) is taken apart member by member and
-// entry by entry, and only what does not parse of it is left out, with a call of `unread` each. None when nothing of
-// it parses. `path` names the value in those calls.
+// A value of a stand-in's own file, read apart (see ReadJsonApart): each value of it that does not read is left out,
+// with a call of `unread` each, its path rooted at `path`. None when nothing of it reads, or the text is cut short.
+// `enclosing` counts the containers around the value in its file, which nests no deeper than a document may.
 std::optional<Json> ParseApart(std::string_view text, const std::string& path, const UnreadValue& unread,
                                int enclosing = 0);
 

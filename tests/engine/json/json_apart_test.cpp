@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/json/json_apart.h"
 #include "engine/json/read_apart.h"
-#include "engine/json/unreadable_values.h"
 
 namespace lw {
 namespace {
@@ -35,7 +35,7 @@ std::string WithLevel(const std::string& level) {
 
 // One character that is no JSON value costs that value alone, whatever it is, and the reader goes on at the next
 // member.
-TEST(ParseApart, AValueThatDoesNotReadCostsItselfAlone) {
+TEST(ReadJsonApart, AValueThatDoesNotReadCostsItselfAlone) {
   const Json lost = Json::Parse(R"({"Cash":1,"Level":"?","Mines":[2,3],"Name":"x"})");
   const std::string nul(1, '\0');
   for (const std::string& level : std::vector<std::string>{"+60",
@@ -59,44 +59,48 @@ TEST(ParseApart, AValueThatDoesNotReadCostsItselfAlone) {
                                                            "\"tab\there\"",
                                                            "\"\\x\""}) {
     SCOPED_TRACE(level);
-    const JsonPrefix read = ParseApart(WithLevel(level));
+    const JsonApart read = ReadJsonApart(WithLevel(level));
     EXPECT_TRUE(read.Whole);
-    EXPECT_EQ(Plainly(read.Value), lost);
+    EXPECT_EQ(Plainly(read.Value).ToString(), lost.ToString());
   }
 }
 
-// What is no value at all costs nothing; a key that does not read costs its member, and a byte lost before a record
-// costs that record; what follows the document is ignored.
-TEST(ParseApart, WhatIsNoValueCostsNothing) {
+// What is not JSON is damage, and costs the value that it stands in or after: a comment, a separator too many or too
+// few, a key without its quotes, junk after a record. A closer of the wrong kind is damage too, not a closer.
+TEST(ReadJsonApart, WhatIsNotJsonCostsItsOwnValue) {
   struct Case {
     std::string Text;
     const char* Read;
   };
   const Case cases[] = {
-      {WithLevel("/* the elevator */ 60"), R"({"Cash":1,"Level":60,"Mines":[2,3],"Name":"x"})"},
+      {WithLevel("/* the elevator */ 60"), R"({"Cash":1,"Level":"?","Mines":[2,3],"Name":"x"})"},
+      {WithLevel("60 // a note"), R"({"Cash":1,"Level":"?","Mines":[2,3],"Name":"x"})"},
       {"{\"Cash\":1, // a note\n\"Level\":60}", R"({"Cash":1,"Level":60})"},
       {R"({"Cash":1,"Mines":[2,3,],})", R"({"Cash":1,"Mines":[2,3]})"},
       {R"({"Cash":1 "Mines":[2 3]})", R"({"Cash":1,"Mines":[2,3]})"},
       {R"({"Cash":1,,"Mines":[2,,3]})", R"({"Cash":1,"Mines":[2,"?",3]})"},
-      {R"({Cash:1,'Level':2,"Name":"x"})", R"({"?key":2,"Name":"x"})"},
-      {R"({"Cash" 1,"Level":,"Name":"x"})", R"({"Cash":1,"Level":"?","Name":"x"})"},
+      {R"({Cash:1,'Level':2,"Name":"x"})", R"({"Name":"x"})"},
+      {R"({"Cash" 1,"Level":,"Name":"x"})", R"({"Cash":"?","Level":"?","Name":"x"})"},
       {R"({"Cash":1,"Level":})", R"({"Cash":1,"Level":"?"})"},
       {std::string(R"({"Mines":[)") + '\0' + R"({"N":1,"M":[4,5]},{"N":2}],"Cash":1})",
        R"({"Mines":["?",{"N":2}],"Cash":1})"},
-      {R"({"Mines":[{"N":1}x,{"N":2}],"Cash":1})", R"({"Mines":[{"N":1},{"N":2}],"Cash":1})"},
+      {R"({"Mines":[{"N":1}x,{"N":2}],"Cash":1})", R"({"Mines":["?",{"N":2}],"Cash":1})"},
       {std::string("\xEF\xBB\xBF{\"Cash\":1}") + '\0' + "garbage", R"({"Cash":1})"},
-      {R"({"Mines":[1,2},"Cash":1})", R"({"Mines":[1,2],"Cash":1})"},
+      {R"({"Mines":[1,2},"Cash":1})", R"({"Mines":"?","Cash":1})"},
+      {R"({"Mines":[1,2}],"Cash":1})", R"({"Mines":[1,"?"],"Cash":1})"},
+      {R"({"Mines":{"N":1]},"Cash":1})", R"({"Mines":{"N":"?"},"Cash":1})"},
+      {R"({"Name":"ab"cd","Cash":1})", R"({"Name":"?","Cash":1})"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Text);
-    const JsonPrefix read = ParseApart(c.Text);
+    const JsonApart read = ReadJsonApart(c.Text);
     EXPECT_TRUE(read.Whole);
-    EXPECT_EQ(Plainly(read.Value), Json::Parse(c.Read));
+    EXPECT_EQ(Plainly(read.Value).ToString(), Json::Parse(c.Read).ToString());
   }
 }
 
 // A text cut short keeps what came before the cut, less a number or word that the cut may have shortened.
-TEST(ParseApart, ACutKeepsWhatCameBeforeIt) {
+TEST(ReadJsonApart, ACutKeepsWhatCameBeforeIt) {
   struct Case {
     const char* Text;
     const char* Read;
@@ -112,23 +116,24 @@ TEST(ParseApart, ACutKeepsWhatCameBeforeIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Text);
-    const JsonPrefix read = ParseApart(c.Text);
+    const JsonApart read = ReadJsonApart(c.Text);
     EXPECT_FALSE(read.Whole);
-    EXPECT_EQ(Plainly(read.Value), Json::Parse(c.Read));
+    EXPECT_EQ(Plainly(read.Value).ToString(), Json::Parse(c.Read).ToString());
     EXPECT_EQ(read.OpenPath, c.OpenPath);
   }
 }
 
 // A mark says what stood there, and costs the field read apart from it with that line.
-TEST(ParseApart, AMarkSaysWhatStoodThere) {
+TEST(ReadJsonApart, AMarkSaysWhatStoodThere) {
   Elevator read;
   std::vector<std::string> misses;
-  ReadApart(ParseApart(R"({"Cash":1,"Level":+60,"Mines":[2,0x16,3]})").Value, read, {},
+  ReadApart(ReadJsonApart(R"({"Cash":1,"Level":+60,"Mines":[2,0x16,3]})").Value, read, {},
             [&](const std::string& path, const std::string& why) { misses.push_back(path + ": " + why); });
   EXPECT_EQ(read.Cash, 1);
   EXPECT_EQ(read.Level, 7);
   EXPECT_EQ(read.Mines, (std::vector<int>{2, 3}));
-  EXPECT_EQ(misses, (std::vector<std::string>{"/Level: no JSON value: +60", "/Mines/1: no JSON value: 0x16"}));
+  EXPECT_EQ(misses,
+            (std::vector<std::string>{"/Level: no JSON value", "/Mines/1: a value followed by what is no separator"}));
 }
 
 }  // namespace lw

@@ -1,0 +1,701 @@
+#include "engine/json/json_apart.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <unordered_map>
+
+#include "engine/json/json_shape.h"
+
+namespace lw {
+namespace {
+
+// The one member of a mark. No record has a key that starts with a NUL.
+constexpr std::string_view MarkKey{"\0unreadable", 11};
+
+// The kinds of damage, which are also the reasons that a mark gives.
+constexpr std::string_view NoValue = "no JSON value";
+constexpr std::string_view BrokenText = "a text that is no UTF-8, or has a control character or a broken escape";
+constexpr std::string_view MissingValue = "a member without a value";
+constexpr std::string_view NoSeparator = "a value followed by what is no separator";
+constexpr std::string_view StrayCloser = "a closer that closes nothing";
+constexpr std::string_view Unclosed = "a list or object that is not closed";
+constexpr std::string_view BeyondNumbers = "a number beyond any number";
+constexpr std::string_view TooDeep = "nested deeper than 100";
+
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool IsCloser(char c) {
+  return c == '}' || c == ']';
+}
+
+bool StartsValue(char c) {
+  return c == '"' || c == '{' || c == '[' || c == '-' || (c >= '0' && c <= '9') || c == 't' || c == 'f' || c == 'n';
+}
+
+bool IsNumberCharacter(char c) {
+  return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+}
+
+Json MarkOf(std::string_view reason) {
+  Json mark = Json::Object();
+  mark.Set(MarkKey, reason);
+  return mark;
+}
+
+// The text as the parser is fed it from some place on, after a bracket that reopens the container that reading takes
+// up again in. Notes how far the parser has read, and the line of the last visible character it took.
+struct Feed {
+  std::string_view Text;
+  std::size_t From = 0;
+  char Reopened = 0;
+  std::size_t Reached = 0;
+  int Line = 1;
+  int NextLine = 1;
+};
+
+struct FeedIterator {
+  using iterator_category = std::input_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = char;
+
+  char operator*() const {
+    if (Index == 0 && Source->Reopened) return Source->Reopened;
+    return Source->Text[Source->From + Index - (Source->Reopened ? 1 : 0)];
+  }
+  bool operator==(const FeedIterator& other) const { return Index == other.Index; }
+  FeedIterator& operator++() {
+    const bool reopener = Index == 0 && Source->Reopened;
+    const char c = **this;
+    ++Index;
+    if (reopener) return *this;
+    Source->Reached = Source->From + Index - (Source->Reopened ? 1 : 0);
+    if (c == '\n') {
+      ++Source->NextLine;
+    } else if (!IsSpace(c)) {
+      Source->Line = Source->NextLine;
+    }
+    return *this;
+  }
+
+  Feed* Source;
+  std::size_t Index;
+};
+
+}  // namespace
+
+// Reads with the parser from each place where reading takes up again, and decides after each fault where that is.
+// The lower-case names are the parser's.
+class JsonApartReader {
+ public:
+  JsonApartReader(std::string_view text, const JsonShape& shape) : text_(text), rootShape_(&shape) {
+    feed_.Text = text;
+  }
+
+  JsonApart Read() {
+    while (!done_) RunFrom(resumeAt_, resumeIn_);
+    MergeOpenObjects();
+    return std::move(result_);
+  }
+
+  bool null() { return Plain(nullptr, Event::Literal); }
+  bool boolean(bool value) { return Plain(value, Event::Literal); }
+  bool number_integer(int64_t value) { return Plain(value, Event::Number); }
+  bool number_unsigned(uint64_t value) {
+    return std::in_range<int64_t>(value) ? Plain(value, Event::Number)
+                                         : Plain(static_cast<double>(value), Event::Number);
+  }
+  bool number_float(double value, const std::string&) {
+    if (std::isfinite(value)) return Plain(value, Event::Number);
+    NoteEvent(Event::Number);
+    if (!stack_.empty()) PlaceMark(stack_.back(), BeyondNumbers);
+    return true;
+  }
+  bool string(std::string& value) { return Plain(std::move(value), Event::String); }
+  bool binary(nlohmann::json::binary_t&) { return false; }
+  bool start_array(std::size_t) { return Open(false); }
+  bool start_object(std::size_t) { return Open(true); }
+  bool end_array() { return Close(); }
+  bool end_object() { return Close(); }
+
+  bool key(std::string& key) {
+    Frame& frame = stack_.back();
+    frame.DueShape = frame.Built && frame.Shape ? frame.Shape->Member(key) : nullptr;
+    frame.ValueDue = true;
+    if (frame.DueShape) frame.Key = std::move(key);
+    NoteEvent(Event::Key);
+    return true;
+  }
+
+  bool parse_error(std::size_t, const std::string&, const std::exception& error) {
+    const std::string_view message = error.what();
+    faultKind_ = message.find("invalid string") != std::string_view::npos ? BrokenText : NoValue;
+    return false;
+  }
+
+ private:
+  enum class Event { Opened, Separator, Key, Literal, Number, String, Closed };
+
+  // An open list or object, which is built unless no reader looks at it.
+  struct Frame {
+    bool IsObject = false;
+    Json* Built = nullptr;
+    const JsonShape* Shape = nullptr;
+    std::size_t Seen = 0;
+    // A key has come, and its value not yet; the key and its shape, where it is built.
+    bool ValueDue = false;
+    std::string Key;
+    const JsonShape* DueShape = nullptr;
+    // The value that came last, where it is built.
+    Json* Last = nullptr;
+  };
+
+  // Where reading takes up again after a fault.
+  struct TakeUp {
+    enum class Kind { Cut, AtKey, AtValue, Close } What = Kind::Cut;
+    std::size_t Depth = 0;
+    std::size_t At = 0;
+  };
+
+  // One parse, from `at`, until the parser ends the document or meets a fault.
+  void RunFrom(std::size_t at, char reopened) {
+    feed_.From = at;
+    feed_.Reopened = reopened;
+    feed_.Reached = at;
+    CountLinesTo(at);
+    depth_ = 0;
+    reopening_ = reopened != 0;
+    closedAll_ = false;
+    abort_ = Abort::None;
+    faultKind_ = NoValue;
+    const std::size_t length = text_.size() - at + (reopened ? 1 : 0);
+    const bool parsed = nlohmann::json::sax_parse(FeedIterator{&feed_, 0}, FeedIterator{&feed_, length}, this);
+    if (parsed || abort_ == Abort::None && closedAll_) return Step(lastEnd_);
+    if (abort_ == Abort::TooDeep) return SkipTooDeep();
+    if (abort_ == Abort::StrayCloser) return Recover(strayAt_ + 1, true, StrayCloser);
+    Recover(lastEnd_, false, faultKind_);
+  }
+
+  void CountLinesTo(std::size_t at) {
+    for (; countedTo_ < at; ++countedTo_) {
+      if (text_[countedTo_] == '\n') {
+        ++nextLine_;
+      } else if (!IsSpace(text_[countedTo_])) {
+        line_ = nextLine_;
+      }
+    }
+    feed_.Line = line_;
+    feed_.NextLine = nextLine_;
+  }
+
+  void NoteEvent(Event event) {
+    previousEnd_ = lastEnd_;
+    lastEnd_ = feed_.Reached;
+    // The parser has read one character past a number, unless the text ended there.
+    if (event == Event::Number && lastEnd_ > 0 && !IsNumberCharacter(text_[lastEnd_ - 1])) --lastEnd_;
+    lastEvent_ = event;
+  }
+
+  bool Plain(Json value, Event event) {
+    NoteEvent(event);
+    if (stack_.empty()) {
+      if (!rootPlaced_) PlaceRoot(std::move(value));
+      return true;
+    }
+    Frame& frame = stack_.back();
+    const JsonShape* shape = ShapeOfNext(frame);
+    frame.Last = shape ? Append(frame, std::move(value)) : nullptr;
+    return true;
+  }
+
+  bool Open(bool isObject) {
+    if (std::exchange(reopening_, false)) {
+      ++depth_;
+      NoteEvent(Event::Opened);
+      return true;
+    }
+    const JsonShape* shape = rootShape_;
+    if (!stack_.empty()) shape = ShapeOfNext(stack_.back());
+    if (stack_.empty() && rootPlaced_) shape = nullptr;
+    if ((shape && builtDepth_ + 1 >= Json::MaxDepth) || stack_.size() >= MaxSkippedDepth) {
+      abort_ = Abort::TooDeep;
+      tooDeepShape_ = shape;
+      return false;
+    }
+    ++depth_;
+    NoteEvent(Event::Opened);
+    Json* built = nullptr;
+    Json container = isObject ? Json::Object() : Json::Array();
+    if (stack_.empty() && shape) {
+      built = PlaceRoot(std::move(container));
+    } else if (shape) {
+      built = Append(stack_.back(), std::move(container));
+    }
+    if (!stack_.empty()) stack_.back().Last = nullptr;
+    stack_.push_back({.IsObject = isObject, .Built = built, .Shape = built ? shape : nullptr});
+    builtDepth_ += built ? 1 : 0;
+    return true;
+  }
+
+  bool Close() {
+    if (!CloserFits(feed_.Reached, stack_.size() - 1)) {
+      abort_ = Abort::StrayCloser;
+      strayAt_ = feed_.Reached - 1;
+      return false;
+    }
+    NoteEvent(Event::Closed);
+    PopClosed();
+    closedAll_ = --depth_ == 0;
+    return true;
+  }
+
+  Json* PlaceRoot(Json value) {
+    rootPlaced_ = true;
+    value.line_ = feed_.Line;
+    result_.Value = std::move(value);
+    return &result_.Value;
+  }
+
+  Json* Append(Frame& frame, Json value) {
+    value.line_ = feed_.Line;
+    auto member = std::make_unique<JsonMember>(frame.IsObject ? std::move(frame.Key) : std::string(), std::move(value));
+    return &frame.Built->children_.emplace_back(std::move(member))->Value;
+  }
+
+  // The shape of the value that starts now in the frame, or null when no reader looks at it.
+  static const JsonShape* ShapeOfNext(Frame& frame) {
+    if (frame.IsObject) {
+      frame.ValueDue = false;
+      return std::exchange(frame.DueShape, nullptr);
+    }
+    if (!frame.Shape) return nullptr;
+    switch (frame.Shape->GetKind()) {
+      case JsonShape::Kind::Whole: return frame.Shape;
+      case JsonShape::Kind::List: return frame.Seen++ < frame.Shape->MaxEntries() ? &frame.Shape->Entry() : nullptr;
+      default: return nullptr;
+    }
+  }
+
+  // A closer at `at` closes the frame when what follows fits the frame around it.
+  bool CloserFits(std::size_t at, std::size_t frame) const {
+    const std::size_t next = SkipSpace(at);
+    if (next >= text_.size()) return true;
+    const char c = text_[next];
+    // What follows the document is no part of it, unless it goes on as a document would.
+    if (frame == 0) return c != ',' && !IsCloser(c);
+    const Frame& around = stack_[frame - 1];
+    if (IsCloser(c)) return (c == '}') == around.IsObject;
+    // Damage after the closer is no reason to doubt it: only a separator or closer that the frame around does not
+    // await is.
+    if (c != ',') return true;
+    const std::size_t after = SkipSpace(next + 1);
+    if (after >= text_.size()) return true;
+    if (IsCloser(text_[after])) return (text_[after] == '}') == around.IsObject;
+    return around.IsObject == IsKeyAt(after);
+  }
+
+  void PopClosed() {
+    Frame frame = std::move(stack_.back());
+    stack_.pop_back();
+    builtDepth_ -= frame.Built ? 1 : 0;
+    if (frame.Built && frame.IsObject) MergeRepeatedKeys(frame.Built->children_);
+    if (frame.Shape && frame.Shape->GetKind() == JsonShape::Kind::List && frame.Seen > frame.Shape->MaxEntries()) {
+      const std::size_t bound = frame.Shape->MaxEntries();
+      result_.LeftOut.emplace_back(PathTo(stack_.size()), detail::LeftOutPast(frame.Seen - bound, bound));
+    }
+    if (!stack_.empty()) stack_.back().Last = frame.Built;
+  }
+
+  // Takes out a frame that the text never closed: what it built is a mark in its place, when it is the outermost of
+  // those taken out.
+  void PopUnclosed(bool outermost) {
+    Frame frame = std::move(stack_.back());
+    stack_.pop_back();
+    builtDepth_ -= frame.Built ? 1 : 0;
+    if (!frame.Built || !outermost) return;
+    *frame.Built = MarkOf(Unclosed);
+    frame.Built->line_ = line_;
+    Count(Unclosed, true);
+    ++result_.Damaged;
+    if (!stack_.empty()) stack_.back().Last = nullptr;
+  }
+
+  // The keys and indexes that lead to the frame at `depth`.
+  std::string PathTo(std::size_t depth) const {
+    std::string path;
+    for (std::size_t at = 0; at < depth && stack_[at].Built; ++at) {
+      const auto& children = stack_[at].Built->children_;
+      path += "/" + (stack_[at].IsObject ? children.back()->Key : std::to_string(children.size() - 1));
+    }
+    return path;
+  }
+
+  // What follows the last thing read, from `at`: a separator, a closer, the end, or damage.
+  void Step(std::size_t at) {
+    while (true) {
+      at = SkipSpace(at);
+      if (stack_.empty()) return Finish();
+      if (at >= text_.size()) return Cut();
+      const char c = text_[at];
+      if (c == ',') {
+        lastEnd_ = at + 1;
+        lastEvent_ = Event::Separator;
+        return Resume(at + 1, stack_.back().IsObject ? '{' : '[');
+      }
+      if (!IsCloser(c) || (c == '}') != stack_.back().IsObject || !CloserFits(at + 1, stack_.size() - 1))
+        return Recover(at, true, IsCloser(c) ? StrayCloser : NoSeparator);
+      PopClosed();
+      lastEnd_ = ++at;
+      lastEvent_ = Event::Closed;
+    }
+  }
+
+  // Damage from `from` on: marks what it costs, and finds where reading takes up again. `afterValue` says that the
+  // value before the damage was whole.
+  void Recover(std::size_t from, bool afterValue, std::string_view kind) {
+    if (stack_.empty()) return RecoverAtTheTop(from);
+    Frame& frame = stack_.back();
+    std::size_t scan = from;
+    bool valueDue =
+        !afterValue && (lastEvent_ == Event::Opened || lastEvent_ == Event::Separator || lastEvent_ == Event::Key);
+    if (!afterValue) {
+      const std::size_t next = SkipSpace(lastEnd_);
+      if (next < text_.size() && text_[next] == ',' && !valueDue) {
+        valueDue = true;
+        scan = next + 1;
+      } else if (next < text_.size() && text_[next] == ':' && lastEvent_ == Event::String && !frame.IsObject) {
+        return KeyInList(from);
+      }
+    }
+    if (!valueDue) {
+      if (const std::optional<TakeUp> next = MissingSeparator(from)) {
+        Count(NoSeparator, frame.Built != nullptr);
+        return Apply(*next);
+      }
+      scan = PastLoneQuote(scan);
+    }
+    const TakeUp takeUp = FindTakeUp(scan);
+    if (takeUp.What == TakeUp::Kind::Cut) return Cut();
+    // A frame that is taken out as unclosed is marked as a whole.
+    if (takeUp.Depth + 1 < stack_.size()) return Apply(takeUp);
+    std::size_t next = SkipSpace(scan);
+    if (next < text_.size() && text_[next] == ':') next = SkipSpace(next + 1);
+    const bool endsHere = next < text_.size() && (text_[next] == ',' || IsCloser(text_[next]));
+    if (valueDue && frame.IsObject && frame.ValueDue) {
+      PlaceMark(frame, endsHere ? MissingValue : kind);
+    } else if (valueDue && !frame.IsObject && !(endsHere && text_[next] == ']')) {
+      PlaceMark(frame, kind);
+    } else if (!valueDue && frame.Last) {
+      MarkLast(frame, kind == NoValue ? NoSeparator : kind);
+    } else {
+      Count(kind, frame.Built != nullptr);
+    }
+    Apply(takeUp);
+  }
+
+  // A key where a list's entry belongs: the list was not closed, and the key is the next member of an object that
+  // holds it.
+  void KeyInList(std::size_t from) {
+    Frame& list = stack_.back();
+    if (list.Last && !list.Built->children_.empty() && &list.Built->children_.back()->Value == list.Last) {
+      list.Built->children_.pop_back();
+      list.Last = nullptr;
+    }
+    const std::size_t keyAt = SkipSpaceAndCommas(previousEnd_);
+    const std::optional<std::size_t> object = ObjectForKey(keyAt);
+    if (!object) return Apply(FindTakeUp(std::max(from, lastEnd_)));
+    Apply({TakeUp::Kind::AtKey, *object, keyAt});
+  }
+
+  // The text begins with damage: the document is the first list or object after it.
+  void RecoverAtTheTop(std::size_t from) {
+    if (rootPlaced_) return Finish();
+    const std::size_t start = text_.find_first_of("{[", std::max(from, resumeAt_ + 1));
+    if (start == std::string_view::npos) return Finish();
+    Resume(start, 0);
+  }
+
+  // A member or entry that follows the one before without a separator.
+  std::optional<TakeUp> MissingSeparator(std::size_t from) const {
+    const std::size_t next = SkipSpace(from);
+    if (next >= text_.size() || next == lastEnd_) return std::nullopt;
+    if (stack_.back().IsObject && IsKeyAt(next)) return TakeUp{TakeUp::Kind::AtKey, stack_.size() - 1, next};
+    if (!stack_.back().IsObject && StartsValue(text_[next]) && !IsKeyAt(next))
+      return TakeUp{TakeUp::Kind::AtValue, stack_.size() - 1, next};
+    return std::nullopt;
+  }
+
+  // A quote that stands alone in a text ends it early: what came after belongs to the damaged value, up to the
+  // quote that was to end it. One that stands where a separator belongs is passed over.
+  std::size_t PastLoneQuote(std::size_t at) const {
+    if (at >= text_.size()) return at;
+    if (lastEvent_ == Event::String && at == lastEnd_ && !IsSpace(text_[at]) && text_[at] != ',' &&
+        !IsCloser(text_[at])) {
+      const std::size_t quote = text_.find('"', at);
+      return quote == std::string_view::npos ? text_.size() : quote + 1;
+    }
+    const std::size_t next = SkipSpace(at);
+    return next < text_.size() && text_[next] == '"' ? next + 1 : at;
+  }
+
+  // The first place from `at` where the text goes on as the open frames await: a separator before the next member
+  // or entry, or a closer, outside whatever lists and objects the damage itself opens.
+  TakeUp FindTakeUp(std::size_t at) const {
+    std::size_t depth = 0;
+    while (at < text_.size()) {
+      const char c = text_[at];
+      if (c == '"' && depth == 0 && stack_.back().IsObject && IsKeyAt(at)) {
+        // A member that no separator comes before, as after a comment.
+        return {TakeUp::Kind::AtKey, *ObjectForKey(at), at};
+      } else if (c == '"') {
+        at = TextEnd(at);
+        if (at >= text_.size()) break;
+      } else if (c == '{' || c == '[') {
+        ++depth;
+      } else if (IsCloser(c) && depth > 0) {
+        --depth;
+      } else if (IsCloser(c)) {
+        if (const std::optional<std::size_t> frame = FrameClosedBy(c, at)) return {TakeUp::Kind::Close, *frame, at + 1};
+      } else if (c == ',' && depth == 0) {
+        const std::size_t next = SkipSpace(at + 1);
+        if (next < text_.size() && IsKeyAt(next)) {
+          if (const std::optional<std::size_t> object = ObjectForKey(next)) return {TakeUp::Kind::AtKey, *object, next};
+        } else if (next < text_.size() && !stack_.back().IsObject && StartsValue(text_[next])) {
+          return {TakeUp::Kind::AtValue, stack_.size() - 1, next};
+        }
+      }
+      ++at;
+    }
+    return {};
+  }
+
+  // The frame that a closer at `at` closes: the innermost when it matches; for a '}', the innermost object when only
+  // lists that were never closed stand above it.
+  std::optional<std::size_t> FrameClosedBy(char closer, std::size_t at) const {
+    std::size_t frame = stack_.size() - 1;
+    if (closer == '}') {
+      while (frame > 0 && !stack_[frame].IsObject) --frame;
+    }
+    if (stack_[frame].IsObject != (closer == '}')) return std::nullopt;
+    if (closer == ']' && frame != stack_.size() - 1) return std::nullopt;
+    return CloserFits(at + 1, frame) ? std::optional(frame) : std::nullopt;
+  }
+
+  // The object whose next member the key at `at` begins: the innermost whose record has such a member, or else the
+  // innermost object.
+  std::optional<std::size_t> ObjectForKey(std::size_t at) const {
+    const std::size_t end = TextEnd(at);
+    const std::string_view key = text_.substr(at + 1, end - at - 1);
+    std::optional<std::size_t> innermost;
+    for (std::size_t frame = stack_.size(); frame-- > 0;) {
+      const Frame& open = stack_[frame];
+      if (!open.IsObject) continue;
+      if (!innermost) innermost = frame;
+      if (open.Built && open.Shape && open.Shape->Member(key)) return frame;
+    }
+    return innermost;
+  }
+
+  void Apply(const TakeUp& takeUp) {
+    if (takeUp.What == TakeUp::Kind::Cut) return Cut();
+    while (stack_.size() > takeUp.Depth + 1) PopUnclosed(stack_.size() == takeUp.Depth + 2);
+    if (takeUp.What == TakeUp::Kind::Close) {
+      PopClosed();
+      lastEnd_ = takeUp.At;
+      lastEvent_ = Event::Closed;
+      return Step(takeUp.At);
+    }
+    lastEnd_ = takeUp.At;
+    lastEvent_ = Event::Separator;
+    Resume(takeUp.At, takeUp.What == TakeUp::Kind::AtKey ? '{' : '[');
+  }
+
+  // A list or object deeper than a document may nest costs itself, whatever it holds.
+  void SkipTooDeep() {
+    std::size_t at = feed_.Reached - 1;
+    for (std::size_t depth = 0; at < text_.size(); ++at) {
+      const char c = text_[at];
+      if (c == '"') {
+        at = TextEnd(at);
+      } else if (c == '{' || c == '[') {
+        ++depth;
+      } else if (IsCloser(c) && --depth == 0) {
+        break;
+      }
+    }
+    if (at >= text_.size()) return Cut();
+    if (stack_.empty()) return Finish();
+    Frame& frame = stack_.back();
+    frame.Last = nullptr;
+    if (tooDeepShape_) {
+      frame.Last = Append(frame, MarkOf(TooDeep));
+      Count(TooDeep, true);
+      ++result_.Damaged;
+    }
+    lastEnd_ = at + 1;
+    lastEvent_ = Event::Closed;
+    Step(at + 1);
+  }
+
+  void PlaceMark(Frame& frame, std::string_view reason) {
+    const bool built = ShapeOfNext(frame) != nullptr;
+    Count(reason, built);
+    if (!built) return;
+    frame.Last = Append(frame, MarkOf(reason));
+    ++result_.Damaged;
+  }
+
+  void MarkLast(Frame& frame, std::string_view reason) {
+    *frame.Last = MarkOf(reason);
+    frame.Last->line_ = line_;
+    Count(reason, true);
+    ++result_.Damaged;
+  }
+
+  // Damage that no reader looks at costs nothing, and is not told.
+  void Count(std::string_view kind, bool built) {
+    if (!built) return;
+    auto& kinds = result_.DamageByKind;
+    const auto found = std::ranges::find(kinds, kind, &std::pair<std::string, std::size_t>::first);
+    if (found == kinds.end()) {
+      kinds.emplace_back(kind, 1);
+    } else {
+      ++found->second;
+    }
+  }
+
+  void Resume(std::size_t at, char reopened) {
+    resumeAt_ = at;
+    resumeIn_ = reopened;
+  }
+
+  void Finish() { done_ = true; }
+
+  // The text ends within the document. A number or word that it ends in is left out, since the cut may have taken
+  // its last characters.
+  void Cut() {
+    done_ = true;
+    result_.Whole = false;
+    if (stack_.empty()) return;
+    Frame& frame = stack_.back();
+    const bool endsInPlain = (lastEvent_ == Event::Number || lastEvent_ == Event::Literal) && lastEnd_ == text_.size();
+    if (endsInPlain && frame.Last && !frame.Built->children_.empty() &&
+        &frame.Built->children_.back()->Value == frame.Last) {
+      frame.Built->children_.pop_back();
+    }
+    for (std::size_t depth = 0; depth + 1 < stack_.size() && stack_[depth + 1].Built; ++depth) {
+      const auto& children = stack_[depth].Built->children_;
+      result_.OpenPath.push_back(stack_[depth].IsObject ? children.back()->Key : std::to_string(children.size() - 1));
+    }
+  }
+
+  void MergeOpenObjects() {
+    for (auto open = stack_.rbegin(); open != stack_.rend(); ++open) {
+      if (open->Built && open->IsObject) MergeRepeatedKeys(open->Built->children_);
+    }
+  }
+
+  // Of two members with one key, the later value holds. Done once per object, by hash: looking each key up as it
+  // arrives would take quadratic time on a hostile text.
+  static void MergeRepeatedKeys(std::vector<std::unique_ptr<JsonMember>>& members) {
+    if (members.size() < 2) return;
+    std::unordered_map<std::string_view, Json*> firstOfKey(members.size());
+    for (auto& member : members) {
+      const auto [first, isNew] = firstOfKey.emplace(member->Key, &member->Value);
+      if (isNew) continue;
+      *first->second = std::move(member->Value);
+      member.reset();
+    }
+    std::erase(members, nullptr);
+  }
+
+  std::size_t SkipSpace(std::size_t at) const {
+    while (at < text_.size() && IsSpace(text_[at])) ++at;
+    return at;
+  }
+
+  std::size_t SkipSpaceAndCommas(std::size_t at) const {
+    while (at < text_.size() && (IsSpace(text_[at]) || text_[at] == ',')) ++at;
+    return at;
+  }
+
+  // The closing quote of the text that opens at `at`, or the end of the text.
+  std::size_t TextEnd(std::size_t at) const {
+    for (std::size_t from = at + 1;;) {
+      const void* found = std::memchr(text_.data() + from, '"', text_.size() - from);
+      if (!found) return text_.size();
+      const std::size_t quote = static_cast<const char*>(found) - text_.data();
+      std::size_t backslashes = 0;
+      while (text_[quote - 1 - backslashes] == '\\') ++backslashes;
+      if (backslashes % 2 == 0) return quote;
+      from = quote + 1;
+    }
+  }
+
+  // Whether a key, a text followed by a colon, begins at `at`.
+  bool IsKeyAt(std::size_t at) const {
+    if (text_[at] != '"') return false;
+    const std::size_t end = TextEnd(at);
+    if (end >= text_.size()) return false;
+    const std::size_t colon = SkipSpace(end + 1);
+    return colon < text_.size() && text_[colon] == ':';
+  }
+
+  enum class Abort { None, StrayCloser, TooDeep };
+  // What no reader looks at may nest deeper than a document, but not without end: each open list costs a frame.
+  static constexpr std::size_t MaxSkippedDepth = 4096;
+
+  std::string_view text_;
+  const JsonShape* rootShape_;
+  JsonApart result_;
+  std::vector<Frame> stack_;
+  std::size_t builtDepth_ = 0;
+  bool rootPlaced_ = false;
+
+  // Where the next parse begins, and the bracket that reopens the frame it begins in.
+  bool done_ = false;
+  std::size_t resumeAt_ = 0;
+  char resumeIn_ = 0;
+
+  // The parse under way: its feed, how deep it is, and how it stopped.
+  Feed feed_;
+  std::size_t depth_ = 0;
+  bool reopening_ = false;
+  bool closedAll_ = false;
+  Abort abort_ = Abort::None;
+  std::size_t strayAt_ = 0;
+  const JsonShape* tooDeepShape_ = nullptr;
+  std::string_view faultKind_ = NoValue;
+
+  // Where the last thing read ended, and the one before it, and what it was.
+  std::size_t lastEnd_ = 0;
+  std::size_t previousEnd_ = 0;
+  Event lastEvent_ = Event::Opened;
+
+  std::size_t countedTo_ = 0;
+  int line_ = 1;
+  int nextLine_ = 1;
+};
+
+JsonApart ReadJsonApart(std::string_view text) {
+  return ReadJsonApart(text, JsonShape::Whole());
+}
+
+JsonApart ReadJsonApart(std::string_view text, const JsonShape& shape) {
+  return JsonApartReader(text, shape).Read();
+}
+
+const std::string* UnreadableReason(const Json& value) {
+  if (!value.IsObject() || value.Size() != 1) return nullptr;
+  const Json* reason = value.Find(MarkKey);
+  return reason && reason->IsString() ? &reason->AsString() : nullptr;
+}
+
+}  // namespace lw

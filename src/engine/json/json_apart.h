@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/json/json.h"
+
+// Reading a text from outside (a file, an answer) so that damage costs only what it damages. The text is held to
+// JSON's grammar (RFC 8259) value by value: what does not read there becomes a mark in its place (see
+// UnreadableReason), and reading takes up again at the next member of the object it is in, or the next entry of its
+// list. A closer that does not match the bracket it would close, or after which the text cannot go on, is damage and
+// no closer. A list or object left unclosed ends where its record's next member begins. A text cut short keeps what
+// came before the cut (see `Whole` and `OpenPath`); whatever follows the document is no part of it.
+//
+//   const JsonApart read = ReadJsonApart(text, ShapeOf<Answer>());
+//   if (read.Damaged > 0) ...                // each damaged value is marked where it stood
+//
+// With a shape (json_shape.h), only what a reader looks at is built: an unknown member, or damage within one, costs
+// nothing. No text of any length or nesting makes it crash or take more than time linear in its size.
+namespace lw {
+
+class JsonShape;
+
+struct JsonApart {
+  // What reads, a mark in place of each value that did not.
+  Json Value;
+  // Whether the text ended outside the document; where it did not, the keys, and indexes as numbers, that lead from
+  // the root to the innermost container left open (as JsonPrefix has them).
+  bool Whole = true;
+  std::vector<std::string> OpenPath;
+  // How many values were marked, and how many of each kind of damage ("a closer that closes nothing", 3).
+  std::size_t Damaged = 0;
+  std::vector<std::pair<std::string, std::size_t>> DamageByKind;
+  // Each list cut at the bound that its shape gives, by its path, and why ("left out 12 entries past the first 100").
+  std::vector<std::pair<std::string, std::string>> LeftOut;
+};
+
+// The one way to read a text apart.
+JsonApart ReadJsonApart(std::string_view text);
+JsonApart ReadJsonApart(std::string_view text, const JsonShape& shape);
+
+// Why the value could not be read, when it is such a mark; null for any other value.
+const std::string* UnreadableReason(const Json& value);
+
+}  // namespace lw
