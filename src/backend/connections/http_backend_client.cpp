@@ -1,10 +1,13 @@
 #include "backend/connections/http_backend_client.h"
 
+#include "engine/json/json_apart.h"
+
 #include <algorithm>
 
 #include "backend/connections/backend_config.h"
 #include "backend/connections/login.h"
 #include "engine/core/strings.h"
+#include "engine/json/json_apart.h"
 #include "engine/reactive/timers.h"
 #include "utility/logging/logger.h"
 
@@ -58,9 +61,19 @@ Json ParseEnvelope(const BackendCall& call, std::string_view body,
   const std::unique_ptr<JsonShape> envelope =
       JsonShape::RecordOf({{"Result", call.ResultShape}, {"Logs", logLines.get()}});
   constexpr std::string_view InResult = "/Result";
-  return Json::Parse(body, *envelope, [&leftOut, InResult](const std::string& path, const std::string& reason) {
+  const auto keep = [&leftOut, InResult](const std::string& path, const std::string& reason) {
     if (path.starts_with(InResult)) leftOut.emplace_back(path.substr(InResult.size()), reason);
-  });
+  };
+  try {
+    return Json::Parse(body, *envelope, keep);
+  } catch (const JsonError&) {
+    // An answer that holds a result costs only what does not read of it; one that holds none does not read.
+    JsonApart read = ReadJsonApart(body, *envelope);
+    if (!read.Whole || !read.Value.IsObject() || !read.Value.Has("Result")) throw;
+    leftOut.clear();
+    for (const auto& [path, reason] : read.LeftOut) keep(path, reason);
+    return std::move(read.Value);
+  }
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ constexpr std::string_view MissingValue = "a member without a value";
 constexpr std::string_view NoSeparator = "a value followed by what is no separator";
 constexpr std::string_view StrayCloser = "a closer that closes nothing";
 constexpr std::string_view Unclosed = "a list or object that is not closed";
-constexpr std::string_view BeyondNumbers = "a number beyond any number";
+constexpr std::string_view BeyondNumbers = "a number beyond any number a double holds";
 constexpr std::string_view TooDeep = "nested deeper than 100";
 
 bool IsSpace(char c) {
@@ -95,12 +95,23 @@ struct FeedIterator {
 // The lower-case names are the parser's.
 class JsonApartReader {
  public:
-  JsonApartReader(std::string_view text, const JsonShape& shape) : text_(text), rootShape_(&shape) {
+  JsonApartReader(std::string_view text, const JsonShape& shape, JsonApartBuilds builds)
+      : text_(text), rootShape_(&shape), buildsEverything_(builds == JsonApartBuilds::Everything) {
     feed_.Text = text;
   }
 
   JsonApart Read() {
-    while (!done_) RunFrom(resumeAt_, resumeIn_);
+    // Each parse begins past the one before, or with fewer frames open.
+    std::pair<std::size_t, std::size_t> previous{0, 0};
+    for (bool first = true; !done_; first = false) {
+      const std::pair<std::size_t, std::size_t> next{resumeAt_, stack_.size()};
+      if (!first && next.first <= previous.first && next.second >= previous.second) {
+        Cut();
+        break;
+      }
+      previous = next;
+      RunFrom(resumeAt_, resumeIn_);
+    }
     MergeOpenObjects();
     return std::move(result_);
   }
@@ -136,7 +147,9 @@ class JsonApartReader {
 
   bool parse_error(std::size_t, const std::string&, const std::exception& error) {
     const std::string_view message = error.what();
-    faultKind_ = message.find("invalid string") != std::string_view::npos ? BrokenText : NoValue;
+    faultKind_ = message.find("invalid string") != std::string_view::npos    ? BrokenText
+                 : message.find("number overflow") != std::string_view::npos ? BeyondNumbers
+                                                                             : NoValue;
     return false;
   }
 
@@ -210,8 +223,7 @@ class JsonApartReader {
       return true;
     }
     Frame& frame = stack_.back();
-    const JsonShape* shape = ShapeOfNext(frame);
-    frame.Last = shape ? Append(frame, std::move(value)) : nullptr;
+    frame.Last = Builds(frame, ShapeOfNext(frame)) ? Append(frame, std::move(value)) : nullptr;
     return true;
   }
 
@@ -223,19 +235,19 @@ class JsonApartReader {
     }
     const JsonShape* shape = rootShape_;
     if (!stack_.empty()) shape = ShapeOfNext(stack_.back());
-    if (stack_.empty() && rootPlaced_) shape = nullptr;
-    if ((shape && builtDepth_ + 1 >= Json::MaxDepth) || stack_.size() >= MaxSkippedDepth) {
+    const bool builds = stack_.empty() ? !rootPlaced_ : Builds(stack_.back(), shape);
+    if ((builds && builtDepth_ + 1 >= Json::MaxDepth) || stack_.size() >= MaxSkippedDepth) {
       abort_ = Abort::TooDeep;
-      tooDeepShape_ = shape;
+      tooDeepBuilt_ = builds;
       return false;
     }
     ++depth_;
     NoteEvent(Event::Opened);
     Json* built = nullptr;
     Json container = isObject ? Json::Object() : Json::Array();
-    if (stack_.empty() && shape) {
+    if (stack_.empty() && builds) {
       built = PlaceRoot(std::move(container));
-    } else if (shape) {
+    } else if (builds) {
       built = Append(stack_.back(), std::move(container));
     }
     if (!stack_.empty()) stack_.back().Last = nullptr;
@@ -269,6 +281,9 @@ class JsonApartReader {
     return &frame.Built->children_.emplace_back(std::move(member))->Value;
   }
 
+  // Whether the value that starts in the frame, of that shape, is built.
+  bool Builds(const Frame& frame, const JsonShape* shape) const { return frame.Built && (shape || buildsEverything_); }
+
   // The shape of the value that starts now in the frame, or null when no reader looks at it.
   static const JsonShape* ShapeOfNext(Frame& frame) {
     if (frame.IsObject) {
@@ -298,15 +313,37 @@ class JsonApartReader {
     const std::size_t after = SkipSpace(next + 1);
     if (after >= text_.size()) return true;
     if (IsCloser(text_[after])) return (text_[after] == '}') == around.IsObject;
-    return around.IsObject == IsKeyAt(after);
+    if (!IsKeyAt(after)) return !around.IsObject;
+    // A member that the record being closed has, and the one around it has not, is the closed one's after all.
+    const std::string_view key = KeyAt(after);
+    return around.IsObject && !(Knows(stack_[frame], key) && around.Shape && !Knows(around, key));
   }
+
+  static bool IsContainer(const Json& value) { return value.IsObject() || value.IsArray(); }
+
+  // Whether a value that begins with `first` is of the kind that the shape reads.
+  static bool Fits(const JsonShape& shape, char first) {
+    switch (shape.GetKind()) {
+      case JsonShape::Kind::Whole: return true;
+      case JsonShape::Kind::List: return first == '[';
+      case JsonShape::Kind::Plain: return first != '[' && first != '{';
+      default: return first == '{';
+    }
+  }
+
+  static bool Knows(const Frame& frame, std::string_view key) {
+    return frame.IsObject && frame.Shape && frame.Shape->Member(key);
+  }
+
+  std::string_view KeyAt(std::size_t at) const { return text_.substr(at + 1, TextEnd(at) - at - 1); }
 
   void PopClosed() {
     Frame frame = std::move(stack_.back());
     stack_.pop_back();
     builtDepth_ -= frame.Built ? 1 : 0;
     if (frame.Built && frame.IsObject) MergeRepeatedKeys(frame.Built->children_);
-    if (frame.Shape && frame.Shape->GetKind() == JsonShape::Kind::List && frame.Seen > frame.Shape->MaxEntries()) {
+    if (!buildsEverything_ && frame.Shape && frame.Shape->GetKind() == JsonShape::Kind::List &&
+        frame.Seen > frame.Shape->MaxEntries()) {
       const std::size_t bound = frame.Shape->MaxEntries();
       result_.LeftOut.emplace_back(PathTo(stack_.size()), detail::LeftOutPast(frame.Seen - bound, bound));
     }
@@ -392,7 +429,8 @@ class JsonApartReader {
       PlaceMark(frame, endsHere ? MissingValue : kind);
     } else if (valueDue && !frame.IsObject && !(endsHere && text_[next] == ']')) {
       PlaceMark(frame, kind);
-    } else if (!valueDue && frame.Last) {
+    } else if (!valueDue && frame.Last && !(kind == StrayCloser && IsContainer(*frame.Last))) {
+      // A list or object that its own closer closed is whole, whatever stray closer follows it.
       MarkLast(frame, kind == NoValue ? NoSeparator : kind);
     } else {
       Count(kind, frame.Built != nullptr);
@@ -448,10 +486,12 @@ class JsonApartReader {
   // The first place from `at` where the text goes on as the open frames await: a separator before the next member
   // or entry, or a closer, outside whatever lists and objects the damage itself opens.
   TakeUp FindTakeUp(std::size_t at) const {
+    const std::size_t from = at;
     std::size_t depth = 0;
     while (at < text_.size()) {
       const char c = text_[at];
-      if (c == '"' && depth == 0 && stack_.back().IsObject && IsKeyAt(at)) {
+      // The parser refused a key that begins where the scan does.
+      if (c == '"' && depth == 0 && at > from && stack_.back().IsObject && IsKeyAt(at)) {
         // A member that no separator comes before, as after a comment.
         return {TakeUp::Kind::AtKey, *ObjectForKey(at), at};
       } else if (c == '"') {
@@ -491,16 +531,19 @@ class JsonApartReader {
   // The object whose next member the key at `at` begins: the innermost whose record has such a member, or else the
   // innermost object.
   std::optional<std::size_t> ObjectForKey(std::size_t at) const {
-    const std::size_t end = TextEnd(at);
-    const std::string_view key = text_.substr(at + 1, end - at - 1);
-    std::optional<std::size_t> innermost;
+    const std::string_view key = KeyAt(at);
+    const std::size_t valueAt = SkipSpace(SkipSpace(TextEnd(at) + 1) + 1);
+    const char first = valueAt < text_.size() ? text_[valueAt] : '\0';
+    std::optional<std::size_t> innermost, knowing;
     for (std::size_t frame = stack_.size(); frame-- > 0;) {
       const Frame& open = stack_[frame];
       if (!open.IsObject) continue;
       if (!innermost) innermost = frame;
-      if (open.Built && open.Shape && open.Shape->Member(key)) return frame;
+      if (!open.Built || !Knows(open, key)) continue;
+      if (Fits(*open.Shape->Member(key), first)) return frame;
+      if (!knowing) knowing = frame;
     }
-    return innermost;
+    return knowing ? knowing : innermost;
   }
 
   void Apply(const TakeUp& takeUp) {
@@ -534,7 +577,7 @@ class JsonApartReader {
     if (stack_.empty()) return Finish();
     Frame& frame = stack_.back();
     frame.Last = nullptr;
-    if (tooDeepShape_) {
+    if (tooDeepBuilt_) {
       frame.Last = Append(frame, MarkOf(TooDeep));
       Count(TooDeep, true);
       ++result_.Damaged;
@@ -545,7 +588,7 @@ class JsonApartReader {
   }
 
   void PlaceMark(Frame& frame, std::string_view reason) {
-    const bool built = ShapeOfNext(frame) != nullptr;
+    const bool built = Builds(frame, ShapeOfNext(frame));
     Count(reason, built);
     if (!built) return;
     frame.Last = Append(frame, MarkOf(reason));
@@ -654,6 +697,7 @@ class JsonApartReader {
 
   std::string_view text_;
   const JsonShape* rootShape_;
+  const bool buildsEverything_;
   JsonApart result_;
   std::vector<Frame> stack_;
   std::size_t builtDepth_ = 0;
@@ -671,7 +715,7 @@ class JsonApartReader {
   bool closedAll_ = false;
   Abort abort_ = Abort::None;
   std::size_t strayAt_ = 0;
-  const JsonShape* tooDeepShape_ = nullptr;
+  bool tooDeepBuilt_ = false;
   std::string_view faultKind_ = NoValue;
 
   // Where the last thing read ended, and the one before it, and what it was.
@@ -688,12 +732,17 @@ JsonApart ReadJsonApart(std::string_view text) {
   return ReadJsonApart(text, JsonShape::Whole());
 }
 
-JsonApart ReadJsonApart(std::string_view text, const JsonShape& shape) {
-  return JsonApartReader(text, shape).Read();
+JsonApart ReadJsonApart(std::string_view text, const JsonShape& shape, JsonApartBuilds builds) {
+  return JsonApartReader(text, shape, builds).Read();
+}
+
+Json UnreadableMark(std::string_view reason) {
+  return MarkOf(reason);
 }
 
 const std::string* UnreadableReason(const Json& value) {
-  if (!value.IsObject() || value.Size() != 1) return nullptr;
+  // A mark stays one when something adds members to it, as a migration that completes a record.
+  if (!value.IsObject()) return nullptr;
   const Json* reason = value.Find(MarkKey);
   return reason && reason->IsString() ? &reason->AsString() : nullptr;
 }

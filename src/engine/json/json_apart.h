@@ -38,9 +38,17 @@ struct JsonApart {
   std::vector<std::pair<std::string, std::string>> LeftOut;
 };
 
+// What a shape decides: what is built, or only where reading takes up again, with everything built (for a document
+// that is changed as a whole before its records read it, as a savegame that is migrated).
+enum class JsonApartBuilds { WhatTheShapeNames, Everything };
+
 // The one way to read a text apart.
 JsonApart ReadJsonApart(std::string_view text);
-JsonApart ReadJsonApart(std::string_view text, const JsonShape& shape);
+JsonApart ReadJsonApart(std::string_view text, const JsonShape& shape,
+                        JsonApartBuilds builds = JsonApartBuilds::WhatTheShapeNames);
+
+// A mark in place of a value that could not be read, for a reason that a reader finds only later.
+Json UnreadableMark(std::string_view reason);
 
 // Why the value could not be read, when it is such a mark; null for any other value.
 const std::string* UnreadableReason(const Json& value);

@@ -11,6 +11,7 @@
 #include "engine/files/files.h"
 #include "engine/json/json.h"
 #include "engine/json/json_apart.h"
+#include "engine/json/json_shape.h"
 #include "engine/json/json_writer.h"
 
 namespace lw {
@@ -42,6 +43,18 @@ void WriteValue(JsonWriter& writer, float value) {
 }
 void WriteValue(JsonWriter& writer, const std::string& value) {
   writer.String(value);
+}
+
+// The three sections, each of plain values under any key: where damage is, reading takes up again at the next
+// preference of its section, or the next section.
+const JsonShape& FileShape() {
+  static const std::unique_ptr<JsonShape> shape = [] {
+    std::vector<std::pair<std::string_view, std::unique_ptr<JsonShape>>> sections;
+    for (const char* section : {"Ints", "Floats", "Strings"})
+      sections.emplace_back(section, JsonShape::Map(JsonShape::Plain()));
+    return JsonShape::Record(std::move(sections));
+  }();
+  return *shape;
 }
 
 }  // namespace
@@ -128,7 +141,7 @@ void PreferencesStore::Open(const std::string& path) {
     file = Json::Parse(*text);
   } catch (const JsonError&) {
     // Each value that does not parse costs itself; a cut costs what came after it, and a number that it shortened.
-    file = ReadJsonApart(*text).Value;
+    file = ReadJsonApart(*text, FileShape()).Value;
     isDamaged = true;
   }
   if (isDamaged || !file.IsObject()) {

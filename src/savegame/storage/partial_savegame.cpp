@@ -7,6 +7,7 @@
 
 #include "domain/mine_identifier.h"
 #include "engine/json/json_apart.h"
+#include "engine/json/json_shape.h"
 #include "engine/json/mapping.h"
 #include "savegame/migrations/migrators.h"
 #include "savegame/model/entry_ids.h"
@@ -220,6 +221,18 @@ class FieldReader {
   std::vector<ListLosses> lists_;
 };
 
+// The file's envelope around the records: where damage is, reading takes up again at the next member of the record
+// that it is in. Everything is built all the same, since a migration may look at members that no record has now.
+const JsonShape& SavegameShape() {
+  static const std::unique_ptr<JsonShape> shape = JsonShape::RecordOf(
+      {{"Id", &JsonShape::Whole()}, {"Data", &ShapeOf<Savegame>()}, {"Version", &JsonShape::Whole()}});
+  return *shape;
+}
+
+JsonApart ReadSavegameApart(const std::string& text) {
+  return ReadJsonApart(text, SavegameShape(), JsonApartBuilds::Everything);
+}
+
 std::vector<std::string> GrantedIds(const Json& document) {
   std::vector<std::string> ids;
   const Json* granted = document.FindPointer("/Data/Iaps/GrantedTransactionIds");
@@ -322,6 +335,21 @@ void TakeOutCut(Json& document, const std::vector<std::string>& openPath, Partia
                  MissingRecords(document.At("Data"), cutIn));
 }
 
+// A record or list of the root that is of another kind in the file is damage, as a value that does not read: marked so,
+// it costs itself, where a migration that changes it would fail for the whole savegame.
+void MarkMisshapenRecords(Json& data) {
+  const JsonShape& root = ShapeOf<Savegame>();
+  for (auto& [key, value] : data.Members()) {
+    const JsonShape* shape = root.Member(key);
+    if (!shape || value.IsNull() || UnreadableReason(value)) continue;
+    const bool fits = shape->GetKind() == JsonShape::Kind::Record || shape->GetKind() == JsonShape::Kind::Map
+                          ? value.IsObject()
+                      : shape->GetKind() == JsonShape::Kind::List ? value.IsArray()
+                                                                  : true;
+    if (!fits) value = UnreadableMark("a value of another kind than its record");
+  }
+}
+
 // False for a version newer than this game's, or one that cannot be migrated.
 bool MigrateDamaged(const All<IMigrator>& migrators, Json& document, ILogger& logger) {
   const int version = VersionOf(document, logger);
@@ -376,13 +404,14 @@ std::optional<PartialSavegame> PartialSavegameReader::Read(const std::string& te
 }
 
 std::optional<PartialSavegame> PartialSavegameReader::Read(const std::string& text, ILogger& logger) const {
-  JsonApart prefix = ReadJsonApart(text);
+  JsonApart prefix = ReadSavegameApart(text);
   Json& document = prefix.Value;
   if (!document.IsObject() || !document.Has("Data") || !document.At("Data").IsObject()) return std::nullopt;
 
   PartialSavegame partial;
   const std::vector<std::string> granted = GrantedIds(document);
   if (!prefix.Whole) TakeOutCut(document, prefix.OpenPath, partial, logger);
+  MarkMisshapenRecords(document.At("Data"));
   if (!MigrateDamaged(migrators_, document, logger)) return std::nullopt;
 
   partial.Savegame = factory_.Create();
@@ -405,7 +434,7 @@ std::optional<PartialSavegame> PartialSavegameReader::Read(const std::string& te
 }
 
 std::vector<std::string> GrantedTransactionIdsIn(const std::string& text) {
-  return GrantedIds(ReadJsonApart(text).Value);
+  return GrantedIds(ReadSavegameApart(text).Value);
 }
 
 }  // namespace lw

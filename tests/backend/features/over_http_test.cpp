@@ -116,6 +116,24 @@ TEST_F(ServerStateOverHttp, AnAnswerOfTheWrongShapeGivesOneLineAndChangesNothing
   EXPECT_TRUE(tickets_->ItemTickets().Value().empty());
 }
 
+// A member that no record reads costs nothing, however it is damaged, and a value that does not read costs that value:
+// the state reads all the same.
+TEST_F(ServerStateOverHttp, DamageInAnAnswerCostsOnlyWhatItDamages) {
+  const std::string deep = std::string(200, '[') + std::string(200, ']');
+  const std::string damage = R"("Unread": 1e400, "Deep": )" + deep + R"(, "Broken": [1,], "More": 6.,)";
+  loopback_->Override = [this, damage](const HttpRequest& request) {
+    std::string body = server_->Answer(request)->Body;
+    if (request.Url == "/getInitialState") body.insert(body.find('{', body.find("\"Result\"")) + 1, damage);
+    return LoopbackServer::Http(200, body);
+  };
+  LogInOverHttp();
+  Until([this] { return state_->IsInitialized().Value(); });
+  ASSERT_TRUE(state_->AbTestGroup().Value());
+  EXPECT_EQ(state_->AbTestGroup().Value()->AbTestName, "Spring");
+  EXPECT_EQ(state_->VersionBlocking().Value()->BlockedVersions, "-2");
+  EXPECT_EQ(tickets_->ItemTickets().Value().size(), 1u);
+}
+
 // `count` entries of a list, each `entry`.
 std::string Many(size_t count, std::string_view entry) {
   std::string list;

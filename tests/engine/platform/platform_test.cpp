@@ -113,6 +113,34 @@ TEST(PreferencesStore, ADamagedPreferenceCostsOnlyItself) {
   }
 }
 
+// Damage by structure in the preferences, as the last of the ints: a bracket too many or too few, an unclosed text,
+// list or object, a lone quote or a comment costs that preference alone. The floats and strings after it stay, the
+// device's id among them. A file that is no object at all, however short, is set aside without harm.
+TEST(PreferencesStore, DamageByStructureCostsThatPreferenceAlone) {
+  for (const std::string damage :
+       {"[\"\"", "[\"\"]]", "{}}", "]", "1]", "\"x\"y\"", "1 // a note", "6.", "{\"a\":[}"}) {
+    SCOPED_TRACE(damage);
+    const TemporaryFolder folder;
+    files::Replace(folder.File("preferences.json"), R"({"Ints": {"a": 1, "b": )" + damage +
+                                                        R"(}, "Floats": {"d": 0.5}, "Strings": {"EditorId": "e-1"}})");
+    PreferencesStore store;
+    store.Open(folder.File("preferences.json"));
+    EXPECT_EQ(store.GetInt("a", 0), 1);
+    EXPECT_FALSE(store.HasKey("b"));
+    EXPECT_EQ(store.GetFloat("d", 0), 0.5f);
+    EXPECT_EQ(store.GetString("EditorId", ""), "e-1");
+  }
+  for (const char* text : {"1]", "1}", "true]", "\"x\"]", "1 ]", "]", "}", "{]", "[}", "\""}) {
+    SCOPED_TRACE(text);
+    const TemporaryFolder folder;
+    files::Replace(folder.File("preferences.json"), text);
+    PreferencesStore store;
+    store.Open(folder.File("preferences.json"));
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_EQ(files::Read(folder.File("preferences.json.damaged-1")), text);
+  }
+}
+
 // As on a full disk: every save fails until there is room, and says so once.
 TEST(PreferencesStore, SaysOnceThatItCannotSaveAndSavesWhenItCan) {
   const TemporaryFolder folder;

@@ -90,7 +90,7 @@ TEST_F(PartialLoad, WhatReadsOfTheFileIsPlayedWhenTheBackupIsDamagedToo) {
        250,
        2,
        1,
-       "beyond any number: 1e400"},
+       "a number beyond any number a double holds"},
       {"a byte that is no UTF-8 in the first mine",
        Replaced(Whole, R"("PrestigeCount":2)", "\"PrestigeCount\":\"\xff\""),
        {"Mines/0/PrestigeCount"},
@@ -187,7 +187,7 @@ TEST_F(PartialLoad, ABadFieldLeavesTheMoneyBesideIt) {
 
 // A file of an older version whose migration fails stays refused, even in part: the backup is played instead.
 TEST_F(PartialLoad, AnOlderFileThatDoesNotMigrateGivesWayToTheBackup) {
-  const std::string older = Replaced(Whole, R"("Version":166)", R"("Version":163)");
+  const std::string older = Replaced(Whole, R"("Version":166)", R"("Version":2)");
   Write(Local, Replaced(older, R"("Iaps":{"BoughtOfferIds":[3],)", R"("Iaps":"damaged","Iap":{)"));
   Write(Backup, Replaced(Whole, R"("SuperCash":250)", R"("SuperCash":"lots")"));
   const Savegame& savegame = Start();
@@ -195,7 +195,7 @@ TEST_F(PartialLoad, AnOlderFileThatDoesNotMigrateGivesWayToTheBackup) {
   EXPECT_EQ(Report().Lost, std::vector<std::string>{"Resources/SuperCash"});
   EXPECT_EQ(savegame.Skills.size(), 2u);
   EXPECT_EQ(LinesWith("The backup savegame did not read whole"), 1u);
-  EXPECT_EQ(LinesWith("could not be migrated from version 163"), 1u);
+  EXPECT_EQ(LinesWith("could not be migrated from version 2"), 1u);
 }
 
 // A purchase that either file lists as granted stays granted, whatever else of the purchases' record was lost, so that
@@ -329,8 +329,8 @@ void CollectDifferences(const Json& a, const Json& b, const std::string& path, s
   }
 }
 
-// One character that is no JSON value costs its value alone: with any of them as the first mine's elevator level, the
-// richest savegame is played as it was but for that level, and the loss is said in one line.
+// One character that is no JSON value, or a comment, costs its value alone: with any of them as the first mine's
+// elevator level, the richest savegame is played as it was but for that level, and the loss is said in one line.
 TEST_F(PartialLoad, OneCharacterThatIsNoValueCostsThatValueAlone) {
   const std::string whole = EverythingWithDistinctBalances();
   const std::string level = R"("Elevator":{"Id":1,"Level":60)";
@@ -345,12 +345,9 @@ TEST_F(PartialLoad, OneCharacterThatIsNoValueCostsThatValueAlone) {
     const Json partial = Json::Parse(TextOf(Start()));
     std::vector<std::string> differences;
     CollectDifferences(played, partial, "", differences);
-    const bool costsNothing = damage.ends_with("*/");
-    EXPECT_EQ(differences,
-              costsNothing ? std::vector<std::string>{} : std::vector<std::string>{"/Data/Mines/0/Elevator/Level"});
-    EXPECT_EQ(Report().Lost,
-              costsNothing ? std::vector<std::string>{} : std::vector<std::string>{"Mines/0/Elevator/Level"});
-    EXPECT_EQ(LinesWith("could not be read, and"), costsNothing ? 0u : 1u) << testing::PrintToString(log_->Lines);
+    EXPECT_EQ(differences, std::vector<std::string>{"/Data/Mines/0/Elevator/Level"});
+    EXPECT_EQ(Report().Lost, std::vector<std::string>{"Mines/0/Elevator/Level"});
+    EXPECT_EQ(LinesWith("could not be read, and"), 1u) << testing::PrintToString(log_->Lines);
   }
 }
 
@@ -424,4 +421,48 @@ TEST_F(PartialLoad, AStartThatDidNotPlayTheWholeFileHoldsTheCloudsCopyUntilRelea
   EXPECT_TRUE(held()) << "a savegame from which no game could be built";
 }
 
+}  // namespace lw
+
+namespace lw {
+namespace {
+
+// Damage by structure, as a new player's machine meets it, in a late game written on one line: each row puts one
+// piece of damage in one place and says what it may cost. A value, a record's member and a member at the top each
+// cost themselves, whatever brackets and quotes the damage brings; the rest of the mine, the other mines, the super
+// cash and the version are kept.
+TEST_F(PartialLoad, DamageByStructureCostsTheSmallestRecordThatHoldsIt) {
+  const std::string late = Json::Parse(StoredSave("late")).ToString();
+  struct Place {
+    const char* Name;
+    std::string Value;
+    std::string Key;
+    std::string Lost;
+  };
+  const Place places[] = {
+      {"a value: the first shaft's level", "50", R"("Tier":1,"Level":)", "Mines/0/Tier/Corridors/0/Level"},
+      {"a record's member: the first mine's elevator", R"({"Level":60})", R"("Elevator":)", "Mines/0/Elevator"},
+      {"a member at the top: the purchases", R"({"VisualizedOffers":[60,61,62,63,64,65,66]})", R"("Iaps":)", "Iaps"},
+  };
+  const std::vector<std::string> damages = {
+      "]",       R"(["x"]])", "[1]]",    "1]",       "{}}",   "[{",           R"([""])",
+      R"([""})", R"(["")",    R"({"a")", R"("5"0")", R"(5")", "60/*a note*/", R"({"a":"b"}//)",
+      "6.",      "1e400",     "[[[[",    "}",
+  };
+  for (const Place& place : places) {
+    for (const std::string& damage : damages) {
+      SCOPED_TRACE(std::string(place.Name) + " as " + damage);
+      log_->Lines.clear();
+      Write(Local, Replaced(late, place.Key + place.Value, place.Key + damage));
+      const Savegame& savegame = Start();
+      EXPECT_EQ(Report().What, SavegameLoadReport::Kind::Partial);
+      EXPECT_EQ(Report().Lost, std::vector<std::string>{place.Lost});
+      EXPECT_EQ(savegame.Resources->SuperCash, 5000);
+      EXPECT_EQ(savegame.Mines.size(), 30u);
+      EXPECT_EQ(LinesWith("and 1 of its fields start anew"), 1u) << testing::PrintToString(log_->Lines);
+      files::Remove(folder_.File(Local));
+    }
+  }
+}
+
+}  // namespace
 }  // namespace lw
