@@ -319,7 +319,7 @@ class JsonApartReader {
     return around.IsObject && !(Knows(stack_[frame], key) && around.Shape && !Knows(around, key));
   }
 
-  static bool IsContainer(const Json& value) { return value.IsObject() || value.IsArray(); }
+  static bool HoldsSomething(const Json& value) { return (value.IsObject() || value.IsArray()) && value.Size() > 0; }
 
   // Whether a value that begins with `first` is of the kind that the shape reads.
   static bool Fits(const JsonShape& shape, char first) {
@@ -429,8 +429,8 @@ class JsonApartReader {
       PlaceMark(frame, endsHere ? MissingValue : kind);
     } else if (valueDue && !frame.IsObject && !(endsHere && text_[next] == ']')) {
       PlaceMark(frame, kind);
-    } else if (!valueDue && frame.Last && !(kind == StrayCloser && IsContainer(*frame.Last))) {
-      // A list or object that its own closer closed is whole, whatever stray closer follows it.
+    } else if (!valueDue && frame.Last && !(kind == StrayCloser && HoldsSomething(*frame.Last))) {
+      // A list or object that holds what its own closer closed is whole, whatever stray closer follows it.
       MarkLast(frame, kind == NoValue ? NoSeparator : kind);
     } else {
       Count(kind, frame.Built != nullptr);

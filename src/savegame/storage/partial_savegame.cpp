@@ -222,15 +222,38 @@ class FieldReader {
 };
 
 // The file's envelope around the records: where damage is, reading takes up again at the next member of the record
-// that it is in. Everything is built all the same, since a migration may look at members that no record has now.
+// that it is in.
 const JsonShape& SavegameShape() {
   static const std::unique_ptr<JsonShape> shape = JsonShape::RecordOf(
       {{"Id", &JsonShape::Whole()}, {"Data", &ShapeOf<Savegame>()}, {"Version", &JsonShape::Whole()}});
   return *shape;
 }
 
+// The version that the file names, found without building anything else of it.
+std::optional<int> StoredVersion(const std::string& text) {
+  static const std::unique_ptr<JsonShape> shape = JsonShape::RecordOf({{"Version", &JsonShape::Whole()}});
+  const Json read = ReadJsonApart(text, *shape).Value;
+  const Json* version = read.Find("Version");
+  if (!version || !version->IsNumber()) return std::nullopt;
+  try {
+    return version->AsInt();
+  } catch (const JsonError&) {
+    return std::nullopt;
+  }
+}
+
+// A file of this game's version builds only what its records read, so that a member that none has costs nothing; an
+// older one is built whole, since a migration may look at members that no record has now.
 JsonApart ReadSavegameApart(const std::string& text) {
-  return ReadJsonApart(text, SavegameShape(), JsonApartBuilds::Everything);
+  const bool current = StoredVersion(text) == Savegame::CurrentVersion;
+  return ReadJsonApart(text, SavegameShape(),
+                       current ? JsonApartBuilds::WhatTheShapeNames : JsonApartBuilds::Everything);
+}
+
+// One line for each kind of damage that the text holds, with its count.
+void TellDamage(const JsonApart& read, ILogger& logger) {
+  for (const auto& [kind, count] : read.DamageByKind)
+    logger.Warning("The savegame's text holds {0} damaged values of one kind: {1}", count, kind);
 }
 
 std::vector<std::string> GrantedIds(const Json& document) {
@@ -408,6 +431,7 @@ std::optional<PartialSavegame> PartialSavegameReader::Read(const std::string& te
   Json& document = prefix.Value;
   if (!document.IsObject() || !document.Has("Data") || !document.At("Data").IsObject()) return std::nullopt;
 
+  TellDamage(prefix, logger);
   PartialSavegame partial;
   const std::vector<std::string> granted = GrantedIds(document);
   if (!prefix.Whole) TakeOutCut(document, prefix.OpenPath, partial, logger);

@@ -151,7 +151,13 @@ TEST_F(PartialLoad, WhatReadsOfTheFileIsPlayedWhenTheBackupIsDamagedToo) {
     EXPECT_EQ(savegame.Skills.size(), c.Skills);
     EXPECT_EQ(savegame.Chests.size(), c.Chests);
     EXPECT_EQ(savegame.Iaps->GrantedTransactionIds, c.Granted);
-    EXPECT_EQ(LinesWith(c.Line), 1u) << testing::PrintToString(log_->Lines);
+    EXPECT_EQ(std::ranges::count_if(log_->Lines,
+                                    [&c](const std::string& line) {
+                                      return line.find(c.Line) != line.npos &&
+                                             line.find("damaged values of one kind") == line.npos;
+                                    }),
+              1)
+        << testing::PrintToString(log_->Lines);
     ASSERT_TRUE(SaveOnce());
     EXPECT_EQ(Stored("savegame.json.refused-" + std::to_string(number++)), c.Text);
     // What was played saves and loads whole again.
