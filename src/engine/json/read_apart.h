@@ -10,7 +10,7 @@
 #include "engine/json/mapping.h"
 
 // Reading for what comes from outside, where one bad part costs only itself. A record is read field by field: a field
-// that does not read, or did not parse (a text read by ParseApart), keeps its default. A list is read entry by entry:
+// that does not read, or did not parse (a text read by ReadJsonApart), keeps its default. A list is read entry by entry:
 // an entry that does not read is left out whole, and so is every entry past `MaxEntries`. Each miss is handed to
 // `miss(path, reason)`, the path rooted at the value read ("/Friends/3"), so that the caller writes one line for it.
 //
@@ -113,7 +113,7 @@ void CutToBoundsAt(T& value, const std::string& path, Miss& miss) {
 
 template <class T, class Miss>
 void ReadApartAt(const Json& json, T& value, const ReadApartLimits& limits, const std::string& path, Miss& miss) {
-  // A value that did not parse (see ParseApart) costs itself, whatever was to be read there.
+  // A value that did not parse (see ReadJsonApart) costs itself, whatever was to be read there.
   if (const std::string* reason = UnreadableReason(json)) return miss(path, *reason);
   if constexpr (IsOptional<T>::value) {
     if (json.IsNull()) return;
