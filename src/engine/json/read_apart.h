@@ -10,8 +10,8 @@
 #include "engine/json/mapping.h"
 
 // Reading for what comes from outside, where one bad part costs only itself. A record is read field by field: a field
-// that does not read, or did not parse (a text read by ReadJsonApart), keeps its default. A list is read entry by entry:
-// an entry that does not read is left out whole, and so is every entry past `MaxEntries`. Each miss is handed to
+// that does not read, or did not parse (a text read by ReadJsonApart), keeps its default. A list is read entry by
+// entry: an entry that does not read is left out whole, and so is every entry past `MaxEntries`. Each miss is handed to
 // `miss(path, reason)`, the path rooted at the value read ("/Friends/3"), so that the caller writes one line for it.
 //
 //   FriendsDto friends;
@@ -54,12 +54,15 @@ struct IsShared : std::false_type {};
 template <class T>
 struct IsShared<std::shared_ptr<T>> : std::true_type {};
 
-// The bound that the record T names for its field, or `otherwise`.
+// The bound that the record T names for its field, or `otherwise`. Bounds of another kind (a stored record's, which
+// keeps the newest entries when it is mended) are not a reader's.
 template <class T>
 constexpr size_t BoundOf(std::string_view field, size_t otherwise) {
   if constexpr (requires { T::ListBounds; }) {
-    for (const ListBound& bound : T::ListBounds)
-      if (bound.Field == field) return bound.MaxEntries;
+    if constexpr (std::same_as<std::remove_cvref_t<decltype(T::ListBounds[0])>, ListBound>) {
+      for (const ListBound& bound : T::ListBounds)
+        if (bound.Field == field) return bound.MaxEntries;
+    }
   }
   return otherwise;
 }

@@ -15,6 +15,7 @@
 #include "savegame/model/savegame_consistency_enforcer.h"
 #include "savegame/model/savegame_factory.h"
 #include "savegame/storage/playability.h"
+#include "savegame/storage/savegame_json.h"
 #include "utility/logging/logger.h"
 #include "utility/text/text_helpers.h"
 
@@ -221,32 +222,11 @@ class FieldReader {
   std::vector<ListLosses> lists_;
 };
 
-// The file's envelope around the records: where damage is, reading takes up again at the next member of the record
-// that it is in.
-const JsonShape& SavegameShape() {
-  static const std::unique_ptr<JsonShape> shape = JsonShape::RecordOf(
-      {{"Id", &JsonShape::Whole()}, {"Data", &ShapeOf<Savegame>()}, {"Version", &JsonShape::Whole()}});
-  return *shape;
-}
-
-// The version that the file names, found without building anything else of it.
-std::optional<int> StoredVersion(const std::string& text) {
-  static const std::unique_ptr<JsonShape> shape = JsonShape::RecordOf({{"Version", &JsonShape::Whole()}});
-  const Json read = ReadJsonApart(text, *shape).Value;
-  const Json* version = read.Find("Version");
-  if (!version || !version->IsNumber()) return std::nullopt;
-  try {
-    return version->AsInt();
-  } catch (const JsonError&) {
-    return std::nullopt;
-  }
-}
-
 // A file of this game's version builds only what its records read, so that a member that none has costs nothing; an
 // older one is built whole, since a migration may look at members that no record has now.
 JsonApart ReadSavegameApart(const std::string& text) {
-  const bool current = StoredVersion(text) == Savegame::CurrentVersion;
-  return ReadJsonApart(text, SavegameShape(),
+  const bool current = StoredSavegameVersion(text) == Savegame::CurrentVersion;
+  return ReadJsonApart(text, SavegameFileShape(),
                        current ? JsonApartBuilds::WhatTheShapeNames : JsonApartBuilds::Everything);
 }
 

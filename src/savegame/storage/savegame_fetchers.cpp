@@ -1,6 +1,8 @@
 #include "savegame/storage/savegame_fetchers.h"
 
+#include "engine/json/json.h"
 #include "savegame/model/load_error.h"
+#include "savegame/model/savegame.h"
 #include "savegame/model/savegame_factory.h"
 #include "savegame/storage/savegame_files.h"
 #include "savegame/storage/savegame_json.h"
@@ -12,9 +14,13 @@ namespace {
 
 using FetchingError = SavegameLoadingFetchingError;
 
+// A file of this game's version builds only what its records read, so that a member that none has costs nothing; an
+// older one is built whole, since a migration may look at members that no record has now.
 Json ParseSavegameText(const std::string& json) {
   try {
-    Json document = Json::Parse(json);
+    Json document = StoredSavegameVersion(json) == Savegame::CurrentVersion
+                        ? Json::Parse(json, SavegameFileShape(), [](const std::string&, const std::string&) {})
+                        : Json::Parse(json);
     if (document.IsNull()) {
       SavegameLogger::LogParseError(ArgumentError("The text holds no object"));
       throw FetchingError::ParsedJsonIsEmpty(json);

@@ -2,6 +2,8 @@
 
 #include "engine/core/engine_log.h"
 #include "engine/core/random.h"
+#include "engine/json/json_apart.h"
+#include "engine/json/json_shape.h"
 #include "engine/json/mapping.h"
 #include "savegame/model/load_error.h"
 #include "savegame/model/records.h"
@@ -22,6 +24,24 @@ struct SavegameDto {
 };
 
 }  // namespace
+
+const JsonShape& SavegameFileShape() {
+  static const std::unique_ptr<JsonShape> shape = JsonShape::RecordOf(
+      {{"Id", &JsonShape::Whole()}, {"Data", &ShapeOf<Savegame>()}, {"Version", &JsonShape::Whole()}});
+  return *shape;
+}
+
+std::optional<int> StoredSavegameVersion(std::string_view text) {
+  static const std::unique_ptr<JsonShape> shape = JsonShape::RecordOf({{"Version", &JsonShape::Whole()}});
+  const Json read = ReadJsonApart(text, *shape).Value;
+  const Json* version = read.Find("Version");
+  if (!version || !version->IsNumber()) return std::nullopt;
+  try {
+    return version->AsInt();
+  } catch (const JsonError&) {
+    return std::nullopt;
+  }
+}
 
 std::optional<std::string> JsonSerializer::Serialize(const Savegame& savegame) const {
   std::optional<std::string> text;

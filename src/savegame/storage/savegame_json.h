@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/container/inject.h"
 
@@ -10,10 +11,17 @@ namespace lw {
 
 class IMineIdentifierData;
 class Json;
+class JsonShape;
 struct Savegame;
 
 // No savegame comes near this many bytes; a longer text is not even parsed.
 inline constexpr size_t MaxSavegameSize = 32 << 20;
+
+// The file's envelope around the records, {Id, Data, Version}, as a reader of it looks at it (json_shape.h).
+const JsonShape& SavegameFileShape();
+
+// The version that a savegame text names, found without building anything else of it; none where it names none.
+std::optional<int> StoredSavegameVersion(std::string_view text);
 
 class ISerializer {
  public:
