@@ -174,6 +174,10 @@ void IapService::Deliver(const StoreTransaction& transaction) {
     case IPurchaseReceiver::Outcome::Refused:
       store_.RefundTransaction(transaction.TransactionId);
       return Fail(*product, StorePurchaseFailure::AlreadyOwned, transaction.TransactionId);
+    // Kept open, it would come back with every game build and never be granted.
+    case IPurchaseReceiver::Outcome::NoOffer:
+      store_.RefundTransaction(transaction.TransactionId);
+      return Fail(*product, StorePurchaseFailure::OfferMissing, transaction.TransactionId);
     case IPurchaseReceiver::Outcome::NotGranted:
       logger_.Warning("Purchase {0} of {1} was not granted now; it comes again after the next game build",
                       transaction.TransactionId, product->StoreId);

@@ -29,8 +29,9 @@ IPurchaseReceiver::Outcome PurchaseProcessor::Receive(const IapProductTransactio
   }
   IIapOffer* offer = offers_.GetIapOffer(transaction.IapProduct.Id);
   if (!offer) {
-    logger_.Warning("The IapOffer {0} does not exist", transaction.IapProduct.Id);
-    return Outcome::NotGranted;
+    logger_.Critical("The IapOffer {0} does not exist", transaction.IapProduct.Id);
+    logger_.Error("Skipping Purchase Process - IapOffer is null");
+    return Outcome::NoOffer;
   }
   // A second purchase of a one-time product, as one approved after it waited while the first was granted.
   if (offer->IsOwned()) {

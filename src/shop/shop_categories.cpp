@@ -1,15 +1,23 @@
 #include "shop/shop_categories.h"
 
 #include <algorithm>
+#include <cstdlib>
 
-#include "shop/offer_kinds.h"
 #include "shop/offers/offers_interfaces.h"
 
 namespace lw {
 
+void ShopCategoryHides::Add(lw::ShopCategoryType type, Callback<bool()> hidden) {
+  hides_.emplace_back(type, std::move(hidden));
+}
+
+bool ShopCategoryHides::Hides(lw::ShopCategoryType type) const {
+  return std::ranges::any_of(hides_, [type](const auto& hide) { return hide.first == type && hide.second(); });
+}
+
 ShopCategoryModel::ShopCategoryModel(ShopConfig::CategoryConfig config, const IIapOfferModelProvider& offers,
-                                     const IOfferDataService& offerData, const OfferKinds& kinds)
-    : config_(std::move(config)), offers_(offers), offerData_(offerData), kinds_(kinds) {}
+                                     const IOfferDataService& offerData, const ShopCategoryHides& hides)
+    : config_(std::move(config)), offers_(offers), offerData_(offerData), hides_(hides) {}
 
 std::vector<IIapOffer*> ShopCategoryModel::IapOfferModels() const {
   std::vector<IIapOffer*> held;
@@ -36,12 +44,19 @@ bool ShopCategoryModel::AnyOfferVisible() const {
   });
 }
 
+bool ShopCategoryModel::ForceHideCategory() const {
+  return config_.Hidden || hides_.Hides(CategoryType());
+}
+
 bool ShopCategoryModel::Holds(const IIapOffer& offer) const {
   if (CategoryType() != ShopCategoryType::Events) {
     return offerData_.IsOfferInCategory(offer.Id(), CategoryType(), CategoryId());
   }
-  // The decoration bundles of an event come with the event mines.
-  if (kinds_.Of(offer.IapType()).EventsOffer) return true;
+  // The event's own offers whatever their settings say, and none of another event.
+  if (offer.IapType() == IapType::EventOffer || offer.IapType() == IapType::DecorationsBundle) {
+    const auto* ofEvent = dynamic_cast<const IRunningEventOffer*>(&offer);
+    return ofEvent && ofEvent->OfRunningEvent();
+  }
   return offer.IapType() == IapType::RemoteOffer &&
          offerData_.IsOfferInCategory(offer.Id(), ShopCategoryType::Events, CategoryId());
 }
@@ -53,11 +68,11 @@ void ShopCategoryModel::DismissAllNotifications(lw::IapType type) {
 }
 
 ShopCategoryModelPool::ShopCategoryModelPool(const ShopConfig& config, const IIapOfferModelProvider& offers,
-                                             const IOfferDataService& offerData, const OfferKinds& kinds) {
+                                             const IOfferDataService& offerData, const ShopCategoryHides& hides) {
   std::vector<ShopConfig::CategoryConfig> categories = config.Categories;
   std::ranges::stable_sort(categories, std::ranges::greater{}, &ShopConfig::CategoryConfig::Priority);
   for (ShopConfig::CategoryConfig& category : categories) {
-    owned_.push_back(std::make_unique<ShopCategoryModel>(std::move(category), offers, offerData, kinds));
+    owned_.push_back(std::make_unique<ShopCategoryModel>(std::move(category), offers, offerData, hides));
     models_.push_back(owned_.back().get());
     shown_.push_back(owned_.back().get());
   }
@@ -65,6 +80,15 @@ ShopCategoryModelPool::ShopCategoryModelPool(const ShopConfig& config, const IIa
 
 IShopCategoryModel* ShopCategoryModelPool::GetCategoryModel(lw::ShopCategoryType type) const {
   const auto found = std::ranges::find(shown_, type, &IShopCategoryModel::CategoryType);
+  return found == shown_.end() ? nullptr : *found;
+}
+
+IShopCategoryModel* ShopCategoryModelPool::GetCategoryModel(int offerId) const {
+  const auto found = std::ranges::find_if(shown_, [offerId](const IShopCategoryModel* category) {
+    return std::ranges::any_of(category->IapOfferModels(), [offerId](const IIapOffer* offer) {
+      return std::abs(offer->Id()) == std::abs(offerId);
+    });
+  });
   return found == shown_.end() ? nullptr : *found;
 }
 

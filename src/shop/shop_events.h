@@ -13,16 +13,17 @@ namespace lw {
 class IIapOffer;
 
 // Why the store did not complete a purchase.
-// AlreadyOwned: a one-time product that the player has, which the store is told to refund.
+// AlreadyOwned: a one-time product that the player has; OfferMissing: a product that no offer sells now. The store is
+// told to refund both.
 LW_ENUM(StorePurchaseFailure, UserCancelled = 0, PaymentDeclined, ProductUnavailable, StoreUnavailable, Deferred,
-        Unknown, AlreadyOwned);
+        Unknown, AlreadyOwned, OfferMissing);
 
 // First thing of every purchase: the loading overlay blocks the screen until the purchase fails or completes.
 struct IapBuyButtonClickedEvent {};
 // The store has been asked to sell an available product.
 struct IapPurchaseInitiatingEvent {};
-// Cancelled, declined, deferred, not for sale, refused as owned already (then refunded), or not granted (then kept for
-// the next game build).
+// Cancelled, declined, deferred, not for sale, refused as owned already or as sold by no offer (then refunded), or not
+// granted (then kept for the next game build).
 struct IapPurchaseFailed {
   lw::IapProduct IapProduct;
   lw::IapMetaData IapMetaData;

@@ -59,6 +59,15 @@ class IIapOffer : public IShopItem {
   virtual bool IsOwned() const { return IsOneTime() && IsAlreadyBought().Value(); }
 };
 
+// An offer that belongs to the running event: its packs, and its decoration bundle. The shop's events' category holds
+// these while they are the running event's.
+class IRunningEventOffer {
+ public:
+  virtual ~IRunningEventOffer() = default;
+
+  virtual bool OfRunningEvent() const = 0;
+};
+
 // True when some id of the list has the absolute value of offerId.
 bool ContainsOfferId(const std::vector<int>& list, int offerId);
 
@@ -128,9 +137,10 @@ class IPurchaseReceiver {
  public:
   virtual ~IPurchaseReceiver() = default;
 
-  enum class Outcome { Granted, AlreadyGranted, NotGranted, Refused };
+  enum class Outcome { Granted, AlreadyGranted, NotGranted, Refused, NoOffer };
   // Granted and stored in the savegame, or found stored there; Refused for a one-time product that is owned already,
-  // which the store then refunds; otherwise the transaction stays open.
+  // and NoOffer for a product that no offer of the level takes, both of which the store then refunds; otherwise the
+  // transaction stays open.
   virtual Outcome Receive(const IapProductTransaction& transaction) = 0;
 };
 
@@ -167,6 +177,11 @@ class IShopCategoryModel {
   virtual ReadOnlyProperty<bool> Visible() const = 0;
   // Marks every offer of the category of that kind whose new-offer dot is on as seen.
   virtual void DismissAllNotifications(lw::IapType type) = 0;
+  // The offers that belong to it now, in the order of the offer pool.
+  virtual std::vector<IIapOffer*> IapOfferModels() const = 0;
+  // Its section stays hidden now, whatever it holds: its settings hide it, or a tutorial that the player has not
+  // finished yet does.
+  virtual bool ForceHideCategory() const = 0;
 };
 
 // The categories of the game level, in the order in which the shop shows them: higher priority first.
@@ -177,6 +192,8 @@ class IShopCategoryModelPool {
   virtual const std::vector<IShopCategoryModel*>& ShopCategoryModels() const = 0;
   // The first of that type; null when there is none.
   virtual IShopCategoryModel* GetCategoryModel(lw::ShopCategoryType type) const = 0;
+  // The first that holds the offer of that id, of either sign; null when none does.
+  virtual IShopCategoryModel* GetCategoryModel(int offerId) const = 0;
 };
 
 // The permanent doublers, as stored in the bought offers (ids 1 and 2, of either sign).

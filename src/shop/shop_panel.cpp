@@ -240,6 +240,10 @@ void IapShopController::InitializeView() {
       offersShown = AddSuperCashPackages(section);
     } else if (category->CategoryType() == ShopCategoryType::InstantCash && itemTiles_) {
       itemTiles_->CreateInstantCashItemPackages(section.Items(), ViewDisposer());
+    } else if (offerTiles_ && category->CategoryType() == ShopCategoryType::Events) {
+      // What the running event sells, whatever the offers' settings say.
+      offersShown =
+          offerTiles_->CreateOfferTiles(category->IapOfferModels(), section.Offers, section.Items(), ViewDisposer());
     } else if (offerTiles_) {
       offersShown =
           offerTiles_->CreateOfferTiles(category->CategoryType(), section.Offers, section.Items(), ViewDisposer());
@@ -290,13 +294,13 @@ Observable<bool> IapShopController::AddSuperCashPackages(ShopSectionView& sectio
 }
 
 // A section shows while it sells something, or holds tiles of items; the super cash section only while a package is
-// for sale. Its placeholder shows while none of its offers does.
+// for sale; none while its settings or a tutorial hide it. Its placeholder shows while none of its offers does.
 void IapShopController::FollowVisibility(ShopSectionView& section, ShopCategoryModel& category,
                                          const Observable<bool>& offersShown) {
   offersShown.Subscribe(ViewDisposer(), [&section, &category](bool anyOffer) {
     // Item tiles are always for sale; offer cards say themselves whether they show.
     const bool hasItems = category.CategoryType() == ShopCategoryType::InstantCash && section.HasItems();
-    const bool shown = !category.Config().Hidden && (anyOffer || hasItems);
+    const bool shown = !category.ForceHideCategory() && (anyOffer || hasItems);
     section.SetPlaceholderVisible(!anyOffer);
     section.Offers.SetActive(section.HasOffers());
     section.SetActive(shown);

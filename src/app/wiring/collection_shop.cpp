@@ -5,6 +5,7 @@
 #include "framework/contexts/config_binding.h"
 #include "framework/views/view_bindings.h"
 #include "shop/offers/trigger_kinds.h"
+#include "shop/shop_categories.h"
 
 namespace lw {
 
@@ -14,6 +15,13 @@ void WireCollectionShop(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) { BindConfig<ChestShopConfig>(project, "chest_shop"); });
   wiring.Create(Phase::Project,
                 [](Container& project) { RegisterChestOfferTrigger(project.Resolve<OfferTriggerKinds>()); });
+  // Until the collection's tutorial is done, the shop hides its chests, and nothing offers them as sold there.
+  wiring.Create(Phase::FeaturePanels, [](Container& game) {
+    game.Resolve<ShopCategoryHides>().Add(ShopCategoryType::Chest,
+                                          [&tutorial = game.Resolve<ICollectionTutorialModel>()] {
+                                            return !tutorial.CollectibleTutorialCompleted().Value();
+                                          });
+  });
   wiring.Bind(Phase::Hud, [](Container& game) {
     game.BindSingle<ChestIapCreator>();
     game.BindSingle<ChestShopNotice>();

@@ -75,9 +75,9 @@ void WireShopServices(Wiring& wiring) {
 // The offers, the categories and the purchases' processing of the open mine.
 void WireShopModels(Wiring& wiring) {
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
-    BindSingles<IapOfferModelPool, ShopCategoryModelPool, OfferAbTestingStrategy, OfferSegmentationStrategy,
-                TimeLimitedOfferStrategy, SegmentedOffersDataModel, OfferListings, OfferPurchases, OfferPanelTurns>(
-        game);
+    BindSingles<IapOfferModelPool, ShopCategoryHides, ShopCategoryModelPool, OfferAbTestingStrategy,
+                OfferSegmentationStrategy, TimeLimitedOfferStrategy, SegmentedOffersDataModel, OfferListings,
+                OfferPurchases, OfferPanelTurns>(game);
     game.BindFunction<StarterPackagePrompt>([](Container& level) -> StarterPackagePrompt& {
           return Make<StarterPackagePrompt>(
               level, level.Resolve<IStarterPackageInterstitialAbTest>(),

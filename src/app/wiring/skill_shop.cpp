@@ -2,6 +2,7 @@
 #include "engine/container/bind_singles.h"
 #include "engine/container/container.h"
 #include "features/skills/shop/skillpoint_offers.h"
+#include "features/skills/skills_interfaces.h"
 #include "features/skills/ui/research_offer_trigger.h"
 #include "features/skills/ui/skill_building.h"
 #include "features/skills/ui/skill_point_hud.h"
@@ -12,6 +13,7 @@
 #include "framework/events/event_bus.h"
 #include "framework/views/view_bindings.h"
 #include "shop/offers/trigger_kinds.h"
+#include "shop/shop_categories.h"
 #include "ui/feedback/feedback_factory.h"
 #include "ui/hud/hud_view.h"
 
@@ -42,6 +44,14 @@ void WireSkillShop(Wiring& wiring) {
     game.Instantiate<SkillFeedbackController>();
     game.Instantiate<SkillBuildingUnlockedController>(
         LazyView<SkillBuildingUnlockedView>(game, "skills/building_unlocked", GameRoots::Shared));
+  });
+
+  // Until the research building is bought, the shop hides its skill points, and nothing offers them as sold there.
+  // Asked once the trees are built.
+  wiring.Create(Phase::Hud, [](Container& game) {
+    game.Resolve<ShopCategoryHides>().Add(ShopCategoryType::Skillpoint, [&building = game.Resolve<ISkillTreeModel>()] {
+      return !building.IsActive().Value();
+    });
   });
 
   wiring.Bind(Phase::Hud, [](Container& game) {

@@ -83,10 +83,14 @@ int EventMineService::CompareBadgeOrder(int resource1, int resource2) const {
   return static_cast<int>((second - order.begin()) - (first - order.begin()));
 }
 
-// An event's offers, and its decoration bundle, count as bought for the event that is current.
+// An event's offers, and its decoration bundle, count as bought for the event that is current; a pack's own grant may
+// have listed it already.
 void EventMineService::OnOfferBought(const IIapOffer& offer) {
   IEventDataModel* current = CurrentEvent();
-  if (!current) return;
+  if (!current || std::ranges::any_of(current->PurchasedSpecialOfferIds(),
+                                      [&offer](int id) { return std::abs(id) == offer.IapId(); })) {
+    return;
+  }
   const bool decoration =
       offer.IapType() == IapType::DecorationsBundle && offer.IapId() == std::abs(current->DecorationOfferId());
   if (offer.IapType() == IapType::EventOffer || decoration) current->AddPurchasedOfferId(offer.IapId());

@@ -23,12 +23,11 @@ void ShopCategoryBubble::SetRemainingTime(std::int64_t seconds) {
   Child<Label>("Timer/Text").SetText(NumberFormatter::ConvertTimeToShortString(static_cast<double>(seconds)));
 }
 
-ShopCategoryBubbleOffer::ShopCategoryBubbleOffer(lw::ShopCategoryType category, IIapOfferModelProvider& offers,
-                                                 IOfferDataService& offerData, const IapSavegame& record,
-                                                 IDisposer& disposer)
+ShopCategoryBubbleOffer::ShopCategoryBubbleOffer(const IShopCategoryModel& category, IOfferDataService& offerData,
+                                                 const IapSavegame& record, IDisposer& disposer)
     : offerData_(offerData), record_(record) {
-  for (IIapOffer* offer : offers.IapOffers()) {
-    if (offerData.IsOfferInCategory(offer->Id(), category)) offers_.push_back(offer);
+  for (IIapOffer* offer : category.IapOfferModels()) {
+    if (offerData.GetOfferData(offer->Id()).HudPresenceType == OfferHudPresenceType::Bubble) offers_.push_back(offer);
   }
   best_.Set(Best());
   for (IIapOffer* offer : offers_) {
@@ -51,14 +50,14 @@ IIapOffer* ShopCategoryBubbleOffer::Best() const {
 }
 
 ShopCategoryBubbleController::ShopCategoryBubbleController(ShopCategoryBubble& bubble, IShopCategoryModel& category,
-                                                           IIapOfferModelProvider& offers, IOfferDataService& offerData,
-                                                           IOfferImagesService& images, IapSavegame& record,
+                                                           IOfferDataService& offerData, IOfferImagesService& images,
+                                                           IapSavegame& record,
                                                            IPurchaseInteractionTrackingService& tracking,
                                                            const OfferTaps& taps, const OfferKinds& kinds,
                                                            IBannerBubbleOfferProvider* banner, IEventShopOffers* events)
     : bubble_(bubble),
       category_(category),
-      offer_(category.CategoryType(), offers, offerData, record, Disposer()),
+      offer_(category, offerData, record, Disposer()),
       offerData_(offerData),
       images_(images),
       record_(record),

@@ -27,12 +27,12 @@ class ShopCategoryBubble final : public HudBubble {
   void SetIndex(int index);
 };
 
-// The best offer of a category for its bubble: of those that can be bought now and were not dismissed, the highest
-// priority; null when there is none.
+// The best offer of a category for its bubble: of the offers that the category holds, and whose settings put them in a
+// bubble, those that can be bought now and were not dismissed, the highest priority; null when there is none.
 class ShopCategoryBubbleOffer {
  public:
-  ShopCategoryBubbleOffer(lw::ShopCategoryType category, IIapOfferModelProvider& offers, IOfferDataService& offerData,
-                          const IapSavegame& record, IDisposer& disposer);
+  ShopCategoryBubbleOffer(const IShopCategoryModel& category, IOfferDataService& offerData, const IapSavegame& record,
+                          IDisposer& disposer);
 
   ReadOnlyProperty<IIapOffer*> HighestPriorityBubbleOffer() const { return best_; }
 
@@ -52,8 +52,7 @@ class ShopCategoryBubbleOffer {
 class ShopCategoryBubbleController final : public AbstractController {
  public:
   LW_INJECT(ShopCategoryBubbleController(ShopCategoryBubble& bubble, IShopCategoryModel& category,
-                                         IIapOfferModelProvider& offers, IOfferDataService& offerData,
-                                         IOfferImagesService& images, IapSavegame& record,
+                                         IOfferDataService& offerData, IOfferImagesService& images, IapSavegame& record,
                                          IPurchaseInteractionTrackingService& tracking, const OfferTaps& taps,
                                          const OfferKinds& kinds, IBannerBubbleOfferProvider* banner,
                                          IEventShopOffers* events));

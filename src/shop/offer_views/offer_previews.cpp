@@ -1,6 +1,7 @@
 #include "shop/offer_views/offer_previews.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "shop/offer_views/instant_buy.h"
 
@@ -161,9 +162,16 @@ bool OfferPreviews::IsInstantBuy(const IIapOffer& offer) const {
 
 Observable<bool> OfferPreviews::CreateOfferTiles(ShopCategoryType category, Node& offers, Node& items,
                                                  IDisposer& disposer) {
+  std::vector<IIapOffer*> held;
+  std::ranges::copy_if(offers_.IapOffers(), std::back_inserter(held),
+                       [this, category](const IIapOffer* offer) { return CategoryOf(*offer) == category; });
+  return CreateOfferTiles(held, offers, items, disposer);
+}
+
+Observable<bool> OfferPreviews::CreateOfferTiles(const std::vector<IIapOffer*>& held, Node& offers, Node& items,
+                                                 IDisposer& disposer) {
   std::vector<Observable<bool>> shown;
-  for (IIapOffer* offer : offers_.IapOffers()) {
-    if (CategoryOf(*offer) != category) continue;
+  for (IIapOffer* offer : held) {
     shown.push_back(IsInstantBuy(*offer) ? CreateInstantBuyCard(*offer, offers, disposer)
                                          : CreateCard(*offer, items, disposer));
   }

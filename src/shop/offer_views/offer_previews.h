@@ -77,6 +77,8 @@ class OfferPreviews final : public Implements<IShopOfferTileFactory> {
                           IConsumableItemModelPool& items, IUiClockPool& clocks, ILogger& logger));
 
   Observable<bool> CreateOfferTiles(ShopCategoryType category, Node& offers, Node& items, IDisposer& disposer) override;
+  Observable<bool> CreateOfferTiles(const std::vector<IIapOffer*>& held, Node& offers, Node& items,
+                                    IDisposer& disposer) override;
 
   // For the developer tools, read when the shop is filled: a card shows whenever its offer is enabled.
   static bool& ForceEnableOffers();

@@ -97,7 +97,11 @@ class IShopOfferTileFactory {
  public:
   virtual ~IShopOfferTileFactory() = default;
 
+  // The offers whose settings, or pictures, name the category.
   virtual Observable<bool> CreateOfferTiles(ShopCategoryType category, Node& offers, Node& items,
+                                            IDisposer& disposer) = 0;
+  // Those offers, as a category model holds them.
+  virtual Observable<bool> CreateOfferTiles(const std::vector<IIapOffer*>& held, Node& offers, Node& items,
                                             IDisposer& disposer) = 0;
 };
 

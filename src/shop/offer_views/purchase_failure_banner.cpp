@@ -22,6 +22,7 @@ std::string PurchaseFailureBanner::Text(const IapPurchaseFailed& failure) {
     case StorePurchaseFailure::StoreUnavailable: return ScriptLocalization::StoreUnavailable();
     case StorePurchaseFailure::ProductUnavailable: return ScriptLocalization::ProductUnavailable();
     case StorePurchaseFailure::AlreadyOwned: return ScriptLocalization::PurchaseAlreadyOwned();
+    case StorePurchaseFailure::OfferMissing: return ScriptLocalization::PurchaseOfferGone();
     case StorePurchaseFailure::Unknown: break;
   }
   // With a transaction the store took the payment and keeps the purchase until it is granted: buying again would pay

@@ -50,16 +50,15 @@ OfferModels::OfferModels(IIapData& catalogue, const OfferListings& listings, con
 }
 
 GameStartOfferInterstitialService::GameStartOfferInterstitialService(const IapOfferConfig& config, IapSavegame& record,
-                                                                     IOfferDataService& offers,
                                                                      IIapOfferModelProvider& pool,
-                                                                     const ShopConfig& shop, OfferPanelTurns& panels,
-                                                                     IDisposer& disposer, IGameStateProvider& gameState,
+                                                                     const IShopCategoryModelPool& categories,
+                                                                     OfferPanelTurns& panels, IDisposer& disposer,
+                                                                     IGameStateProvider& gameState,
                                                                      IInterstitialOfferInteractionModel* interactions)
     : config_(config),
       record_(record),
-      offers_(offers),
       pool_(pool),
-      shop_(shop),
+      categories_(categories),
       panels_(panels),
       interactions_(interactions) {
   gameState.OnFirstGameStart().First().Subscribe(disposer, [this, &disposer] {
@@ -70,10 +69,8 @@ GameStartOfferInterstitialService::GameStartOfferInterstitialService(const IapOf
 bool GameStartOfferInterstitialService::OfferPurchasableInShop(int offerId) const {
   const IIapOffer* offer = pool_.GetIapOffer(offerId);
   if (!offer || !offer->IsPurchasable().Value()) return false;
-  const ShopCategoryType category = offers_.GetOfferCategory(offerId);
-  return std::ranges::any_of(shop_.Categories, [category](const ShopConfig::CategoryConfig& shown) {
-    return shown.ShopCategoryType == category && !shown.Hidden;
-  });
+  const IShopCategoryModel* category = categories_.GetCategoryModel(offerId);
+  return category && !category->ForceHideCategory();
 }
 
 bool GameStartOfferInterstitialService::IsValidRotation(int rotation) const {

@@ -45,8 +45,8 @@ class GameStartOfferInterstitialService final
     : public Implements<IGameStartOfferInterstitialService, ICheatGameStartOfferInterstitialService> {
  public:
   LW_INJECT(GameStartOfferInterstitialService(const IapOfferConfig& config, IapSavegame& record,
-                                              IOfferDataService& offers, IIapOfferModelProvider& pool,
-                                              const ShopConfig& shop, OfferPanelTurns& panels, IDisposer& disposer,
+                                              IIapOfferModelProvider& pool, const IShopCategoryModelPool& categories,
+                                              OfferPanelTurns& panels, IDisposer& disposer,
                                               IGameStateProvider& gameState,
                                               IInterstitialOfferInteractionModel* interactions));
 
@@ -54,15 +54,16 @@ class GameStartOfferInterstitialService final
   void ShowOffer() override;
 
  private:
+  // It can be bought, and the shop shows the category that holds it: an offer outside every category, or whose
+  // category a tutorial still hides, is not offered.
   bool OfferPurchasableInShop(int offerId) const;
   bool IsValidRotation(int rotation) const;
   void CycleRotation();
 
   const IapOfferConfig& config_;
   IapSavegame& record_;
-  IOfferDataService& offers_;
   IIapOfferModelProvider& pool_;
-  const ShopConfig& shop_;
+  const IShopCategoryModelPool& categories_;
   OfferPanelTurns& panels_;
   // Absent in tests that build the offers alone.
   IInterstitialOfferInteractionModel* interactions_;

@@ -16,6 +16,10 @@ class CalendarCategory final : public IShopCategoryModel {
   int CategoryId() const override { return 0; }
   ReadOnlyProperty<bool> Visible() const override { return ReadOnlyProperty<bool>::Constant(true); }
   void DismissAllNotifications(lw::IapType) override {}
+  std::vector<IIapOffer*> IapOfferModels() const override { return offers; }
+  bool ForceHideCategory() const override { return false; }
+
+  std::vector<IIapOffer*> offers;
 };
 
 class CategoryBubbleTest : public GameTest {
@@ -23,20 +27,26 @@ class CategoryBubbleTest : public GameTest {
   CalendarCategory category_;
 };
 
-TEST_F(CategoryBubbleTest, TheBubbleOfACalendarDayOpensItsCalendar) {
+// A calendar day's settings keep it off the HUD: its category's bubble has no offer to advertise, and a tap on it, were
+// it shown, opens nothing.
+TEST_F(CategoryBubbleTest, TakesOnlyTheOffersThatTheirSettingsPutInABubble) {
   options_.EngineSetup.Now = DateTime::FromCivil(2026, 1, 5, 10);
   UseSavegame("specials_rich.json");
   Play("ready\nwait 3\nback\nwait 1\nno \"Today's offer\"");
+  for (IIapOffer* offer : Resolve<IIapOfferModelProvider>().IapOffers()) {
+    if (Resolve<IOfferDataService>().IsOfferInCategory(offer->Id(), ShopCategoryType::MysteryCalendar))
+      category_.offers.push_back(offer);
+  }
+  ASSERT_FALSE(category_.offers.empty());
+  ASSERT_TRUE(category_.offers.front()->IsPurchasable().Value());
 
   auto& bubble = Instantiate<ShopCategoryBubble>("shop/category_bubble", Resolve<HudView>().HudBubblesLayoutGroup);
   bubble.GetNode().SetName("CalendarBubble");
   bubble.GetNode().DestroyWith(GameLevel().Resolve<IDisposer>());
   GameLevel().Instantiate<ShopCategoryBubbleController>(bubble, static_cast<IShopCategoryModel&>(category_));
-  // It shows only the offers of a running event by itself.
   Play("no CalendarBubble/Button");
   bubble.SetVisible(true);
-  // The column places a bubble that has just come on the frame after, before it can be tapped.
-  Play("wait 1\ntap CalendarBubble/Button\nwait 1\nsee \"Today's offer\"\nno \"Shop\"");
+  Play("wait 1\ntap CalendarBubble/Button\nwait 1\nno \"Today's offer\"\nno \"Shop\"");
 }
 
 }  // namespace

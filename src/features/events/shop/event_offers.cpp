@@ -72,8 +72,11 @@ EventOfferModel::EventOfferModel(const OfferListings& listings, OfferPurchases& 
 }
 
 bool EventOfferModel::Active() const {
-  if (!event_ || !EventOffersActive(*event_)) return false;
-  const IEventDataModel* current = event_->Events.CurrentEvent();
+  return event_ && EventOffersActive(*event_) && OfRunningEvent();
+}
+
+bool EventOfferModel::OfRunningEvent() const {
+  const IEventDataModel* current = event_ ? event_->Events.CurrentEvent() : nullptr;
   return current && ContainsOfferId(current->EventOfferIds(), Id());
 }
 

@@ -40,7 +40,7 @@ bool EventOffersActive(const EventOfferServices& event);
 // its content is loaded. The event's record lists what was bought of it, so a reload keeps it bought. Every event
 // offer of the catalogue has a model, so that a paid purchase is granted also after its event; without `event` (no
 // event mines) it is never on sale.
-class EventOfferModel final : public IapOfferModel, public ITimeLimitedOffer {
+class EventOfferModel final : public IapOfferModel, public ITimeLimitedOffer, public IRunningEventOffer {
  public:
   LW_INJECT(EventOfferModel(const OfferListings& listings, OfferPurchases& purchases, IDisposer& disposer,
                             const EventOfferServices* event, int offerId));
@@ -49,6 +49,8 @@ class EventOfferModel final : public IapOfferModel, public ITimeLimitedOffer {
   ReadOnlyProperty<bool> IsAlreadyBought() const override { return isAlreadyBought_; }
   ReadOnlyProperty<std::int64_t> RemainingSeconds() const override;
   void Buy(const std::string& transactionId) override;
+  // The running event names it among its offers.
+  bool OfRunningEvent() const override;
 
  private:
   bool BoughtInCurrentEvent() const;
@@ -63,7 +65,7 @@ class EventOfferModel final : public IapOfferModel, public ITimeLimitedOffer {
 
 // A bundle of warehouse decorations, bought once for good, once decorations are open to the player. The bundle of the
 // running event is sold only while that event is playable.
-class DecorationsBundleOfferModel final : public IapOfferModel, public ITimeLimitedOffer {
+class DecorationsBundleOfferModel final : public IapOfferModel, public ITimeLimitedOffer, public IRunningEventOffer {
  public:
   // Without `event` the bundle belongs to no running event.
   LW_INJECT(DecorationsBundleOfferModel(const OfferListings& listings, OfferPurchases& purchases, IDisposer& disposer,
@@ -74,6 +76,7 @@ class DecorationsBundleOfferModel final : public IapOfferModel, public ITimeLimi
   ReadOnlyProperty<bool> IsAlreadyBought() const override { return isAlreadyBought_; }
   ReadOnlyProperty<std::int64_t> RemainingSeconds() const override;
   void Buy(const std::string& transactionId) override;
+  bool OfRunningEvent() const override { return event_.has_value(); }
 
  private:
   std::optional<EventOfferServices> event_;
