@@ -12,6 +12,7 @@
 #include "savegame/model/savegame_factory.h"
 #include "savegame/model/savegame_provider.h"
 #include "shop/offers/offers_interfaces.h"
+#include "shop/shop_categories.h"
 #include "shop/shop_interfaces.h"
 #include "shop/specials/specials_interfaces.h"
 #include "standins/store.h"
@@ -345,6 +346,31 @@ TEST_F(OfferModelsTest, TheChestTriggerOfferFiresWhenTheLastHeldChestIsOpened) {
   Wait(1);
   EXPECT_TRUE(offer->IsPurchasable().Value());
   EXPECT_EQ(Iaps().TriggerOffers.size(), 1u);
+}
+
+// The game-start offer is one that the shop shows: while a tutorial hides the category that holds it, no rotation is
+// valid and nothing opens; once the category shows, the same call opens it. The tutorials' own hides are registered.
+TEST_F(OfferModelsTest, TheGameStartOfferSkipsWhatATutorialHidesInTheShop) {
+  options_.EngineSetup.Now = DateTime::FromCivil(2026, 1, 4, 10);  // a Sunday: the Sunday offer is on sale
+  Play("ready\nwait 3\nsee IapShopOffer\ntap btn_close\nwait 1\nno IapShopOffer");
+  const auto& categories = Resolve<IShopCategoryModelPool>();
+  EXPECT_EQ(categories.GetCategoryModel(ShopCategoryType::Chest)->ForceHideCategory(),
+            !Resolve<ICollectionTutorialModel>().CollectibleTutorialCompleted().Value());
+  EXPECT_FALSE(categories.GetCategoryModel(ShopCategoryType::Boost)->ForceHideCategory());
+
+  bool hidden = true;
+  GameLevel().Resolve<ShopCategoryHides>().Add(ShopCategoryType::MostPopular, [&hidden] { return hidden; });
+  ASSERT_EQ(categories.GetCategoryModel(40)->CategoryType(), ShopCategoryType::MostPopular);
+  auto& interstitial = Resolve<IGameStartOfferInterstitialService>();
+  Iaps().GameStartInterstitialLastDisplay.Time = DateTime{};
+  Iaps().GameStartInterstitialOfferRotation = 0;
+  interstitial.TryShowOffer();
+  Play("wait 1\nno IapShopOffer");
+  EXPECT_EQ(Iaps().GameStartInterstitialOfferRotation, 0);
+  hidden = false;
+  interstitial.TryShowOffer();
+  Play("wait 1\nsee IapShopOffer\nsee \"Sunday Shift\"");
+  EXPECT_EQ(Iaps().GameStartInterstitialOfferRotation, 1);
 }
 
 }  // namespace

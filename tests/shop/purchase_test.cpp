@@ -7,6 +7,8 @@
 #include "engine/files/files.h"
 #include "framework/events/event_bus.h"
 #include "savegame/model/offer_records.h"
+#include "shop/granted_purchases.h"
+#include "shop/purchase_processor.h"
 #include "shop/shop_events.h"
 #include "shop/shop_interfaces.h"
 #include "standins/store.h"
@@ -259,6 +261,50 @@ TEST_F(PurchaseTest, WhatCannotBeGrantedStaysUnfinished) {
   EXPECT_EQ(SuperCash(), 20);
   EXPECT_EQ(Unfinished(), 1u);
   EXPECT_TRUE(Resolve<IapSavegame>().GrantedTransactionIds.empty());
+}
+
+// A product that no offer of the level sells (as an event's pack once no model takes it) is said so in the log, at
+// Critical and then Error, granted nothing, refunded so that it never comes back, and the player is told.
+TEST_F(PurchaseTest, APurchaseThatNoOfferTakesIsRefundedAndNeverComesBack) {
+  struct NoOffers final : IIapOfferModelProvider {
+    const std::vector<IIapOffer*>& IapOffers() const override { return none; }
+    IIapOffer* GetIapOffer(int) const override { return nullptr; }
+    std::vector<IIapOffer*> none;
+  } noOffers;
+  struct LevelLines final : ILogger {
+    void Log(LogLevel level, const std::string& message, const std::exception*) override {
+      Lines.emplace_back(level, message);
+    }
+    bool LogEnabled(LogLevel) const override { return true; }
+    std::vector<std::pair<LogLevel, std::string>> Lines;
+  } logged;
+  Play("ready\nwait 2");
+  IDisposer& level = GameLevel().Resolve<IDisposer>();
+  PurchaseProcessor processor(noOffers, Resolve<IapSavegame>(), GameLevel().Resolve<GrantedPurchases>(), GlobalBus(),
+                              logged);
+  GameLevel().Resolve<IPurchaseReceiverRegistry>().SetReceiver(level, processor);
+  std::vector<IapPurchaseFailed> failures;
+  GlobalBus().OnEvent<IapPurchaseFailed>().Subscribe(level, [&](const IapPurchaseFailed& f) { failures.push_back(f); });
+  bool bought = false;
+  GlobalBus().OnEvent<IapItemBoughtEvent>().Subscribe(level, [&bought] { bought = true; });
+
+  Store().PurchaseStoreId("lodeworks.super_cash_100");
+  Play("wait 2\nsee \"This offer is no longer sold, so you were not charged.\"");
+  EXPECT_EQ(logged.Lines, (std::vector<std::pair<LogLevel, std::string>>{
+                              {LogLevel::Critical, "The IapOffer -3 does not exist"},
+                              {LogLevel::Error, "Skipping Purchase Process - IapOffer is null"}}));
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].PurchaseFailureReason, StorePurchaseFailure::OfferMissing);
+  EXPECT_FALSE(failures[0].TransactionId.empty());
+  EXPECT_FALSE(bought);
+  EXPECT_EQ(SuperCash(), 20);
+  EXPECT_EQ(Unfinished(), 0u);
+  EXPECT_TRUE(Resolve<IapSavegame>().GrantedTransactionIds.empty());
+  // The next level's receiver has the offer; a purchase that came back would be granted now.
+  Restart();
+  Play("ready\nwait 3");
+  EXPECT_EQ(SuperCash(), 20);
+  EXPECT_EQ(Unfinished(), 0u);
 }
 
 // The backend's player test names the store ids that the shop leaves out while it runs.
