@@ -90,16 +90,24 @@ TEST_F(EventOffers, AnEventOfferWaitsForTheFirstEntryIntoTheEventMine) {
   island_.State.SetValueAndForceNotify(EventIslandState::Unlocked);
   EXPECT_TRUE(big.IsPurchasable().Value());
 
-  // An offer that the current event does not name, or any without the event mines, is never on sale.
+  EXPECT_TRUE(big.OfRunningEvent());
+
+  // An offer that the current event does not name, or any without the event mines, is never on sale, nor the running
+  // event's, which the shop's Event section holds.
   event_.Record.HugeOfferId = 0;
-  EXPECT_FALSE(Make<EventOfferModel>(&services, 80003).IsPurchasable().Value());
-  EXPECT_FALSE(Make<EventOfferModel>(static_cast<const EventOfferServices*>(nullptr), 80003).IsPurchasable().Value());
+  EventOfferModel& unnamed = Make<EventOfferModel>(&services, 80003);
+  EXPECT_FALSE(unnamed.IsPurchasable().Value());
+  EXPECT_FALSE(unnamed.OfRunningEvent());
+  EventOfferModel& without = Make<EventOfferModel>(static_cast<const EventOfferServices*>(nullptr), 80003);
+  EXPECT_FALSE(without.IsPurchasable().Value());
+  EXPECT_FALSE(without.OfRunningEvent());
 }
 
 TEST_F(EventOffers, TheEventsFlagBundleIsSoldOnceForGoodAfterDecorationsOpen) {
   const EventOfferServices services = Services();
   DecorationsBundleOfferModel& bundle = Make<DecorationsBundleOfferModel>(decorations_, 80004, &services);
   EXPECT_TRUE(bundle.IsPurchasable().Value());
+  EXPECT_TRUE(bundle.OfRunningEvent());
   decorations_.unlocked.Set(false);
   EXPECT_FALSE(bundle.IsPurchasable().Value());
   decorations_.unlocked.Set(true);
@@ -109,6 +117,7 @@ TEST_F(EventOffers, TheEventsFlagBundleIsSoldOnceForGoodAfterDecorationsOpen) {
   DecorationsBundleOfferModel& anyTime =
       Make<DecorationsBundleOfferModel>(decorations_, 80004, static_cast<const EventOfferServices*>(nullptr));
   EXPECT_TRUE(anyTime.IsPurchasable().Value());
+  EXPECT_FALSE(anyTime.OfRunningEvent());
   anyTime.Buy("t2");
   EXPECT_TRUE(anyTime.IsAlreadyBought().Value());
   EXPECT_TRUE(ContainsOfferId(Resolve<IapSavegame>().BoughtOfferIds, 80004));
