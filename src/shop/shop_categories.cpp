@@ -53,10 +53,7 @@ bool ShopCategoryModel::Holds(const IIapOffer& offer) const {
     return offerData_.IsOfferInCategory(offer.Id(), CategoryType(), CategoryId());
   }
   // The event's own offers whatever their settings say, and none of another event.
-  if (offer.IapType() == IapType::EventOffer || offer.IapType() == IapType::DecorationsBundle) {
-    const auto* ofEvent = dynamic_cast<const IRunningEventOffer*>(&offer);
-    return ofEvent && ofEvent->OfRunningEvent();
-  }
+  if (const auto* ofEvent = dynamic_cast<const IRunningEventOffer*>(&offer)) return ofEvent->OfRunningEvent();
   return offer.IapType() == IapType::RemoteOffer &&
          offerData_.IsOfferInCategory(offer.Id(), ShopCategoryType::Events, CategoryId());
 }
