@@ -4,6 +4,7 @@
 #include "engine/container/container.h"
 #include "features/mainland/super_managers/missing_gems.h"
 #include "features/mainland/super_managers/super_manager_pool.h"
+#include "features/mainland/super_managers/super_manager_transactions.h"
 #include "features/mainland/super_managers/super_manager_unlock.h"
 
 namespace lw {
@@ -14,8 +15,8 @@ void InstallSuperManagerPersistence(Container& game) {
 
 void InstallSuperManagerModels(Container& game) {
   BindSingles<SuperManagerEffectPool, SuperManagerPassiveEffectPool, SuperManagerModelFactory, SuperManagerPoolModel,
-              SuperManagerPoolModelWrapper, SuperManagerRandomGenerator, SuperManagerUnlockModel,
-              SuperManagerPreviewModelPool, MissingGemsPrice, SuperCashToGemsModel>(game);
+              SuperManagerPoolModelWrapper, SuperManagerRandomGenerator, SuperManagerRerollReport,
+              SuperManagerUnlockModel, SuperManagerPreviewModelPool, MissingGemsPrice, SuperCashToGemsModel>(game);
 }
 
 }  // namespace lw

@@ -1,5 +1,6 @@
 #include "features/mainland/super_managers/super_manager_transactions.h"
 
+#include "analytics/transaction_handler.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
 
 namespace lw {
@@ -29,6 +30,12 @@ TransactionLines CreateRerollSuperManagerTransactionData(const ITransactionDataG
                                                          const ISuperManagerData& data, double rerollCost,
                                                          int superManagerId) {
   return {lines.CreateSupercashTransactionData(rerollCost), SuperManagerTransactionData(data, superManagerId)};
+}
+
+void SuperManagerRerollReport::Report(double cost, int rolledAway, int received, int rerollCount) const {
+  reports_.OnTransactionBatch(
+      TransactionSource::RerollSuperManager, CreateRerollSuperManagerTransactionData(lines_, data_, cost, rolledAway),
+      {SuperManagerTransactionData(data_, received)}, AnalyticsContextGenerator::RerollSuperManager(rerollCount));
 }
 
 }  // namespace lw

@@ -79,8 +79,8 @@ int SuperManagerRandomGenerator::RerollSuperManagerToDifferentFreeId(ISuperManag
 SuperManagerUnlockModel::SuperManagerUnlockModel(ISuperManagerPoolModel& pool, ISuperManagerPoolModelWrapper& wrapper,
                                                  ISuperManagerRandomGenerator& generator, ISuperManagerData& data,
                                                  IGemCurrencyModel& gems, IPremiumCurrencyProvider& superCash,
-                                                 IBonusTree& bonuses, ITransactionHandlerService& reports,
-                                                 const ITransactionDataGenerator& lines, ILogger& logger)
+                                                 IBonusTree& bonuses, const SuperManagerRerollReport& rerollReport,
+                                                 ILogger& logger)
     : pool_(pool),
       wrapper_(wrapper),
       generator_(generator),
@@ -88,8 +88,7 @@ SuperManagerUnlockModel::SuperManagerUnlockModel(ISuperManagerPoolModel& pool, I
       regularGems_(gems.GetGems(GemType::RegularGem)),
       superCash_(superCash),
       hiringFactor_(bonuses.At(BonusNodeType::HiringSuperManagerCostReduction).CompleteBonusFactor()),
-      reports_(reports),
-      lines_(lines),
+      rerollReport_(rerollReport),
       logger_(logger),
       unlock_(Disposer(), unlockState_.Select([](SuperManagerUnlockState state) {
         return state == SuperManagerUnlockState::CanUnlock;
@@ -163,9 +162,7 @@ void SuperManagerUnlockModel::RerollSuperManager(ISuperManagerModel& model) {
   const int rolledAway = model.Id();
   const int id = generator_.RerollSuperManagerToDifferentFreeId(model);
   CreateNewSuperManager(id, /*unlockedWithGems=*/true, /*startingLevel=*/1);
-  reports_.OnTransactionBatch(
-      TransactionSource::RerollSuperManager, CreateRerollSuperManagerTransactionData(lines_, data_, cost, rolledAway),
-      {SuperManagerTransactionData(data_, id)}, AnalyticsContextGenerator::RerollSuperManager(rerollCount_));
+  rerollReport_.Report(cost, rolledAway, id, rerollCount_);
 }
 
 void SuperManagerUnlockModel::CreateNewSuperManager(int superManagerId, bool unlockedWithGems, int startingLevel) {

@@ -11,6 +11,7 @@ namespace lw {
 
 class IBonusTree;
 class ILogger;
+class SuperManagerRerollReport;
 
 // Draws the super manager of a gem hire: a seeded roll first, then a rarity by its weight, then one of the candidates
 // of that rarity. A reroll is never seeded.
@@ -46,8 +47,7 @@ class SuperManagerUnlockModel final : public Implements<AbstractModel, ISuperMan
   LW_INJECT(SuperManagerUnlockModel(ISuperManagerPoolModel& pool, ISuperManagerPoolModelWrapper& wrapper,
                                     ISuperManagerRandomGenerator& generator, ISuperManagerData& data,
                                     IGemCurrencyModel& gems, IPremiumCurrencyProvider& superCash, IBonusTree& bonuses,
-                                    ITransactionHandlerService& reports, const ITransactionDataGenerator& lines,
-                                    ILogger& logger));
+                                    const SuperManagerRerollReport& rerollReport, ILogger& logger));
 
   ReadOnlyProperty<int> UnlockedSuperManagerCount() const override { return count_; }
   bool IsRerollAllowed() const override;
@@ -75,8 +75,7 @@ class SuperManagerUnlockModel final : public Implements<AbstractModel, ISuperMan
   CashBalance regularGems_;
   IPremiumCurrencyProvider& superCash_;
   ReadOnlyProperty<double> hiringFactor_;
-  ITransactionHandlerService& reports_;
-  const ITransactionDataGenerator& lines_;
+  const SuperManagerRerollReport& rerollReport_;
   ILogger& logger_;
 
   ReactiveProperty<int> count_;

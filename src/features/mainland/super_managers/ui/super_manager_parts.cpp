@@ -52,4 +52,8 @@ Sprite SuperManagerPortraits::RegionIcon(ManagerArea area) const {
   return Sprite::Named(icons_.GetSuperManagerRegionIcon(area));
 }
 
+Sprite SuperManagerPortraits::EffectIcon(int superManagerId) const {
+  return Sprite::Named(icons_.GetSuperManagerEffectIcon(superManagerId));
+}
+
 }  // namespace lw

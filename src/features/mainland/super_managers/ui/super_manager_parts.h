@@ -68,6 +68,9 @@ class SuperManagerPortraits {
 
   std::vector<Sprite> PassiveEffectIcons(std::span<const SuperManagerPassiveType> passives) const;
   Sprite RegionIcon(ManagerArea area) const;
+  Sprite EffectIcon(int superManagerId) const;
+  // The look of each rarity, which the frames follow and the panels around a portrait take up.
+  const SuperManagerRarityConfig& Rarities() const { return rarities_; }
 
  private:
   const ISuperManagerData& data_;

@@ -201,20 +201,17 @@ void SuperManagerMissingGems::Offer(GemType gems, int superManagerId, IDisposer&
 SuperManagerUpgradePanelController::SuperManagerUpgradePanelController(
     ViewMaker<SuperManagerUpgradePanelView> createView, ISuperManagerProvider& owned,
     ISuperManagerPreviewModelPool& previews, ISuperManagerData& data, SuperManagerMissingGems& missingGems,
-    IViewContextFactory<TooltipPanelInstaller>& tooltips, const SuperManagerRarityConfig& rarities,
-    SuperManagerEarlyAccessButton& earlyAccess, Lazy<ISuperManagerUnlockModel> hiring,
-    const SuperManagerPortraits& portraits, const ManagerIconConfig& icons)
+    IViewContextFactory<TooltipPanelInstaller>& tooltips, SuperManagerEarlyAccessButton& earlyAccess,
+    Lazy<ISuperManagerUnlockModel> hiring, const SuperManagerPortraits& portraits)
     : LegacyLazyPanelController(std::move(createView)),
       owned_(owned),
       previews_(previews),
       data_(data),
       missingGems_(missingGems),
       tooltips_(tooltips),
-      rarities_(rarities),
       earlyAccess_(earlyAccess),
       hiring_(std::move(hiring)),
       portraits_(portraits),
-      icons_(icons),
       shown_(CustomLifecycle::Create(Disposer())) {
   Subscribe<OpenSuperManagerUpgradePanelCommand>([this](const OpenSuperManagerUpgradePanelCommand& open) {
     if (ISuperManagerModel* model = owned_.GetSuperManager(open.SuperManagerId)) ShowOwned(*model);
@@ -262,11 +259,11 @@ SuperManagerUpgradePanelView& SuperManagerUpgradePanelController::ShowShared(int
     portraits_.ShowOwned(view.Portrait, *model, shown_);
   else
     portraits_.ShowPreview(view.Portrait, id, owned);
-  view.SetRarity(rarity, rarities_);
+  view.SetRarity(rarity, portraits_.Rarities());
   view.SetIslandFooter(false);
   view.Area.SetText(SuperManagerTexts::AreaName(area));
   view.FlavorText.SetText(SuperManagerTexts::OneLiner(id));
-  view.EffectImage.SetSprite(Sprite::Named(icons_.GetSuperManagerEffectIcon(id)));
+  view.EffectImage.SetSprite(portraits_.EffectIcon(id));
   view.SetLocked(!owned);
   view.SetPreSale(false);
   return view;
@@ -377,8 +374,8 @@ void SuperManagerUpgradePanelController::ShowPassives(ISuperManagerModel& model)
       const std::string strength = percentage ? SuperManagerTexts::ToStrengthFormatFloored(factor, true, false)
                                               : SuperManagerTexts::ToStrengthFormatFloored(factor, false, true);
       line.SetText(SuperManagerTexts::UnlockedPassive(passive.Type(), strength));
-      line.SetColor(
-          rarities_.GetColor(model.SuperManagerRarity(), &SuperManagerRarityLook::UpgradePanelPassivesTextColor));
+      line.SetColor(portraits_.Rarities().GetColor(model.SuperManagerRarity(),
+                                                   &SuperManagerRarityLook::UpgradePanelPassivesTextColor));
     } else {
       line.SetText(
           SuperManagerTexts::LockedPassive(passive.Type()) + " - " +

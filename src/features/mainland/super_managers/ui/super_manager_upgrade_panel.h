@@ -26,7 +26,6 @@ class IPurchaseConfirmPopupService;
 class IIapModel;
 class IIapOfferModelProvider;
 class ISuperManagerPreSaleOffer;
-struct ManagerIconConfig;
 struct SuperManagerRarityConfig;
 
 // The detail of one super manager: level, promotion stars, the way to the next promotion, its effect and passives,
@@ -61,15 +60,17 @@ class SuperManagerUpgradePanelView final : public PanelView {
   // The first star not yet lit lights with a punch; with every star lit, nothing happens.
   void EnableStarWithAnimation();
 
+  // Who it is: the portrait, rarity, area and level, and the way to the next boost.
   ManagerPortraitView& Portrait = Attach<ManagerPortraitView>("Portrait");
   SuperManagerRarityPillView& Rarity = Attach<SuperManagerRarityPillView>("RarityBackground");
   Label& Area = Child<Label>("Area");
   Label& Level = Child<Label>("Level");
   SuperManagerNextBoostView& NextBoost = Attach<SuperManagerNextBoostView>("ProgressGroup");
+  // What it does, its one-liner, and how long a rental still runs.
   Label& EffectDescription = Child<Label>("EffectDescription");
   Label& EffectStrength = Child<Label>("EffectStrength");
-  Label& FlavorText = Child<Label>("FlavorText");
   Image& EffectImage = Child<Image>("EffectImage");
+  Label& FlavorText = Child<Label>("FlavorText");
   Label& RentalTime = Child<Label>("RentalTime");
   // Each passive's line: its text, what the next promotion adds, and the button of its explanation.
   std::array<Node*, PassiveLineCount> PassiveLines{&Child("PassiveLine1"), &Child("PassiveLine2"),
@@ -97,16 +98,19 @@ class SuperManagerUpgradePanelView final : public PanelView {
                                       &Child("Star5")};
   std::array<Node*, StarCount> litStars_{&Child("Star1/Lit"), &Child("Star2/Lit"), &Child("Star3/Lit"),
                                          &Child("Star4/Lit"), &Child("Star5/Lit")};
+  // The footers, one of which shows.
   Node& buttons_ = Child("Buttons");
   Node& maxLevel_ = Child("MaxLevel");
   Node& earlyAccess_ = Child("EarlyAccess");
   Node& islandFooter_ = Child("IslandFooter");
+  // The grounds in the colours of the rarity.
   Image& topBackground_ = Child<Image>("TopBackground");
   Image& backgroundPattern_ = Child<Image>("BackgroundPattern");
   Image& gradient_ = Child<Image>("Gradient");
   Image& levelBackground_ = Child<Image>("LevelBackground");
   std::array<Image*, 3> footers_{&Child<Image>("Footer"), &Child<Image>("EarlyAccessFooter"),
                                  &Child<Image>("IslandFooterBackground")};
+  // The glows of a promotion that is ready.
   Image& backgroundGlow_ = Child<Image>("BackgroundGlow");
   Image& backgroundInnerGlow_ = Child<Image>("BackgroundInnerGlow");
   Image& progressBarGlow_ = Child<Image>("ProgressBarGlow");
@@ -162,9 +166,8 @@ class SuperManagerUpgradePanelController final : public LegacyLazyPanelControlle
   LW_INJECT(SuperManagerUpgradePanelController(
       ViewMaker<SuperManagerUpgradePanelView> createView, ISuperManagerProvider& owned,
       ISuperManagerPreviewModelPool& previews, ISuperManagerData& data, SuperManagerMissingGems& missingGems,
-      IViewContextFactory<TooltipPanelInstaller>& tooltips, const SuperManagerRarityConfig& rarities,
-      SuperManagerEarlyAccessButton& earlyAccess, Lazy<ISuperManagerUnlockModel> hiring,
-      const SuperManagerPortraits& portraits, const ManagerIconConfig& icons));
+      IViewContextFactory<TooltipPanelInstaller>& tooltips, SuperManagerEarlyAccessButton& earlyAccess,
+      Lazy<ISuperManagerUnlockModel> hiring, const SuperManagerPortraits& portraits));
 
  private:
   void InitializeView() override;
@@ -188,11 +191,9 @@ class SuperManagerUpgradePanelController final : public LegacyLazyPanelControlle
   ISuperManagerData& data_;
   SuperManagerMissingGems& missingGems_;
   IViewContextFactory<TooltipPanelInstaller>& tooltips_;
-  const SuperManagerRarityConfig& rarities_;
   SuperManagerEarlyAccessButton& earlyAccess_;
   Lazy<ISuperManagerUnlockModel> hiring_;
   const SuperManagerPortraits& portraits_;
-  const ManagerIconConfig& icons_;
   ICustomLifecycle& shown_;
   std::array<std::optional<SuperManagerPassiveType>, SuperManagerUpgradePanelView::PassiveLineCount> shownPassives_;
   std::optional<int> shownId_;

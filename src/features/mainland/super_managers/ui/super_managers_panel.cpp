@@ -28,21 +28,6 @@
 
 namespace lw {
 
-namespace {
-
-void ShowRarity(SuperManagerTileView& tile, SuperManagerRarity rarity, const SuperManagerRarityConfig& rarities) {
-  tile.Rarity.Show(rarity, rarities, &SuperManagerRarityLook::CollectionEntryTextColor,
-                   &SuperManagerRarityLook::CollectionEntryTextBackgroundColor);
-}
-
-SuperManagerTileView& NewTile(IViewFactory<SuperManagerTileView>& tiles, Node& group, IDisposer& owner) {
-  SuperManagerTileView& tile = tiles.Instantiate(group);
-  tile.GetNode().DestroyWith(owner);
-  return tile;
-}
-
-}  // namespace
-
 std::string SuperManagerPortrait(const ISuperManagerData& data, int superManagerId) {
   constexpr int LooksPerGender = 6;
   const std::string look = data.GetGender(superManagerId) == Gender::Female ? "woman" : "man";
@@ -104,6 +89,7 @@ SuperManagersPanelOpener::SuperManagersPanelOpener(IViewContextFactory<SuperMana
 
 void SuperManagersPanelInstaller::Install(Container& context) {
   context.BindSingle<SuperManagerHireTile>();
+  context.BindSingle<SuperManagerTiles>();
   context.BindSingle<SuperManagerOwnedTiles>();
   context.BindSingle<SuperManagerLockedTiles>();
   context.BindSingle<SuperManagersPanelLinks>();
@@ -138,21 +124,58 @@ void SuperManagerHireTile::MoveLast() {
   if (const Node* parent = node.Parent()) node.SetSiblingIndex(static_cast<int>(parent->Children().size()) - 1);
 }
 
+SuperManagerTileView& SuperManagerTiles::NewTile(Node& group, SuperManagerRarity rarity, const std::string& name,
+                                                 IDisposer& owner) {
+  SuperManagerTileView& tile = tiles_.Instantiate(group);
+  tile.GetNode().DestroyWith(owner);
+  tile.Name.SetText(name);
+  tile.Rarity.Show(rarity, portraits_.Rarities(), &SuperManagerRarityLook::CollectionEntryTextColor,
+                   &SuperManagerRarityLook::CollectionEntryTextBackgroundColor);
+  return tile;
+}
+
+void SuperManagerTiles::AddOwned(Node& group, ISuperManagerModel& model, IDisposer& owner) {
+  const int id = model.Id();
+  SuperManagerTileView& tile = NewTile(group, model.SuperManagerRarity(), model.Name(), owner);
+  portraits_.ShowOwned(tile.Portrait, model, owner);
+  const bool rentable = data_.IsRentable(id);
+  tile.VipRibbon.SetActive(false);
+  tile.LevelPlate.SetActive(true);
+  model.Level().Subscribe(owner, [&tile, rentable](int level) {
+    tile.Level.SetText(rentable ? ScriptLocalization::Get("MAX") : ScriptLocalization::Get("Level {0}", level));
+  });
+  model.CanBeUpgraded().Subscribe(owner, [&tile](bool can) { tile.BlueArrow.SetActive(can); });
+  model.CanBePromoted().Subscribe(owner, [&tile](bool can) { tile.RedArrow.SetActive(can); });
+  tile.RentalTimer.SetActive(rentable);
+  if (rentable) {
+    model.SecondsUntilRentalExpires().Subscribe(owner, [&tile](std::int64_t seconds) {
+      tile.RentalTime.SetText(NumberFormatter::ConvertTimeToString(static_cast<double>(seconds)));
+    });
+  }
+  tile.OpenButton.OnClick().Subscribe(owner, [this, id] { bus_.Publish(OpenSuperManagerUpgradePanelCommand{id}); });
+}
+
+void SuperManagerTiles::AddLocked(Node& group, const ISuperManagerPreviewModel& preview, IDisposer& owner) {
+  const int id = preview.Id();
+  SuperManagerTileView& tile = NewTile(group, preview.SuperManagerRarity(), preview.Name(), owner);
+  tile.LevelPlate.SetActive(false);
+  tile.BlueArrow.SetActive(false);
+  tile.RedArrow.SetActive(false);
+  tile.RentalTimer.SetActive(false);
+  tile.VipRibbon.SetActive(data_.IsRentable(id));
+  portraits_.ShowPreview(tile.Portrait, id, false);
+  preview.IsUnlocked().Subscribe(owner, [&tile](bool owned) { tile.GetNode().SetActive(!owned); });
+  // Not owned, it opens as the preview at its first level.
+  tile.OpenButton.OnClick().Subscribe(owner, [this, id] {
+    bus_.Publish(OpenSuperManagerPreviewUpgradePanelCommand{.ManagerId = id, .SuperManagerLevel = 1});
+  });
+}
+
 SuperManagerOwnedTiles::SuperManagerOwnedTiles(SuperManagersPanelView& view, ISuperManagerUnlockModel& hiring,
                                                ISuperManagerPoolModel& pool, ISuperManagerData& data,
-                                               IViewFactory<SuperManagerTileView>& tiles,
-                                               const SuperManagerRarityConfig& rarities,
-                                               const SuperManagerPortraits& portraits, SuperManagerHireTile& hireTile,
-                                               IEventBus& bus, IDisposer& disposer)
-    : view_(view),
-      pool_(pool),
-      data_(data),
-      tiles_(tiles),
-      rarities_(rarities),
-      portraits_(portraits),
-      hireTile_(hireTile),
-      bus_(bus),
-      disposer_(disposer) {
+                                               SuperManagerTiles& tiles, SuperManagerHireTile& hireTile, IEventBus& bus,
+                                               IDisposer& disposer)
+    : view_(view), pool_(pool), data_(data), tiles_(tiles), hireTile_(hireTile), disposer_(disposer) {
   hiring.UnlockedSuperManagerCount().Subscribe(disposer, [this](int) { UpdateCounter(); });
   std::vector<ISuperManagerModel*> owned(pool.Managers().begin(), pool.Managers().end());
   std::ranges::stable_sort(owned, std::greater{}, &ISuperManagerModel::SuperManagerRarity);
@@ -170,27 +193,8 @@ void SuperManagerOwnedTiles::Add(ISuperManagerModel& model) {
   if (entries_.contains(id)) return;
   ICustomLifecycle& lifecycle = CustomLifecycle::Create(disposer_);
   entries_[id] = &lifecycle;
-  SuperManagerTileView& tile = NewTile(tiles_, view_.Owned, lifecycle);
+  tiles_.AddOwned(view_.Owned, model, lifecycle);
   hireTile_.MoveLast();
-
-  portraits_.ShowOwned(tile.Portrait, model, lifecycle);
-  tile.Name.SetText(model.Name());
-  ShowRarity(tile, model.SuperManagerRarity(), rarities_);
-  const bool rentable = data_.IsRentable(id);
-  tile.VipRibbon.SetActive(false);
-  tile.LevelPlate.SetActive(true);
-  model.Level().Subscribe(lifecycle, [&tile, rentable](int level) {
-    tile.Level.SetText(rentable ? ScriptLocalization::Get("MAX") : ScriptLocalization::Get("Level {0}", level));
-  });
-  model.CanBeUpgraded().Subscribe(lifecycle, [&tile](bool can) { tile.BlueArrow.SetActive(can); });
-  model.CanBePromoted().Subscribe(lifecycle, [&tile](bool can) { tile.RedArrow.SetActive(can); });
-  tile.RentalTimer.SetActive(rentable);
-  if (rentable) {
-    model.SecondsUntilRentalExpires().Subscribe(lifecycle, [&tile](std::int64_t seconds) {
-      tile.RentalTime.SetText(NumberFormatter::ConvertTimeToString(static_cast<double>(seconds)));
-    });
-  }
-  tile.OpenButton.OnClick().Subscribe(lifecycle, [this, id] { bus_.Publish(OpenSuperManagerUpgradePanelCommand{id}); });
   UpdateCounter();
 }
 
@@ -211,44 +215,17 @@ void SuperManagerOwnedTiles::UpdateCounter() {
 }
 
 SuperManagerLockedTiles::SuperManagerLockedTiles(SuperManagersPanelView& view, ISuperManagerPreviewModelPool& previews,
-                                                 ISuperManagerData& data, IViewFactory<SuperManagerTileView>& tiles,
+                                                 ISuperManagerData& data, SuperManagerTiles& tiles,
                                                  SuperManagerPreSaleTeasers& preSales,
-                                                 SuperManagerRentalTeasers& rentals,
-                                                 const SuperManagerRarityConfig& rarities,
-                                                 const SuperManagerPortraits& portraits, IEventBus& bus,
-                                                 IDisposer& disposer)
-    : view_(view),
-      data_(data),
-      tiles_(tiles),
-      rarities_(rarities),
-      portraits_(portraits),
-      bus_(bus),
-      disposer_(disposer) {
+                                                 SuperManagerRentalTeasers& rentals, IDisposer& disposer) {
   std::vector<const ISuperManagerPreviewModel*> lockable;
   for (const ISuperManagerPreviewModel* preview : previews.AllPreviewModels())
     if (preview->CanBeBoughtWithGems() && !data.IsRentable(preview->Id())) lockable.push_back(preview);
   std::ranges::stable_sort(lockable, {}, &ISuperManagerPreviewModel::SuperManagerRarity);
-  for (const ISuperManagerPreviewModel* preview : lockable) Add(*preview);
+  for (const ISuperManagerPreviewModel* preview : lockable) tiles.AddLocked(view.Locked, *preview, disposer);
   preSales.Create(view.Offers, disposer);
   rentals.Create(view.Rentals, disposer);
   view.ComingSoon.SetSiblingIndex(static_cast<int>(view.Locked.Children().size()) - 1);
-}
-
-void SuperManagerLockedTiles::Add(const ISuperManagerPreviewModel& preview) {
-  SuperManagerTileView& tile = NewTile(tiles_, view_.Locked, disposer_);
-  const int id = preview.Id();
-  ShowRarity(tile, preview.SuperManagerRarity(), rarities_);
-  tile.Name.SetText(preview.Name());
-  tile.LevelPlate.SetActive(false);
-  tile.BlueArrow.SetActive(false);
-  tile.RedArrow.SetActive(false);
-  tile.RentalTimer.SetActive(false);
-  tile.VipRibbon.SetActive(data_.IsRentable(id));
-  portraits_.ShowPreview(tile.Portrait, id, false);
-  preview.IsUnlocked().Subscribe(disposer_, [&tile](bool owned) { tile.GetNode().SetActive(!owned); });
-  tile.OpenButton.OnClick().Subscribe(disposer_, [this, id] {
-    bus_.Publish(OpenSuperManagerPreviewUpgradePanelCommand{.ManagerId = id, .SuperManagerLevel = 1});
-  });
 }
 
 SuperManagersPanelLinks::SuperManagersPanelLinks(SuperManagersPanelView& view, ResourceHudItemModel& shop,

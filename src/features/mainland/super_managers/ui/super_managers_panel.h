@@ -24,7 +24,6 @@ class IEventBus;
 class IMainlandTutorialModel;
 class IScreenFadingService;
 class ITutorialArrows;
-struct SuperManagerRarityConfig;
 
 // One super manager of the collection: its portrait with name, rarity and level, and the arrows that say that a
 // level-up or a promotion can be paid.
@@ -123,16 +122,35 @@ class SuperManagerHireTile {
   SuperManagerHireEntryView& entry_;
 };
 
+// The tiles of the collection: a super manager's portrait, name and rarity, and the button that opens its detail.
+class SuperManagerTiles {
+ public:
+  LW_INJECT(SuperManagerTiles(ISuperManagerData& data, IViewFactory<SuperManagerTileView>& tiles,
+                              const SuperManagerPortraits& portraits, IEventBus& bus))
+      : data_(data), tiles_(tiles), portraits_(portraits), bus_(bus) {}
+
+  // An owned one, with its level, the arrows of what can be paid and its rental time, while `owner` lasts.
+  void AddOwned(Node& group, ISuperManagerModel& model, IDisposer& owner);
+  // One that gems can still hire, hidden once owned; a rental's with its ribbon.
+  void AddLocked(Node& group, const ISuperManagerPreviewModel& preview, IDisposer& owner);
+
+ private:
+  SuperManagerTileView& NewTile(Node& group, SuperManagerRarity rarity, const std::string& name, IDisposer& owner);
+
+  const ISuperManagerData& data_;
+  IViewFactory<SuperManagerTileView>& tiles_;
+  const SuperManagerPortraits& portraits_;
+  IEventBus& bus_;
+};
+
 // The owned super managers, rarest first, each with its level and rental time; one that is hired while the panel is
 // open comes after them, and one whose rental ends leaves. The hire tile stays last, and the counter says how many of
 // all are hired.
 class SuperManagerOwnedTiles {
  public:
   LW_INJECT(SuperManagerOwnedTiles(SuperManagersPanelView& view, ISuperManagerUnlockModel& hiring,
-                                   ISuperManagerPoolModel& pool, ISuperManagerData& data,
-                                   IViewFactory<SuperManagerTileView>& tiles, const SuperManagerRarityConfig& rarities,
-                                   const SuperManagerPortraits& portraits, SuperManagerHireTile& hireTile,
-                                   IEventBus& bus, IDisposer& disposer));
+                                   ISuperManagerPoolModel& pool, ISuperManagerData& data, SuperManagerTiles& tiles,
+                                   SuperManagerHireTile& hireTile, IEventBus& bus, IDisposer& disposer));
 
  private:
   void Add(ISuperManagerModel& model);
@@ -142,11 +160,8 @@ class SuperManagerOwnedTiles {
   SuperManagersPanelView& view_;
   ISuperManagerPoolModel& pool_;
   ISuperManagerData& data_;
-  IViewFactory<SuperManagerTileView>& tiles_;
-  const SuperManagerRarityConfig& rarities_;
-  const SuperManagerPortraits& portraits_;
+  SuperManagerTiles& tiles_;
   SuperManagerHireTile& hireTile_;
-  IEventBus& bus_;
   IDisposer& disposer_;
   std::map<int, ICustomLifecycle*> entries_;
 };
@@ -155,21 +170,9 @@ class SuperManagerOwnedTiles {
 class SuperManagerLockedTiles {
  public:
   LW_INJECT(SuperManagerLockedTiles(SuperManagersPanelView& view, ISuperManagerPreviewModelPool& previews,
-                                    ISuperManagerData& data, IViewFactory<SuperManagerTileView>& tiles,
+                                    ISuperManagerData& data, SuperManagerTiles& tiles,
                                     SuperManagerPreSaleTeasers& preSales, SuperManagerRentalTeasers& rentals,
-                                    const SuperManagerRarityConfig& rarities, const SuperManagerPortraits& portraits,
-                                    IEventBus& bus, IDisposer& disposer));
-
- private:
-  void Add(const ISuperManagerPreviewModel& preview);
-
-  SuperManagersPanelView& view_;
-  ISuperManagerData& data_;
-  IViewFactory<SuperManagerTileView>& tiles_;
-  const SuperManagerRarityConfig& rarities_;
-  const SuperManagerPortraits& portraits_;
-  IEventBus& bus_;
-  IDisposer& disposer_;
+                                    IDisposer& disposer));
 };
 
 // The collection's buttons that lead elsewhere: the info panel and the gems in the shop; and the tutorial's arrow on
