@@ -126,6 +126,8 @@ void InitialLanguageService::Initialize() {
   NumberFormatter::SetLocalizedLoneMinutes(
       [](std::int64_t minutes) { return TiedToItsNumber(ScriptLocalization::LoneMinutes(minutes)); });
   NumberFormatter::SetLocalizedDecimalMark([] { return ScriptLocalization::Get("DecimalMark"); });
+  NumberFormatter::SetLocalizedFactorForm(
+      [](const std::string& number) { return ScriptLocalization::Get("{0}x", number); });
   FontAssetLocalizeService::LoadFontAssets();
 }
 

@@ -66,6 +66,21 @@ TEST(NumberFormatter, ReadableDecimalsTakeTheLanguagesMark) {
   EXPECT_EQ(NumberFormatter::Decimal(2.25), "2.25");
 }
 
+// A factor and a shortened amount take the same mark, and the mark of times stands where the language puts it, apart
+// from an amount's suffix.
+TEST(NumberFormatter, AFactorTakesTheLanguagesMarkAndItsPlaceOfTimes) {
+  EXPECT_EQ(NumberFormatter::Factor(2.8), "2.8x");
+  EXPECT_EQ(NumberFormatter::Factor(1.34e6), "1.34M x");
+  NumberFormatter::SetLocalizedDecimalMark([] { return std::string(","); });
+  NumberFormatter::SetLocalizedFactorForm([](const std::string& number) { return "x" + number; });
+  EXPECT_EQ(NumberFormatter::MinifyFormat(1.34e6), "1,34M");
+  EXPECT_EQ(NumberFormatter::Factor(2.8), "x2,8");
+  EXPECT_EQ(NumberFormatter::Factor(4.7e6), "x 4,7M");
+  EXPECT_EQ(NumberFormatter::Factor(3), "x3");
+  NumberFormatter::SetLocalizedDecimalMark([] { return std::string("."); });
+  NumberFormatter::SetLocalizedFactorForm([](const std::string& number) { return number + "x"; });
+}
+
 TEST(Format, FillsPlaceholdersAndRefusesMissingValues) {
   EXPECT_EQ(Format("{{{1}}} {0} {1}", 1.5, TimeSuffix::h), "{h} 1.5 h");
   EXPECT_EQ(Format("{left alone}"), "{left alone}");

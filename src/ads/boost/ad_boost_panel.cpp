@@ -87,15 +87,15 @@ AdBoostType AdBoostPanelController::ChooseReach(const IAdBoostTutorialModel& rea
 void AdBoostPanelController::RefreshTexts() {
   const std::int64_t left = model_.AdBoostTimeLeft().Value();
   const bool expired = left < 1;
-  view_.Headline()->SetText(ScriptLocalization::Get(
-      "X2 Ad Boost", NumberFormatter::ToInvariantCultureString(model_.AdBoostIncreaseFactor().Value())));
+  view_.Headline()->SetText(
+      ScriptLocalization::Get("X2 Ad Boost", NumberFormatter::Decimal(model_.AdBoostIncreaseFactor().Value())));
   view_.VideoButton.SetRewardText(ScriptLocalization::Get(expired ? "watch" : "watch more"));
   view_.SetExplanation(Description(expired));
   view_.SetTimes(left, model_.NextBoostDuration(), model_.AdBoostMaxDuration().Value());
 }
 
 std::string AdBoostPanelController::Description(bool expired) const {
-  const std::string factor = NumberFormatter::ToInvariantCultureString(model_.AdBoostIncreaseFactor().Value());
+  const std::string factor = NumberFormatter::Decimal(model_.AdBoostIncreaseFactor().Value());
   const std::string duration = NumberFormatter::ConvertTimeToString(
       static_cast<double>(expired ? model_.AdBoostDuration().Value() : model_.NextBoostDuration()));
   if (adBoostType_ == AdBoostType::BoostAll) {

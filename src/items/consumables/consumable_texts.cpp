@@ -107,7 +107,7 @@ std::string GetConsumableDuration(const IConsumable& item) {
 std::string GetEventSeasonRewardDescription(const IConsumable& item, int count) {
   if (const auto* own = item.KindTexts()) return own->SeasonRewardDescription(count);
   switch (item.Type()) {
-    case ConsumableType::Boost:
+    case ConsumableType::Boost: return GetFactorAndDurationIfTimed(item);
     case ConsumableType::InstantCash: return DurationOf(item, true);
     // The tile shows what the row pays, not how many items make it up.
     case ConsumableType::SuperCash: return GetMinifiedSuperCashAmount(item, count);
@@ -118,6 +118,15 @@ std::string GetEventSeasonRewardDescription(const IConsumable& item, int count) 
 
 std::string GetDurationIfTimed(const IConsumable& item) {
   return item.Seconds() ? DurationOf(item) : std::string();
+}
+
+std::string GetFactorAndDurationIfTimed(const IConsumable& item) {
+  if (item.Type() == ConsumableType::Boost) return FactorText(FactorOf(item)) + " " + DurationOf(item);
+  return GetDurationIfTimed(item);
+}
+
+std::string Counted(int count, const std::string& text) {
+  return count > 1 ? ScriptLocalization::GetCounted("CountedTimes", count, count, text) : text;
 }
 
 std::string GetInstantCashDurationDescription(const IInstantCashConsumable& instantCash, bool longForm) {
@@ -242,15 +251,15 @@ std::string GetBoostIncomeFactorDescription(const IConsumable& item) {
 // Every page says how many it brings, as a chest's "3x Rare Chest" does.
 std::string GetGenericRewardPopupDescription(const IConsumable& item, double amount) {
   if (const auto* own = item.KindTexts()) return own->RewardPopupDescription(amount);
-  const std::string count = NumberFormatter::ToInvariantCultureString(amount) + "x ";
+  const int count = Saturate<int>(amount);
   switch (item.Type()) {
-    case ConsumableType::Boost: return count + GetDescription(item);
+    case ConsumableType::Boost: return Counted(count, GetDescription(item));
     case ConsumableType::InstantCash:
-      return count + DurationOf(item) + " " + ScriptLocalization::Get("Instant Cash Item");
+      return Counted(count, DurationOf(item) + " " + ScriptLocalization::Get("Instant Cash Item"));
     // The amount counts items here: each pays its own super cash.
     case ConsumableType::SuperCash: return GetShortSuperCashText(item, static_cast<int>(amount));
     case ConsumableType::SkillPoint:
-    case ConsumableType::MysteryReward: return count + GetDescription(item);
+    case ConsumableType::MysteryReward: return Counted(count, GetDescription(item));
     default:
       throw ArgumentOutOfRangeError("Localization for reward of type " + EnumName(item.Type()) +
                                     " is not supported yet");
@@ -333,18 +342,16 @@ std::string GetPaidInAllDescription(const IConsumable& item, double amount) {
 // A line says what the reward grants in all, also of an item that it grants more than once.
 std::string GetRewardLine(const IConsumable& item, int count, const std::string& icon) {
   if (const auto* own = item.KindTexts()) return own->RewardLine(count, icon);
-  const auto counted = [count](const std::string& text) { return count > 1 ? Format("{0}x {1}", count, text) : text; };
   switch (item.Type()) {
-    // The factor as well as the time, and the count behind them, where it cannot read as the factor.
-    case ConsumableType::Boost:
-      return Format("{0} {1}", icon, count > 1 ? Format("{0} x{1}", GetKind(item), count) : GetKind(item));
+    // The factor as well as the time, counted in words, where the count cannot read as the factor.
+    case ConsumableType::Boost: return Format("{0} {1}", icon, Counted(count, GetKind(item)));
     case ConsumableType::InstantCash:
-      return Format("{0} {1} {2}", icon, counted(GetSimpleDescription(item)),
-                    ScriptLocalization::Get("Instant Cash Item"));
+      return Format("{0} {1}", icon,
+                    Counted(count, GetSimpleDescription(item) + " " + ScriptLocalization::Get("Instant Cash Item")));
     // The points, counted: a bare "10x" beside the flask reads as a factor.
     case ConsumableType::SuperCash:
     case ConsumableType::SkillPoint: return Format("{0} {1}", icon, GetCountedDescription(item, count));
-    case ConsumableType::MysteryReward: return Format(" {0}{1}", icon, counted(GetSimpleDescription(item)));
+    case ConsumableType::MysteryReward: return Format(" {0}{1}", icon, Counted(count, GetSimpleDescription(item)));
     default: throw ArgumentOutOfRangeError("An event reward of type " + EnumName(item.Type()));
   }
 }
@@ -356,7 +363,7 @@ std::string GetCountedDescription(const IConsumable& item, int count) {
       const auto points = static_cast<std::int64_t>(GetGenericAmount(item, count));
       return points == 1 ? GetDescription(item) : ScriptLocalization::GetCounted("SkillPointsAmount", points, points);
     }
-    default: return count > 1 ? Format("{0}x {1}", count, GetDescription(item)) : GetDescription(item);
+    default: return Counted(count, GetDescription(item));
   }
 }
 

@@ -26,6 +26,8 @@ std::string GetInstantCashDuration(const IInstantCashConsumable& instantCash, bo
 std::string GetConsumableDuration(const IConsumable& item);
 // The same for the kinds that last, and the empty text, quietly, for the others.
 std::string GetDurationIfTimed(const IConsumable& item);
+// A boost's factor and its time, "2x 30 min", as the shop names a boost; of any other item its time if it has one.
+std::string GetFactorAndDurationIfTimed(const IConsumable& item);
 // "1h of income".
 std::string GetInstantCashDurationDescription(const IInstantCashConsumable& instantCash, bool longForm = false);
 std::string GetLongInstantCashDescription(const IInstantCashConsumable& instantCash, CashType cashType);
@@ -84,6 +86,9 @@ int GetRewardAmount(const IConsumable& item, int count);
 // What `count` items are, in a few words: the super cash or skill points that they pay in all ("300 Super Cash",
 // "20 Skill Points"), or the description counted ("3x Rare Chest", and no count for one).
 std::string GetCountedDescription(const IConsumable& item, int count);
+// A text of one item said `count` times, "2 times: For 30 min, ...", in words that no one takes for a factor; one
+// alone is the text itself.
+std::string Counted(int count, const std::string& text);
 
 // The tag of the item's icon inside a text, optionally resized (in percent).
 std::string GetInlineSprite(const IConsumable& item);

@@ -62,7 +62,7 @@ void ShopItemFeedbackController::Open(const std::string& sprite, const std::stri
 void ShopItemFeedbackController::ShowBoosts(const IConsumableItem& entry, int amount) {
   const IConsumable& boost = entry.Consumable();
   const auto seconds = static_cast<double>(boost.Seconds().value_or(0) * amount);
-  Open(sprites_.GetConsumableSprite(entry.Id()), NumberFormatter::Decimal(boost.IncomeFactor().value_or(0)) + "x " +
+  Open(sprites_.GetConsumableSprite(entry.Id()), NumberFormatter::Factor(boost.IncomeFactor().value_or(0)) + " " +
                                                      ScriptLocalization::Get("Income Boost") + "\n" +
                                                      NumberFormatter::ConvertTimeToString(seconds));
 }

@@ -21,7 +21,7 @@ namespace lw {
 namespace {
 
 std::string TextWithFactor(const std::string& text, double factor) {
-  return text + " x" + NumberFormatter::Decimal(factor);
+  return text + " " + NumberFormatter::Factor(factor);
 }
 
 std::optional<CollectBoostTutorialType> PopupOf(CollectDrawerTutorialProgress step) {

@@ -6,10 +6,9 @@
 
 namespace lw {
 
-// "2.5x". The later mines' factors have too many digits to be written out, and are abbreviated.
+// "2.5x", in the language's form. The later mines' factors have too many digits to be written out, and are abbreviated.
 inline std::string FactorText(double factor) {
-  return factor < 1e4 ? NumberFormatter::MinifyIncomeFactor(factor) + "x"
-                      : NumberFormatter::MinifyFormat(factor) + " x";
+  return NumberFormatter::Factor(factor);
 }
 
 }  // namespace lw

@@ -23,6 +23,7 @@ struct FormatterSettings {
     return std::to_string(minutes) + " min";
   };
   Callback<std::string()> DecimalMark = [] { return std::string("."); };
+  Callback<std::string(const std::string&)> FactorForm = [](const std::string& number) { return number + "x"; };
   bool UseScientificNotation = false;
 };
 
@@ -54,7 +55,7 @@ std::string Minify(double amount) {
   if (!(amount >= 1000) || std::isinf(amount)) return ToText(amount);
   // Rounding can leave an amount a hair below its power of 1000, where it must not read "1000K".
   const int step = std::min(FloorToInt((std::log10(amount) + 1e-12) / 3), SuffixCount);
-  return WithDecimals(amount / std::pow(1000.0, step), 2) + AmountSuffix(step);
+  return WithDecimalMark(WithDecimals(amount / std::pow(1000.0, step), 2)) + AmountSuffix(step);
 }
 
 // The duration's days, hours, minutes and seconds, with everything above `largest` folded into that unit.
@@ -115,6 +116,16 @@ std::string NumberFormatter::MinifySuperCashValue(double amount) {
 
 std::string NumberFormatter::MinifyIncomeFactor(double factor) {
   return WithDecimalMark(WithDecimals(factor, 1));
+}
+
+std::string NumberFormatter::Factor(double factor) {
+  const FormatterSettings& settings = ProcessWide<FormatterSettings>();
+  if (factor < 1e4) return settings.FactorForm(MinifyIncomeFactor(factor));
+  // A blank keeps the mark of times apart from the amount's suffix, on whichever side it stands.
+  std::string text = settings.FactorForm(" " + MinifyFormat(factor) + " ");
+  text.erase(0, text.find_first_not_of(' '));
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
 }
 
 std::string NumberFormatter::Decimal(double value) {
@@ -205,6 +216,10 @@ void NumberFormatter::SetLocalizedLoneMinutes(Callback<std::string(std::int64_t)
 
 void NumberFormatter::SetLocalizedDecimalMark(Callback<std::string()> mark) {
   ProcessWide<FormatterSettings>().DecimalMark = std::move(mark);
+}
+
+void NumberFormatter::SetLocalizedFactorForm(Callback<std::string(const std::string&)> form) {
+  ProcessWide<FormatterSettings>().FactorForm = std::move(form);
 }
 
 bool& NumberFormatter::UseScientificNotation() {

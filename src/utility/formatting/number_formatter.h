@@ -37,6 +37,9 @@ class NumberFormatter {
 
   // At most one decimal, in the decimal mark of the player's language.
   static std::string MinifyIncomeFactor(double factor);
+  // A factor as every panel writes it, "2.5x" or "x2,5" as the language places the mark of times; one of the later
+  // mines, too long to write out, abbreviated as an amount is, "1.34M x".
+  static std::string Factor(double factor);
   // All its digits, in that mark: a factor or amount that the player reads. Ids and reports take the invariant form.
   static std::string Decimal(double value);
   static std::string ToInvariantCultureString(double value);
@@ -68,6 +71,8 @@ class NumberFormatter {
   static void SetLocalizedLoneMinutes(Callback<std::string(std::int64_t)> minutesText);
   // The decimal mark, "." until localization gives that of the language.
   static void SetLocalizedDecimalMark(Callback<std::string()> mark);
+  // Where the mark of times stands beside a factor's number, "{0}x" until localization gives the language's form.
+  static void SetLocalizedFactorForm(Callback<std::string(const std::string&)> form);
   // A development switch: amounts as 1.2E+015.
   static bool& UseScientificNotation();
 };

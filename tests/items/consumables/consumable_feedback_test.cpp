@@ -67,11 +67,11 @@ TEST_F(ConsumableFeedbackTest, TheDailyRewardFlagPicksTheCalendarsPicture) {
     std::string Footer;
   };
   const std::vector<Case> cases{
-      {20, false, false, 2, "icons/boost_item_teal", "2x For 1h, all your mines earn 5x as much."},
-      {20, true, true, 1, "icons/boost_item_teal", "1x For 1h, all your mines earn 5x as much."},
-      {101, true, true, 3, "items/daily_cash_crate", "3x 4h Instant Cash"},
-      {101, false, true, 1, Resolve<IConsumableSpriteService>().GetConsumableSprite(101), "1x 4h Instant Cash"},
-      {101, true, false, 1, Resolve<IConsumableSpriteService>().GetConsumableSprite(101), "1x 4h Instant Cash"},
+      {20, false, false, 2, "icons/boost_item_teal", "2 times: For 1h, all your mines earn 5x as much."},
+      {20, true, true, 1, "icons/boost_item_teal", "For 1h, all your mines earn 5x as much."},
+      {101, true, true, 3, "items/daily_cash_crate", "3 times: 4h Instant Cash"},
+      {101, false, true, 1, Resolve<IConsumableSpriteService>().GetConsumableSprite(101), "4h Instant Cash"},
+      {101, true, false, 1, Resolve<IConsumableSpriteService>().GetConsumableSprite(101), "4h Instant Cash"},
   };
   auto& strategies = Resolve<Factory<IFeedbackStrategy(ConsumableFeedback)>>();
   for (const Case& test : cases) {

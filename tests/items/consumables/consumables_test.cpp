@@ -206,8 +206,8 @@ TEST_F(ConsumablesTest, ABoostBesideItsPictureSaysItsFactorAndDuration) {
   const IConsumable& boost = Item(1);
   EXPECT_EQ(ConsumableTexts::GetCalendarText(boost), "2x 30\u00A0min");
   EXPECT_EQ(ConsumableTexts::GetRewardLine(boost, 1, "<icon>"), "<icon> 2x Boost 30\u00A0min");
-  EXPECT_EQ(ConsumableTexts::GetRewardLine(boost, 3, "<icon>"), "<icon> 2x Boost 30\u00A0min x3");
-  EXPECT_EQ(ConsumableTexts::GetRewardLine(Item(100), 2, "<icon>"), "<icon> 2x 1h Instant Cash") << "unchanged";
+  EXPECT_EQ(ConsumableTexts::GetRewardLine(boost, 3, "<icon>"), "<icon> 3 times: 2x Boost 30\u00A0min");
+  EXPECT_EQ(ConsumableTexts::GetRewardLine(Item(100), 2, "<icon>"), "<icon> 2 times: 1h Instant Cash");
 }
 
 // The lucky games announce their main prize: a boost by its factor, on the wheel as its exclusive boost; any other kind
@@ -273,7 +273,8 @@ TEST_F(ConsumablesTest, KindsOfTheFeaturesDescribeThemselvesByTheirTerms) {
 }
 
 // A season tile and the reward popup count what a row pays: an item of 30 super cash or of 10 skill points is worth
-// that much once, and twice as much for a row of two. A boost's tile says how long it runs, whatever the count.
+// that much once, and twice as much for a row of two. A boost's tile says its factor and how long it runs, as the shop
+// names a boost, whatever the count.
 TEST_F(ConsumablesTest, TheSeasonsTilesAndTheRewardPopupCountWhatTheItemsPay) {
   const struct {
     int Id;
@@ -281,8 +282,8 @@ TEST_F(ConsumablesTest, TheSeasonsTilesAndTheRewardPopupCountWhatTheItemsPay) {
     std::string Tile;
     int Amount;
   } cases[] = {
-      {3110, 1, "30", 30},    {3001, 2, "200", 200},    {3101, 1, "x10", 10},
-      {3102, 3, "x150", 150}, {1, 2, "30\u00A0min", 2}, {100, 1, "1h", 1},
+      {3110, 1, "30", 30},    {3001, 2, "200", 200},       {3101, 1, "x10", 10},
+      {3102, 3, "x150", 150}, {1, 2, "2x 30\u00A0min", 2}, {100, 1, "1h", 1},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.Id);
@@ -364,6 +365,26 @@ TEST(ConsumableTexts, ASumTakesTheFormOfTheNumberAsShown) {
   }
   LocalizationStore::Get().SetCurrentLanguage(Languages::GetLanguageFromLanguageCode("ru"));
   EXPECT_EQ(ConsumableTexts::GetSuperCashSumText(1.5e6), "1.5M суперденег");
+  LocalizationStore::Get().SetCurrentLanguage(Languages::English());
+}
+
+// An item given more than once is counted in words of the language, never as a factor beside the boost's own.
+TEST(ConsumableTexts, ACountReadsAsACountInEveryLanguage) {
+  const TemporaryFolder folder;
+  PreferencesStore::Get().Open(folder.File("preferences"));
+  struct Case {
+    const char* Code;
+    int Count;
+    std::string Text;
+  };
+  const Case Cases[] = {
+      {"en", 1, "X"},           {"en", 2, "2 times: X"},  {"ru", 2, "2 раза: X"},        {"ru", 5, "5 раз: X"},
+      {"ru", 22, "22 раза: X"}, {"ro", 3, "De 3 ori: X"}, {"ro", 20, "De 20 de ori: X"}, {"ja", 2, "2回分: X"},
+  };
+  for (const Case& c : Cases) {
+    LocalizationStore::Get().SetCurrentLanguage(Languages::GetLanguageFromLanguageCode(c.Code));
+    EXPECT_EQ(ConsumableTexts::Counted(c.Count, "X"), c.Text) << c.Code << " " << c.Count;
+  }
   LocalizationStore::Get().SetCurrentLanguage(Languages::English());
 }
 

@@ -104,7 +104,7 @@ void CollectibleDescriptionController::ShowBoosts(ICollectible& card) {
     view.MultiplierImage.SetActive(true);
     view.MultiplierPlaceholder.SetActive(false);
     view.IconFactorText.GetNode().SetActive(true);
-    view.IconFactorText.SetText("x" + factor);
+    view.IconFactorText.SetText(NumberFormatter::Factor(card.ProductionFactor().Value()));
     if (hasSecondary) {
       view.SecondaryEffect.Text.SetText(ScriptLocalization::Get(
           "x{0} {1} Income", NumberFormatter::MinifyIncomeFactor(card.SecondaryEffectFactor().Value()), target));

@@ -80,7 +80,7 @@ void CollectibleView::ShowJustUnlocked() {
 
 void CollectibleView::SetMultiplier(double factor, CollectibleState state) {
   multiplier_.SetActive(state != CollectibleState::Locked);
-  multiplierText_.SetText("x" + NumberFormatter::MinifyIncomeFactor(factor));
+  multiplierText_.SetText(NumberFormatter::Factor(factor));
 }
 
 void CollectibleView::SetSecondaryEffect(const CollectionConfig& config, CollectibleState state,

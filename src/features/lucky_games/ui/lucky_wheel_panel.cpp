@@ -189,7 +189,7 @@ void LuckyWheelRewardOverlayController::ShowTen(const std::vector<const ILuckyWh
     item.Background.SetColor(wheel_->Config().GetBackgroundColorForRarity(reward.Rarity()));
     item.Rays.SetActive(reward.Rarity() != LuckyWheelRarity::Common);
     item.Amount.SetText(Amount(reward.Amount()));
-    item.Duration.SetText(ConsumableTexts::GetDurationIfTimed(reward.Reward()));
+    item.Duration.SetText(ConsumableTexts::GetFactorAndDurationIfTimed(reward.Reward()));
     item.GetNode().SetScale(0);
     popIn.Append(TweenScale(popIn, item.GetNode(), 1, 0.15).SetEase(Ease::OutBack));
   }
@@ -373,7 +373,7 @@ void LuckyWheelPanelController::SetupSlots() {
       slot.Reward.SetSprite(sprites_.GetConsumableSprite(reward->Reward().Id()));
       slot.Background.SetColor(config.GetColorForRarity(reward->Rarity()));
       slot.SetAmount(reward->Amount());
-      slot.Duration.SetText(ConsumableTexts::GetDurationIfTimed(reward->Reward()));
+      slot.Duration.SetText(ConsumableTexts::GetFactorAndDurationIfTimed(reward->Reward()));
       break;
     }
   }
@@ -385,7 +385,7 @@ void LuckyWheelPanelController::SetupSlots() {
       slot.Background.SetColor(config.GetColorForRarity(bonus->Rarity()));
       slot.Spins.SetText(std::to_string(bonus->TotalSpinsRequired()));
       slot.Amount.SetText(Amount(bonus->Amount()));
-      slot.Duration.SetText(ConsumableTexts::GetDurationIfTimed(bonus->Reward()));
+      slot.Duration.SetText(ConsumableTexts::GetFactorAndDurationIfTimed(bonus->Reward()));
       // A milestone paid from now on is stamped when its overlay comes.
       slot.Collected.SetActive(bonus->State().Value() == LuckyWheelBonusRewardState::Collected);
       slot.Button.OnClickAsObservable().Subscribe(*opened_, [this, &slot, required = bonus->TotalSpinsRequired()] {

@@ -44,8 +44,7 @@ void MineStatisticsView::SetIdleCash(double perSecond) {
 }
 
 void MineStatisticsView::SetIncomeFactor(double factor) {
-  IncomeFactorText.SetText(InLineStringSpriteService::GetIncomeFactorIcon() +
-                           NumberFormatter::MinifyIncomeFactor(factor) + "x");
+  IncomeFactorText.SetText(InLineStringSpriteService::GetIncomeFactorIcon() + NumberFormatter::Factor(factor));
 }
 
 void MineStatisticsView::SetIdleCashBoosted(bool boosted) {

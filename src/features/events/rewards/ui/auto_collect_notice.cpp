@@ -53,7 +53,7 @@ std::vector<std::string> RewardsAutoCollectInfoPanelController::CollectedLines(
     const IConsumableItem* item = items_->GetConsumableItem(id);
     if (!item) continue;
     const std::string description = ConsumableTexts::GetDescription(item->Consumable());
-    lines.push_back(count < 2 ? description : Format("{0}x {1}", count, description));
+    lines.push_back(ConsumableTexts::Counted(count, description));
   }
   return lines;
 }

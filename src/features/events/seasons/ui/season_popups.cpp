@@ -66,7 +66,7 @@ void EventSeasonClaimedRewardCard::Show() {
   const int count = reward_.Consumable->Type() == ConsumableType::SkillPoint
                         ? ConsumableTexts::GetRewardAmount(*reward_.Consumable, reward_.Amount)
                         : reward_.Amount;
-  view_.SetItemDescription(count < 2 ? description : Format("{0}x {1}", count, description));
+  view_.SetItemDescription(ConsumableTexts::Counted(count, description));
   WithholdFlyingReward();
 }
 
