@@ -85,9 +85,8 @@ DailyRewardController::DailyRewardController(DailyRewardView& view, IDailyReward
     bus.Publish(OpenTextBannerEvent{ScriptLocalization::Get("DailyRewardAlreadyCollected")});
   });
 
-  view.VideoButton.SetRewardText(Format("{1} x{0}",
-                                        NumberFormatter::ToInvariantCultureString(VideoMultiplicationFactor),
-                                        ScriptLocalization::Get("Collect")));
+  view.VideoButton.SetRewardText(
+      Format("{0} {1}", ScriptLocalization::Get("Collect"), NumberFormatter::Factor(VideoMultiplicationFactor)));
   BindTo(disposer, model.CollectRewardCommand(), view.CollectTodaysReward);
   model.CanClaimReward().Subscribe(disposer, [&view](bool claimable) {
     view.CollectButtons.SetActive(claimable);

@@ -45,9 +45,8 @@ Observable<T> WhenInitialized(const Observable<T>& events, IGameStateProvider& g
 // paid day by day.
 std::string ContentLine(const IConsumable& item, int count) {
   if (item.Counter() == HudResourceType::SuperCash) return ConsumableTexts::GetSuperCashBoughtLine(item, count);
-  std::string kind = ConsumableTexts::GetKind(item);
-  if (kind.empty() || count <= 1) return kind;
-  return Format("{0} x{1}", kind, count);
+  const std::string kind = ConsumableTexts::GetKind(item);
+  return kind.empty() ? kind : ConsumableTexts::Counted(count, kind);
 }
 
 }  // namespace
