@@ -42,8 +42,9 @@ std::string RarityName(LuckyWheelRarity rarity) {
   return {};
 }
 
+// A count is the bare number, as on the wheel's slots: beside a boost's "x2 30 min", "x3" would read as its factor.
 std::string Amount(int amount) {
-  return amount >= 2 ? "x" + std::to_string(amount) : std::string();
+  return amount >= 2 ? std::to_string(amount) : std::string();
 }
 
 // The lower colour of each rarity's word; its upper one is white.

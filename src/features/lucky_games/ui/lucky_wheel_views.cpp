@@ -16,7 +16,7 @@ constexpr int LuckyWheelLightCount = 12;
 
 }  // namespace
 
-// A wheel slot shows the bare number; only the milestones' slots say "x".
+// A wheel slot shows the count as the bare number, apart from the factor that a boost's time says.
 void LuckyWheelSlotView::SetAmount(int amount) {
   Amount.SetText(amount >= 2 ? std::to_string(amount) : std::string());
 }

@@ -11,7 +11,9 @@
 #include "features/lucky_games/wheel/lucky_wheel_config.h"
 #include "features/lucky_games/wheel/lucky_wheel_spin_bonus.h"
 #include "framework/views/view_bindings.h"
+#include "items/items_interfaces.h"
 #include "support/game_test.h"
+#include "utility/formatting/factor_text.h"
 
 namespace lw {
 namespace {
@@ -45,21 +47,29 @@ class LuckyWheelPanel : public GameTest {
   float FillPosition() { return Wheel("SpinBonus/Counter/Bar/Clip/Fill").Position().X; }
 };
 
-// A slot of the wheel shows the bare count of its reward, a milestone's slot the same count behind an "x"; an amount
-// of one is left unsaid in both.
-TEST_F(LuckyWheelPanel, TheWheelsSlotsSayTheBareAmountAndTheMilestonesATimesSign) {
+// The wheel's slots and the milestones' show the bare count of their reward, which leaves the "x" to a boost's factor
+// beside its time; an amount of one is left unsaid.
+TEST_F(LuckyWheelPanel, TheSlotsSayTheBareCountAndABoostItsFactor) {
   Open();
-  auto amountOf = [this](const std::string& slot) { return Wheel(slot + "/Amount").Get<Label>()->Text(); };
-  int counted = 0;
+  auto textOf = [this](const std::string& slot, const char* label) {
+    return Wheel(slot + "/" + label).Get<Label>()->Text();
+  };
+  int counted = 0, boosts = 0;
   for (const auto& reward : Resolve<LuckyWheelModelProvider>().CurrentLuckyWheel().Value()->AllPossibleRewards()) {
+    const std::string slot = "Wheel/Spinner/Slot" + std::to_string(reward->SlotId());
     const std::string said = reward->Amount() >= 2 ? std::to_string(reward->Amount()) : "";
-    EXPECT_EQ(amountOf("Wheel/Spinner/Slot" + std::to_string(reward->SlotId())), said) << "slot " << reward->SlotId();
+    EXPECT_EQ(textOf(slot, "Amount"), said) << "slot " << reward->SlotId();
     counted += reward->Amount() >= 2 ? 1 : 0;
+    if (reward->Reward().Type() != ConsumableType::Boost) continue;
+    ++boosts;
+    EXPECT_EQ(textOf(slot, "Duration").rfind(FactorText(*reward->Reward().IncomeFactor()) + " ", 0), 0u)
+        << "slot " << reward->SlotId();
   }
   EXPECT_GT(counted, 0) << "the wheel has a slot of several";
+  EXPECT_GT(boosts, 0) << "the wheel has a boost";
   for (const auto& bonus : Resolve<LuckyWheelModelProvider>().CurrentSpinBonus().Value()->AllBonusRewards()) {
-    const std::string said = bonus->Amount() >= 2 ? "x" + std::to_string(bonus->Amount()) : "";
-    EXPECT_EQ(amountOf("Track/Bonus" + std::to_string(bonus->BonusSlot())), said);
+    const std::string said = bonus->Amount() >= 2 ? std::to_string(bonus->Amount()) : "";
+    EXPECT_EQ(textOf("Track/Bonus" + std::to_string(bonus->BonusSlot()), "Amount"), said);
   }
 }
 
