@@ -22,6 +22,7 @@
 #include "ui/hud/hud_events.h"
 #include "ui/popups/tooltip.h"
 #include "ui/widgets/share_button.h"
+#include "utility/formatting/factor_text.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/random/weighted_random.h"
 #include "utility/text/inline_sprites.h"
@@ -40,6 +41,13 @@ std::string RarityName(LuckyWheelRarity rarity) {
     case LuckyWheelRarity::Legendary: return ScriptLocalization::RarityTypeLegendary();
   }
   return {};
+}
+
+// A slot of the wheel is narrow: a boost's factor stands over its time.
+std::string SlotTime(const IConsumable& reward) {
+  if (reward.Type() != ConsumableType::Boost || !reward.IncomeFactor())
+    return ConsumableTexts::GetDurationIfTimed(reward);
+  return FactorText(*reward.IncomeFactor()) + "\n" + ConsumableTexts::GetDurationIfTimed(reward);
 }
 
 // A count is the bare number, as on the wheel's slots: beside a boost's "x2 30 min", "x3" would read as its factor.
@@ -374,7 +382,7 @@ void LuckyWheelPanelController::SetupSlots() {
       slot.Reward.SetSprite(sprites_.GetConsumableSprite(reward->Reward().Id()));
       slot.Background.SetColor(config.GetColorForRarity(reward->Rarity()));
       slot.SetAmount(reward->Amount());
-      slot.Duration.SetText(ConsumableTexts::GetFactorAndDurationIfTimed(reward->Reward()));
+      slot.Duration.SetText(SlotTime(reward->Reward()));
       break;
     }
   }

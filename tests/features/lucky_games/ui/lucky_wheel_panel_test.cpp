@@ -62,7 +62,7 @@ TEST_F(LuckyWheelPanel, TheSlotsSayTheBareCountAndABoostItsFactor) {
     counted += reward->Amount() >= 2 ? 1 : 0;
     if (reward->Reward().Type() != ConsumableType::Boost) continue;
     ++boosts;
-    EXPECT_EQ(textOf(slot, "Duration").rfind(FactorText(*reward->Reward().IncomeFactor()) + " ", 0), 0u)
+    EXPECT_EQ(textOf(slot, "Duration").rfind(FactorText(*reward->Reward().IncomeFactor()) + "\n", 0), 0u)
         << "slot " << reward->SlotId();
   }
   EXPECT_GT(counted, 0) << "the wheel has a slot of several";
