@@ -111,7 +111,8 @@ std::string GetEventSeasonRewardDescription(const IConsumable& item, int count) 
     case ConsumableType::InstantCash: return DurationOf(item, true);
     // The tile shows what the row pays, not how many items make it up.
     case ConsumableType::SuperCash: return GetMinifiedSuperCashAmount(item, count);
-    case ConsumableType::SkillPoint: return Format("x{0}", GetRewardAmount(item, count));
+    // Points are counted as super cash is, by the bare number: beside a boost's "x2", "x10" would read as a factor.
+    case ConsumableType::SkillPoint: return std::to_string(GetRewardAmount(item, count));
     default: return {};
   }
 }

@@ -282,8 +282,8 @@ TEST_F(ConsumablesTest, TheSeasonsTilesAndTheRewardPopupCountWhatTheItemsPay) {
     std::string Tile;
     int Amount;
   } cases[] = {
-      {3110, 1, "30", 30},    {3001, 2, "200", 200},       {3101, 1, "x10", 10},
-      {3102, 3, "x150", 150}, {1, 2, "2x 30\u00A0min", 2}, {100, 1, "1h", 1},
+      {3110, 1, "30", 30},   {3001, 2, "200", 200},       {3101, 1, "10", 10},
+      {3102, 3, "150", 150}, {1, 2, "2x 30\u00A0min", 2}, {100, 1, "1h", 1},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.Id);

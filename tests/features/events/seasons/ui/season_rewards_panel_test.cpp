@@ -112,14 +112,14 @@ TEST_F(SeasonRewardsPanelTest, ARowOfSuperCashPaysItsAmountOnceAndEveryViewSaysH
   OpenAt(0);
   Node& first = *Rows()[0];
   EXPECT_EQ(tileTexts(*first.Find("RegularTile/RegularItems")), std::vector<std::string>{"30"});
-  EXPECT_EQ(tileTexts(*first.Find("PremiumTile/PremiumItems")), (std::vector<std::string>{"100", "x10"}));
+  EXPECT_EQ(tileTexts(*first.Find("PremiumTile/PremiumItems")), (std::vector<std::string>{"100", "10"}));
 
   const double before = superCash();
   Play("tap RegularTile/ClaimButton\nwait 1.5");
   EXPECT_EQ(superCash(), before + 30);
   Node& missingOut = *Stage::Get().Find("Game/Pools/EventSeasonRewardMissingOutPanelView/EventSeasonMissingOut");
   EXPECT_EQ(missingOut.Find("ItemDescription")->Get<Label>()->Text(), "30 Super Cash");
-  EXPECT_EQ(tileTexts(*missingOut.Find("RewardsLayout")), (std::vector<std::string>{"100", "x10"}));
+  EXPECT_EQ(tileTexts(*missingOut.Find("RewardsLayout")), (std::vector<std::string>{"100", "10"}));
   // The counter waits for the reward while the panel shows; its collect flies it there, with no popup after it.
   PendingRewards& pending = Resolve<PendingRewards>();
   EXPECT_EQ(pending.AmountOf(HudResourceType::SuperCash).Value(), 30);
