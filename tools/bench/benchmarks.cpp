@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -221,23 +222,34 @@ void Save(State& state) {
   state.counters = {{"Save", saves.Median()}, {"Floor", floors.Median()}};
 }
 
+// Under callgrind with --collect-atstart=no, only the returns are counted: those after a year, or a minute, as
+// LODEWORKS_BENCH_COUNT_RETURN says ("year" or "minute"), or both.
+bool CountsReturnAfter(std::string_view absence) {
+  const char* counted = std::getenv("LODEWORKS_BENCH_COUNT_RETURN");
+  return !counted || !*counted || absence == counted;
+}
+
 void Return(State& state) {
   SettledGame game;
   Engine& engine = game.GetEngine();
-  const auto returnAfter = [&](TimeSpan absence) {
+  const auto returnAfter = [&](TimeSpan absence, bool counted) {
     engine.SetPaused(true);
     engine.GetVirtualClock()->Advance(absence);
+    if (counted) ToggleCounting();
     const double taken = ProcessorMilliseconds([&] {
       engine.SetPaused(false);
       game.RunFrame();
     });
+    if (counted) ToggleCounting();
     game.Settle();
     return taken;
   };
+  const bool countsYears = CountsReturnAfter("year");
+  const bool countsMinutes = CountsReturnAfter("minute");
   Samples years, minutes;
   for ([[maybe_unused]] auto iteration : state) {
-    years.Add(returnAfter(TimeSpan::FromDays(365)));
-    minutes.Add(returnAfter(TimeSpan::FromMinutes(1)));
+    years.Add(returnAfter(TimeSpan::FromDays(365), countsYears));
+    minutes.Add(returnAfter(TimeSpan::FromMinutes(1), countsMinutes));
   }
   game.RequireSound();
   state.counters = {{"Return", years.Median()}, {"Floor", minutes.Median()}};
