@@ -111,10 +111,10 @@ void OfferToasterView::SetColors(const OfferImages* images) {
   if (!images->HeaderSprite.empty()) Child<Image>("Character").SetSprite(images->HeaderSprite);
 }
 
-void OfferToasterView::SlideIn() {
+void OfferToasterView::SlideIn(IDisposer& owner) {
   Node& body = Child("ToasterButton");
   body.SetY(Height());
-  TweenMoveY(*this, body, 0, SlideSeconds).SetEase(Ease::OutBounce);
+  TweenMoveY(owner, body, 0, SlideSeconds).SetEase(Ease::OutBounce);
 }
 
 OfferToasterHost::OfferToasterHost(IOfferToasterModel& model, const OfferViewsConfig& config,
@@ -128,19 +128,30 @@ OfferToasterHost::OfferToasterHost(IOfferToasterModel& model, const OfferViewsCo
       cashType_(cashType) {}
 
 void OfferToasterHost::Attach(IDisposer& panelLifetime, OfferToasterType place, Node& anchor) {
-  auto& view = Instantiate<OfferToasterView>("offers/toaster", anchor);
-  view.GetNode().DestroyWith(panelLifetime);
+  OfferToasterView& view = ToasterIn(anchor);
   view.GetNode().SetActive(false);
+  panelLifetime.Add(Disposable([toaster = Handle<Node>(view.GetNode())] {
+    if (toaster) toaster->SetActive(false);
+  }));
   ICustomLifecycle& offerLifecycle = CustomLifecycle::Create(panelLifetime);
-  model_.Get(place).Subscribe(panelLifetime, [this, &view, &offerLifecycle, place](IIapOffer* offer) {
+  model_.Get(place).Subscribe(panelLifetime, [this, &view, &offerLifecycle, &panelLifetime, place](IIapOffer* offer) {
     offerLifecycle.Reset();
     const bool show = offer != nullptr;
     if (show) Fill(view, *offer, place, offerLifecycle);
     if (show == view.GetNode().IsActiveSelf()) return;
     view.GetNode().SetActive(show);
-    if (show) view.SlideIn();
+    if (show) view.SlideIn(panelLifetime);
   });
   view.ToasterButton.OnClick().Subscribe(panelLifetime, [this, place] { model_.OpenOffer(place); });
+}
+
+OfferToasterView& OfferToasterHost::ToasterIn(Node& anchor) {
+  std::erase_if(kept_, [](const KeptToaster& kept) { return !kept.Anchor || !kept.Toaster; });
+  const auto found = std::ranges::find(kept_, &anchor, [](const KeptToaster& kept) { return kept.Anchor.Get(); });
+  if (found != kept_.end()) return *found->View;
+  auto& view = Instantiate<OfferToasterView>("offers/toaster", anchor);
+  kept_.push_back({anchor, view.GetNode(), &view});
+  return view;
 }
 
 void OfferToasterHost::Fill(OfferToasterView& view, IIapOffer& offer, OfferToasterType place,

@@ -54,14 +54,16 @@ class OfferToasterView final : public View {
   void ShowItems(const std::vector<std::string>& sprites, const std::string& text);
   void ShowLongText(const std::string& text);
   void SetColors(const OfferImages* images);
-  // Drops in from one toaster height above its place.
-  void SlideIn();
+  // Drops in from one toaster height above its place, until `owner` ends.
+  void SlideIn(IDisposer& owner);
   float Height() const { return GetNode().Size().Y; }
 
   VtlButton& ToasterButton = Child<VtlButton>("ToasterButton");
 };
 
-// Attaches the toaster of a place to a host panel, for as long as the panel's context lives.
+// Attaches the toaster of a place to a host panel, for as long as the panel's context lives. A panel that keeps its
+// view across openings keeps its toaster too, hidden while it is closed: made afresh, the toaster's view was most of
+// what opening the welcome back cost.
 class OfferToasterHost final : public Implements<IOfferToasterHost> {
  public:
   LW_INJECT(OfferToasterHost(IOfferToasterModel& model, const OfferViewsConfig& config, IOfferImagesService* images,
@@ -73,6 +75,13 @@ class OfferToasterHost final : public Implements<IOfferToasterHost> {
  private:
   void Fill(OfferToasterView& view, IIapOffer& offer, OfferToasterType place, IDisposer& lifetime) const;
   std::string IdleCashText(const IIapOffer& offer) const;
+  OfferToasterView& ToasterIn(Node& anchor);
+
+  struct KeptToaster {
+    Handle<Node> Anchor;
+    Handle<Node> Toaster;
+    OfferToasterView* View = nullptr;
+  };
 
   IOfferToasterModel& model_;
   const OfferViewsConfig& config_;
@@ -80,6 +89,7 @@ class OfferToasterHost final : public Implements<IOfferToasterHost> {
   IConsumableSpriteService& sprites_;
   IIdleCashCalculationProvider* idleCash_;
   CashType cashType_;
+  std::vector<KeptToaster> kept_;
 };
 
 }  // namespace lw
