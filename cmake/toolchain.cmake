@@ -1,12 +1,21 @@
 option(LODEWORKS_SANITIZE "Build with ASan, LSan and UBSan" OFF)
 option(LODEWORKS_UNITY "Compile sources in batches; turn off for clang-tidy" ON)
 
-# GCC 12 reports false overlaps and bounds inside std::string at -O2, hence the last three.
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off
-                    -Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
+option(LODEWORKS_FUZZ "Build the fuzz targets of the readers, with clang's libFuzzer" OFF)
+if(LODEWORKS_FUZZ AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  message(FATAL_ERROR "The fuzz targets need clang: configure with the fuzz preset")
+endif()
+
+# GCC 12 reports false overlaps and bounds inside std::string at -O2, hence the last three. Clang, which only the fuzz
+# targets are built with, knows neither those nor the unity batches' warning below.
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
+endif()
 
 # A warning stops the developers' builds and CI's, never a player's, whose newer compiler may know warnings that ours
-# does not. The debug and sanitize presets turn it on, and so does CI.
+# does not. The debug and sanitize presets turn it on, and so does CI; the fuzz preset leaves it off, since clang warns
+# of what it finds in GCC's standard library.
 if("$ENV{CI}" STREQUAL "true")
   set(werror_default ON)
 else()
@@ -18,7 +27,9 @@ if(LODEWORKS_WERROR)
 endif()
 
 # In a unity batch every source is an included file, which GCC takes for a header.
-add_compile_options(-Wno-subobject-linkage)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wno-subobject-linkage)
+endif()
 
 # A clean build has to fit on a small disk, so archives only point at their objects instead of holding copies.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qc --thin <TARGET> <LINK_FLAGS> <OBJECTS>")
@@ -32,6 +43,11 @@ if(LODEWORKS_SANITIZE)
   # Its line numbers are kept compressed, in the objects and in the programs.
   add_compile_options(-gz=zlib)
   add_link_options(-Wl,--compress-debug-sections=zlib)
+endif()
+
+# Every object carries libFuzzer's coverage hooks; only a fuzz target links its driver (tools/fuzz).
+if(LODEWORKS_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 # The sanitizers' checks make every program large, so the sanitized build links each module once, as a shared library,

@@ -22,16 +22,16 @@ take_jobs() {
   export CMAKE_BUILD_PARALLEL_LEVEL=$jobs
 }
 
-# The packages of scripts/packages.txt that `purpose` needs: play, or test for all.
+# The packages of scripts/packages.txt that `purpose` needs: play, or test or fuzz for all.
 needed_packages() {
   awk -v purpose="$1" '
     /^# [A-Z]/ { group = $2 }
     { sub(/#.*/, "") }
-    purpose == "test" || group != "Testing" { for (field = 1; field <= NF; ++field) print $field }
+    purpose != "play" || group != "Testing" { for (field = 1; field <= NF; ++field) print $field }
   ' "$root/scripts/packages.txt"
 }
 
-# install_packages PURPOSE: play or test.
+# install_packages PURPOSE: play, test or fuzz.
 install_packages() {
   if ! command -v dpkg-query >/dev/null; then
     echo "This is not a Debian system: install the equivalents of scripts/packages.txt yourself." >&2

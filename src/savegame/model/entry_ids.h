@@ -45,6 +45,13 @@ concept ServerNamedEntry = NamedEntry<Record> && requires {
 
 namespace detail {
 
+// The enumeration of a record's numeric ids, named through the id's type too, so that a compiler looks it up only for
+// the records that have one, within the generic lambda that visits the id field.
+template <class Record, class Id>
+struct EntryIdValuesOf {
+  using Type = typename Record::EntryIdValues;
+};
+
 template <class T>
 struct EntryOf {
   using Type = T;
@@ -135,7 +142,7 @@ std::vector<std::string> ExpectedEntryIds(const std::vector<Element>& read, cons
     if constexpr (NamedEnum<Id>) {
       for (const Id value : EnumValues<Id>()) expected.push_back(ToJsonText(value));
     } else if constexpr (requires { typename Record::EntryIdValues; } && std::integral<Id>) {
-      for (const auto value : EnumValues<typename Record::EntryIdValues>())
+      for (const auto value : EnumValues<typename detail::EntryIdValuesOf<Record, Id>::Type>())
         expected.push_back(std::to_string(static_cast<int64_t>(value)));
     } else if constexpr (requires { Record::EntryIdIsMineNumber; }) {
       int highest = 0;

@@ -1,0 +1,104 @@
+// libFuzzer's entry for a savegame file's text: it is read as a start reads the file, whole where it reads, and
+// otherwise for what reads of it, with the store's granted transactions taken out beside. Each read either gives a
+// savegame or refuses the text with the error the loader expects; anything else is a finding.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "domain/mine_identifier.h"
+#include "engine/container/container.h"
+#include "engine/core/console.h"
+#include "framework/events/event_bus.h"
+#include "framework/platform/build_info.h"
+#include "savegame/migrations/migrators.h"
+#include "savegame/model/load_error.h"
+#include "savegame/model/mine_savegame_factory.h"
+#include "savegame/model/savegame_factory.h"
+#include "savegame/storage/partial_savegame.h"
+#include "savegame/storage/savegame_fetchers.h"
+#include "savegame/storage/savegame_json.h"
+#include "savegame/storage/savegame_loaders.h"
+#include "utility/logging/logger.h"
+
+namespace lw {
+namespace {
+
+// The kinds of mine that the game's table holds, under the ids that savegames use.
+class FuzzedMines final : public IMineIdentifierData {
+ public:
+  FuzzedMines() {
+    for (int id = 1; id <= 30; ++id) mines_.push_back({id, MineType::Normal});
+    mines_.push_back({1000, MineType::Event});
+    for (const int id : {10001, 10002, 10003, 10805}) mines_.push_back({id, MineType::Mainland});
+    for (const int id : {3001, 3002, 3003}) mines_.push_back({id, MineType::Impossible});
+  }
+  const std::vector<MineIdentity>& Mines() const override { return mines_; }
+  std::string GetMineName(int) const override { return {}; }
+  std::string GetLocalizedResourceName(MineResource) const override { return {}; }
+  std::string GetLocalizedContinentName(ContinentType) const override { return {}; }
+  std::string GetMineTypeLocalizedString(MineType) const override { return {}; }
+
+ private:
+  std::vector<MineIdentity> mines_;
+};
+
+// What a reader says of the text goes nowhere: a damaged text is the common case here.
+struct Unheard final : ILogger {
+  void Log(LogLevel, const std::string&, const std::exception*) override {}
+  bool LogEnabled(LogLevel) const override { return false; }
+};
+
+class TextFetcher final : public ISavegameFetcher {
+ public:
+  explicit TextFetcher(std::string text) : text_(std::move(text)) {}
+  SavegameFetchResult LoadSavegame() const override { return FillInSavegameVersion(text_); }
+
+ private:
+  std::string text_;
+};
+
+// The loading stages of the game's savegame system, made once for the whole run.
+struct Readers {
+  Readers() {
+    Console::SetTerminalLevel(LogLevel::None);
+    QORLogger::Factory().UpdateLogLevel(LogLevel::None);
+    project.BindInstance<IMineIdentifierData>(mines);
+    project.BindInstance<IEventBus>(GlobalBus());
+    project.BindSingle<BuildInfoProvider>(CurrentVersion{.Version = "1.0", .BuildNumber = 1});
+    project.BindSingle<MineSavegameFactory>();
+    project.BindSingle<SavegameFactory>();
+    project.BindSingle<MigrateFromVersion001>();
+    project.BindSingle<MigrateFromVersion034>();
+    project.BindSingle<DtoCreatorFromVersion035>();
+    project.BindSingle<SavegameLoaderService>();
+    project.BindSingle<PartialSavegameReader>();
+  }
+
+  FuzzedMines mines;
+  Container project;
+};
+
+void ReadWhole(Readers& readers, const std::string& text) {
+  try {
+    readers.project.Resolve<SavegameLoaderService>().ReadSavegame(TextFetcher(text));
+  } catch (const LoadError&) {
+  }
+}
+
+void ReadWhatReads(Readers& readers, const std::string& text) {
+  Unheard unheard;
+  readers.project.Resolve<PartialSavegameReader>().Read(text, unheard);
+  GrantedTransactionIdsIn(text);
+}
+
+}  // namespace
+}  // namespace lw
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static lw::Readers readers;
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  lw::ReadWhole(readers, text);
+  lw::ReadWhatReads(readers, text);
+  return 0;
+}
