@@ -74,12 +74,21 @@ StandInReply AddressOf(StandInBackend& backend, const StandInRequest& call) {
   throw StandInRefusal(404, "There is no bundle " + key->AsString());
 }
 
+// The latest events, with this one: a stored list of any length is walked once.
+Json LatestEvents(const Json& stored, const Json& event) {
+  Json events = Json::Array();
+  if (stored.IsArray()) {
+    const size_t skipped = stored.Size() >= KeptEvents ? stored.Size() - (KeptEvents - 1) : 0;
+    for (size_t index = 0; const Json& earlier : stored.Elements()) {
+      if (index++ >= skipped) events.Append(earlier);
+    }
+  }
+  events.Append(event);
+  return events;
+}
+
 StandInReply WriteEvent(StandInBackend& backend, const StandInRequest& call) {
-  Json events = backend.State("BundleEvents");
-  if (!events.IsArray()) events = Json::Array();
-  events.Append(call.Argument);
-  while (events.Size() > KeptEvents) events.RemoveAt(0);
-  backend.SetState("BundleEvents", events);
+  backend.SetState("BundleEvents", LatestEvents(backend.State("BundleEvents"), call.Argument));
   return {Json()};
 }
 
