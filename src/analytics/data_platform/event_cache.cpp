@@ -1,5 +1,8 @@
 #include "analytics/data_platform/event_cache.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/core/strings.h"
 #include "engine/files/files.h"
 #include "engine/reactive/timers.h"
@@ -19,20 +22,33 @@ EventCache::EventCache(std::string path, int capacity, ILogger& logger, IDispose
 void EventCache::Load() {
   const std::string content = files::ReadIfExists(path_).value_or("");
   if (content.empty()) return;
-  std::vector<std::string_view> lines = Split(content, '\n');
-  if (lines.back().empty()) lines.pop_back();
-  for (const std::string_view line : lines) LoadLine(line);
+  size_t lines = 0, damaged = 0;
+  std::string firstDamage;
+  for (size_t begin = 0; begin < content.size(); ++lines) {
+    const size_t end = std::min(content.find('\n', begin), content.size());
+    if (std::optional<std::string> damage = LoadLine(std::string_view(content).substr(begin, end - begin))) {
+      if (damaged++ == 0) firstDamage = std::move(*damage);
+    }
+    begin = end + 1;
+  }
+  // A damaged file costs its damaged lines and one line of the log, however many there are.
+  if (damaged > 0) {
+    logger_.Warning("{0} of the event cache's {1} lines could not be read and are left out, the first as {2}", damaged,
+                    lines, firstDamage);
+  }
   // What is appended to a line that was cut short would be lost with it.
-  if (lines.size() != entries_.size() || content.back() != '\n') UpdateFile();
+  if (damaged > 0 || content.back() != '\n') UpdateFile();
 }
 
-void EventCache::LoadLine(std::string_view line) {
+std::optional<std::string> EventCache::LoadLine(std::string_view line) {
   try {
     const std::string eventId = EventDto::Parse(line).EventId;
     if (positions_.contains(eventId)) throw JsonError("The id " + eventId + " was read before", 0);
     Insert({eventId, std::string(line) + '\n'});
+    return std::nullopt;
   } catch (const JsonError& error) {
-    logger_.Critical(error, "Error encountered when deserializing event from cache, possible data corruption");
+    constexpr int LongestReason = 200;
+    return std::string(FirstCharacters(error.what(), LongestReason));
   }
 }
 

@@ -3,6 +3,9 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "analytics/data_platform/event_dto.h"
@@ -19,7 +22,8 @@ class ILogger;
 // no file. File errors are logged, and the events live on in memory.
 class EventCache {
  public:
-  // Reads the file, skipping damaged lines. Beyond `capacity` events, the oldest tenth is dropped.
+  // Reads the file, skipping damaged lines, of which one line of the log tells. Beyond `capacity` events, the oldest
+  // tenth is dropped.
   EventCache(std::string path, int capacity, ILogger& logger, IDisposer& owner);
 
   // Events are handed in and out whole, rather than moved from place to place on their way to the hub.
@@ -43,7 +47,8 @@ class EventCache {
   };
 
   void Load();
-  void LoadLine(std::string_view line);
+  // Why the line could not be read, or nothing once it is in.
+  std::optional<std::string> LoadLine(std::string_view line);
   void Insert(Entry entry);
   void DropOldest();
   void RewriteSoon();

@@ -28,11 +28,14 @@ class EventCacheTest : public testing::Test {
   CompositeDisposable owner_;
 };
 
+// Each damaged line costs itself, and all of them one line of the log, which counts them: rubbish, a line of no event,
+// an id read before, an empty line and a line cut short.
 TEST_F(EventCacheTest, SkipsDamagedLinesAndKeepsTheRest) {
-  files::Append(path_, Line("a") + "rubbish\n{}\n" + Line("b") + Line("a") + Line("c").substr(0, 40));
+  files::Append(path_, Line("a") + "rubbish\n{}\n" + Line("b") + Line("a") + "\n" + Line("c").substr(0, 40));
   Open().AddOrUpdate(Event("d"));
   EXPECT_EQ(StoredIds(), "abd");
-  EXPECT_EQ(log_.Lines.size(), 4u);
+  ASSERT_EQ(log_.Lines.size(), 1u);
+  EXPECT_TRUE(log_.Lines[0].starts_with("5 of the event cache's 7 lines could not be read")) << log_.Lines[0];
 }
 
 TEST_F(EventCacheTest, HandsEachEventOutOnceUntilItIsRetried) {
