@@ -86,19 +86,27 @@ const Json& StandInBackend::State(std::string_view part) const {
 }
 
 Json StandInBackend::PlayersOf(std::string_view part) const {
-  const Json& players = State(part);
-  if (players.IsObject()) return players;
-  if (!players.IsNull()) Unread(std::string(part), "expected an object of players, and is replaced at its next change");
-  return Json::Object();
+  const Json& stored = State(part);
+  if (!stored.IsObject()) {
+    if (!stored.IsNull())
+      Unread(std::string(part), "expected an object of players, and is replaced at its next change");
+    return Json::Object();
+  }
+  // Any player's entry that is no object, not only the asking player's, costs itself.
+  const auto isDamaged = [](const Json& entry) { return !entry.IsObject() && !entry.IsNull(); };
+  Json players = stored;
+  for (const JsonMember& player : players.Members()) {
+    if (isDamaged(player.Value))
+      Unread(std::string(part) + "/" + player.Key, "expected an object, and is left out at the next change");
+  }
+  players.RemoveIf(isDamaged);
+  return players;
 }
 
 Json StandInBackend::PlayerEntry(std::string_view part, const std::string& player) const {
   const Json players = PlayersOf(part);
   const Json* entry = players.Find(player);
-  if (!entry || entry->IsNull()) return Json::Object();
-  if (entry->IsObject()) return *entry;
-  Unread(std::string(part) + "/" + player, "expected an object, and is replaced at its next change");
-  return Json::Object();
+  return entry && entry->IsObject() ? *entry : Json::Object();
 }
 
 void StandInBackend::SetState(std::string_view part, Json value) {

@@ -135,8 +135,9 @@ class StandInBackend final : public IHttpClient {
     return ReadPart<T>(Schedule(part));
   }
 
-  // A part kept per player ({player: entry}), and one player's entry of it. A part, or an entry, that is no object
-  // reads as an empty one, with a line, and is replaced at the next change of it.
+  // A part kept per player ({player: entry}), and one player's entry of it. A part that is no object reads as an empty
+  // one, and an entry that is no object, whichever player's, as none; each with a line, and left out at the next change
+  // of the part.
   Json PlayersOf(std::string_view part) const;
   Json PlayerEntry(std::string_view part, const std::string& player) const;
 
