@@ -97,6 +97,7 @@ set(CPACK_DEBIAN_DATA_DESCRIPTION "The pictures, sounds, music, texts and tables
 same on every architecture. The package lodeworks plays them.")
 # A Debian system keeps its games' programs in /usr/games; the packages are laid out from the same install.
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package_layout.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package_sizes.cmake)
 # The libraries come from what the program links; the fonts, the graphics driver and the network library (loaded for
 # the first real request) it finds at run time. The game draws with the Latin fonts and those of fonts-noto-core; the
 # Chinese, Japanese and Korean ones, 91 MB, only a player of those languages needs, and without a graphics driver SDL

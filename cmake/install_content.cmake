@@ -2,6 +2,8 @@
 # files, so that the installed game stands on its own, and lists each in the install's manifest. A file whose bytes
 # another one already has becomes a relative link to that one, so that each is shipped once; the build's own notes
 # (hidden files, such as .manifest) stay behind. Given `content` and `destination`.
+# A DESTDIR given as a relative path is one from where the install runs.
+cmake_path(ABSOLUTE_PATH destination NORMALIZE)
 file(GLOB_RECURSE files FOLLOW_SYMLINKS LIST_DIRECTORIES false RELATIVE ${content} ${content}/*)
 list(FILTER files EXCLUDE REGEX "(^|/)\\.")
 list(LENGTH files count)

@@ -1,5 +1,7 @@
 # Run by `cmake --install`: writes the menu entry `entry` into the folder `destination`, with the program's path
 # `program` as its command, quoted as a desktop entry's Exec key needs it.
+# A DESTDIR given as a relative path is one from where the install runs.
+cmake_path(ABSOLUTE_PATH destination NORMALIZE)
 # A prefix given as a relative path is one from where the install runs.
 cmake_path(ABSOLUTE_PATH program NORMALIZE)
 set(command ${program})

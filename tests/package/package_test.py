@@ -1,5 +1,6 @@
 """Installs the built game as a player does, into a fresh folder, packs it, and removes the install again."""
 
+import contextlib
 import gzip
 import hashlib
 import os
@@ -42,6 +43,20 @@ def run(*command, **options):
     return subprocess.run(command, check=True, capture_output=True, text=True, **options)
 
 
+@contextlib.contextmanager
+def build_lists_kept():
+    """The install writes its lists into the build folder, where a player's own install may have left them: they are
+    put back as they were afterwards."""
+    lists = [BUILD / "installed_files.txt", BUILD / "install_manifest.txt"]
+    kept = {path: path.read_bytes() for path in lists if path.exists()}
+    try:
+        lists[0].unlink(missing_ok=True)
+        yield
+    finally:
+        for path in lists:
+            path.write_bytes(kept[path]) if path in kept else path.unlink(missing_ok=True)
+
+
 class Install(unittest.TestCase):
     """The README's lines, in its order: install, pack, remove."""
 
@@ -54,11 +69,8 @@ class Install(unittest.TestCase):
         cls.players_own.parent.mkdir(parents=True)
         cls.players_own.write_text("[Desktop Entry]\n")
         cls.home_prefix = home / ".local"
-        # The install writes its lists into the build folder, where a player's own install may have left them.
         cls.installed_list = BUILD / "installed_files.txt"
-        kept = {path: path.read_bytes() for path in [cls.installed_list, BUILD / "install_manifest.txt"] if path.exists()}
-        try:
-            cls.installed_list.unlink(missing_ok=True)
+        with build_lists_kept():
             run("cmake", "--install", BUILD, "--strip", "--prefix", cls.home_prefix)
             cls.listed = cls.installed_list.read_text().splitlines()
             every = list(cls.home_prefix.rglob("*"))
@@ -75,9 +87,6 @@ class Install(unittest.TestCase):
             # Installed once more, elsewhere, to be read: at a prefix that the menu entry has to quote.
             cls.prefix = cls.folder / 'other "$HOME" at 100%' / "usr"
             run("cmake", "--install", BUILD, "--strip", "--prefix", cls.prefix)
-        finally:
-            for path in [cls.installed_list, BUILD / "install_manifest.txt"]:
-                path.write_bytes(kept[path]) if path in kept else path.unlink(missing_ok=True)
 
     @classmethod
     def tearDownClass(cls):
@@ -169,6 +178,36 @@ class Install(unittest.TestCase):
         if shutil.which("lintian"):
             result = subprocess.run(["lintian", "--fail-on", "error,warning", *debs], capture_output=True, text=True)
             self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_each_package_declares_what_it_installs(self):
+        for deb in sorted((BUILD / "packages").glob("*.deb")):
+            with tempfile.TemporaryDirectory() as unpacked:
+                run("dpkg-deb", "--extract", deb, unpacked)
+                # As Debian counts it: a regular file its size in KiB rounded up, a folder or a link one.
+                paths = [path for path in Path(unpacked).rglob("*")]
+                counted = sum(1 if path.is_symlink() or path.is_dir() else -(-path.stat().st_size // 1024) for path in paths)
+            declared = int(run("dpkg-deb", "--field", deb, "Installed-Size").stdout)
+            self.assertEqual(declared, counted, deb.name)
+
+
+class StagedInstall(unittest.TestCase):
+    """A distribution's build installs at the system's prefix, staged under DESTDIR, here given from where it runs."""
+
+    def test_the_list_names_every_staged_path_and_removal_takes_them_all(self):
+        with tempfile.TemporaryDirectory(prefix="lodeworks-staged-") as folder, build_lists_kept():
+            stage = Path(folder, "stage")
+            run("cmake", "--install", BUILD, "--strip", "--prefix", "/usr", cwd=folder, env={**os.environ, "DESTDIR": "stage"})
+            listed = (BUILD / "installed_files.txt").read_text().splitlines()
+            every = list(stage.rglob("*"))
+            files = {str(path) for path in every if not path.is_dir() or path.is_symlink()}
+            folders = {f"{path}/" for path in every + [stage] if path.is_dir() and not path.is_symlink()}
+            self.assertEqual(set(listed), files | folders)
+            for staged in ["usr/bin/lodeworks", "usr/share/metainfo/org.lodeworks.game.metainfo.xml",
+                           "usr/share/doc/lodeworks/copyright", "usr/share/doc/lodeworks/changelog.gz",
+                           "usr/share/man/man6/lodeworks.6.gz", "usr/share/icons/hicolor/scalable/apps/lodeworks.svg"]:
+                self.assertIn(str(stage / staged), listed)
+            run("cmake", "--build", BUILD, "--target", "uninstall")
+            self.assertFalse(stage.exists())
 
 
 class Play(unittest.TestCase):
