@@ -3,10 +3,14 @@
 // documents is a finding.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/json/json.h"
-#include "engine/json/unreadable_values.h"
+#include "engine/json/json_apart.h"
+#include "engine/json/json_shape.h"
 
 namespace {
 
@@ -19,9 +23,26 @@ void ReadStrictly(std::string_view text) {
   lw::Json::ParsePrefix(text);
 }
 
+// A record that reads a few members, one of them a bounded list of records, as a savegame's and an answer's readers do.
+std::unique_ptr<lw::JsonShape> MakeRecordsShape() {
+  using lw::JsonShape;
+  std::vector<std::pair<std::string_view, std::unique_ptr<JsonShape>>> level, members;
+  level.emplace_back("Level", JsonShape::Plain());
+  members.emplace_back("Version", JsonShape::Plain());
+  members.emplace_back("Data", JsonShape::Map(JsonShape::List(JsonShape::Record(std::move(level)), 8)));
+  members.emplace_back("Ints", JsonShape::Map(JsonShape::Plain()));
+  return JsonShape::Record(std::move(members));
+}
+
+const lw::JsonShape& RecordsShape() {
+  static const std::unique_ptr<lw::JsonShape> shape = MakeRecordsShape();
+  return *shape;
+}
+
 void ReadApart(std::string_view text) {
-  lw::ParseApart(text);
-  lw::MarkUnreadableValues(text);
+  lw::ReadJsonApart(text);
+  lw::ReadJsonApart(text, RecordsShape());
+  lw::ReadJsonApart(text, RecordsShape(), lw::JsonApartBuilds::Everything);
 }
 
 }  // namespace
