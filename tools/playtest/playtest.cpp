@@ -10,6 +10,7 @@
 #include "engine/core/strings.h"
 #include "engine/json/json.h"
 #include "engine/runtime/app_events.h"
+#include "engine/ui/crowding.h"
 #include "engine/ui/screen_listing.h"
 #include "playtest/sweep.h"
 #include "playtest/target.h"

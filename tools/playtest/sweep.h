@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/ui/crowding.h"
 #include "engine/ui/screen_listing.h"
 
 namespace lw {

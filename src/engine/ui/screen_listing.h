@@ -9,7 +9,9 @@
 
 namespace lw {
 
+class Button;
 class Node;
+struct Placement;
 
 // What a player can see and reach, for driving the game from a script. Rectangles and points are in window pixels, and
 // cut to what masks and the play area leave of them.
@@ -39,46 +41,12 @@ struct ListedButton {
 std::vector<ListedText> ListVisibleTexts();
 std::vector<ListedButton> ListReachableButtons();
 
-// A visible text that runs out of its room: over a button or a badge that is not its own, over an icon beside it (a
-// picture of the same parent), or past the edge of the picture that it is written on (its plate: the nearest upright
-// picture around it that holds the middle of its node); wider than its plate or the window, wherever a mask cuts it;
-// side by side with another text, less than the gap apart that keeps the two from reading as one; smaller than can be
-// read; or, being of a world of its own such as the map, covered by the HUD that the world holds, as a drawer's handle,
-// or by a sign or a bubble of the world. Also a text left unsaid: the empty label of a picture's line among lines of
-// the same kind that say what theirs are; and a text that says a word twice on either side of a rich-text tag.
-struct CrowdedText {
-  enum class Kind {
-    OverButton,
-    OverBadge,
-    OverIcon,
-    PastPlate,
-    TooWide,
-    Touching,
-    TooSmall,
-    Covered,
-    Unsaid,
-    Repeated
-  };
-  Kind Problem = Kind::OverButton;
-  std::string Path;
-  std::string Text;
-  // The button, the badge, the icon, the plate, the other text, or what covers it; the text itself when it is too
-  // small, or too wide for the window; the picture that an unsaid text leaves alone.
-  std::string OtherPath;
-  // How far, in window pixels, the text reaches into the button, badge or icon, beyond its plate, or past the width of
-  // its plate or the window; how much of the gap it lacks; how much smaller it is than legible; how much of it is
-  // covered; how wide the picture is that nothing explains.
-  float Excess = 0;
-};
+// Where a press on the button reaches it within its area, trying from the middle out; or nothing when it is covered.
+std::optional<Vec2> ReachablePoint(const Button& button, const Rect& area);
 
-// The least gap between two texts beside each other, and the least size of a text, in the play area's pixels
-// (540 to a portrait window's width).
-constexpr float LeastGapBetweenTexts = 4;
-constexpr float LegibleFontSize = 9;
-
-// A badge is a picture whose sprite's name says so. Less than a few pixels is the air around the letters.
-std::vector<CrowdedText> ListCrowdedTexts();
-std::string_view NameOf(CrowdedText::Kind kind);
+// Whether something in front of the placement at `index` lies over the point and shows, so that it hides the
+// placement there. An invisible tap area hides nothing, and nor does a target that the placement belongs to.
+bool IsCovered(const std::vector<Placement>& placements, std::size_t index, Vec2 point);
 
 // Whether the player cannot see the node: its centre lies outside the masks around it or off screen, or something that
 // shows lies over it in front of its pictures, such as a panel or its backdrop. Nothing when the node shows nothing but

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ui/screen_listing.h"
+#include "engine/ui/crowding.h"
 #include "ui_fixture.h"
 
 namespace lw {
