@@ -26,7 +26,7 @@ CROWDED = re.compile(r'^crowded (\S+) (\d+) (\S+) (\S+) (".*")$')
 # A language may reach a few pixels further than English before that shows; a gap or a size has its floor already, and
 # a picture that its line leaves unexplained is wrong by any width.
 SLACK = 4
-NO_SLACK = {"touching", "too-small", "unsaid", "repeated"}
+NO_SLACK = {"touching", "too-small", "smaller", "unsaid", "repeated"}
 
 
 def sweep(playtest, language, script, found):

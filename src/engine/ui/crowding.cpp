@@ -45,6 +45,10 @@ bool IsGlow(std::string_view sprite) {
                              [sprite](std::string_view word) { return sprite.find(word) != std::string_view::npos; });
 }
 
+bool IsRibbon(std::string_view sprite) {
+  return sprite.find("pill") != std::string_view::npos || sprite.find("ribbon") != std::string_view::npos;
+}
+
 // How far `inner` reaches beyond `outer` on its furthest side.
 float Overshoot(const Rect& inner, const Rect& outer) {
   return std::max({outer.Min.X - inner.Min.X, inner.Max.X - outer.Max.X, outer.Min.Y - inner.Min.Y,
@@ -76,6 +80,8 @@ struct Surroundings {
     std::size_t Order = 0;
     Layer SortingLayer = Layer::World;
     bool IsTurned = false;
+    // A pill or a ribbon, whose rounded or notched ends leave less room than its rectangle.
+    bool IsRibbon = false;
   };
   std::vector<Seen> Buttons;
   std::vector<Seen> Badges;
@@ -129,7 +135,8 @@ Surroundings Survey(const std::vector<Placement>& placements) {
                image && image->GetSprite() && !IsGlow(image->GetSprite().Name())) {
       // A plate is where its picture is drawn, whether or not a mask cuts that.
       around.Pictures.emplace(
-          &node, Surroundings::Seen{&node, whole, whole, i, placement.SortingLayer, IsTurned(placement.ToScreen)});
+          &node, Surroundings::Seen{&node, whole, whole, i, placement.SortingLayer, IsTurned(placement.ToScreen),
+                                    IsRibbon(image->GetSprite().Name())});
       if (area.IsEmpty()) continue;
       if (placement.SortingLayer == Layer::Hud) around.HudPictures.push_back({&node, area, whole, i, Layer::Hud});
       if (IsKeptClear(node)) around.KeptClear.push_back({&node, area, whole, i, placement.SortingLayer});
@@ -212,6 +219,13 @@ bool HasLetters(std::string_view word) {
   return std::ranges::any_of(word, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || (c & 0x80); });
 }
 
+// Whether the two are children of like views that stand side by side: of two children of one node.
+bool AreLikeParts(const Node& one, const Node& other) {
+  const Node* view = one.Parent();
+  const Node* otherView = other.Parent();
+  return view && otherView && view != otherView && view->Parent() && view->Parent() == otherView->Parent();
+}
+
 // Weighs one visible text against what surrounds it, and adds what crowds it.
 class TextWeighing {
  public:
@@ -230,12 +244,16 @@ class TextWeighing {
         whole_(placement_.ToScreen.Apply(node_.LocalRect())),
         plate_(around.PlateOf(node_, index, placement_.SortingLayer)) {}
 
-  // A turned text is drawn elsewhere than the rectangle around it says, and a squeezed one is still moving. Whether it
-  // is covered is asked where its node is: the text itself may run under what crowds it.
+  // A squeezed text is still moving. Whether it is covered is asked where its node is: the text itself may run under
+  // what crowds it.
   bool IsWeighed() const {
-    return !IsTurned(placement_.ToScreen) && !IsSqueezed(placement_.ToScreen) && !seen_.IsEmpty() &&
-           !Trim(text_).empty() && !IsCovered(placements_, index_, whole_.Intersection(placement_.Clip).Center());
+    return !IsSqueezed(placement_.ToScreen) && !seen_.IsEmpty() && !Trim(text_).empty() &&
+           !IsCovered(placements_, index_, whole_.Intersection(placement_.Clip).Center());
   }
+
+  // A turned text, as a slot's label on a wheel, is drawn elsewhere than the rectangle around it says: only its size is
+  // weighed.
+  bool IsPlaced() const { return !IsTurned(placement_.ToScreen); }
 
   // A text whose two ends show on either side of a button of its own canvas, as a hint under a panel's main button,
   // is cut in the middle by the panel's own layout. A text under another panel is behind it by design; and so is one
@@ -297,6 +315,8 @@ class TextWeighing {
     const Rect room = !plate_                      ? placement_.Clip
                       : IsWithinMask(plate_->Area) ? plate_->Area.Intersection(placement_.Clip)
                                                    : plate_->Area;
+    if (IsOnARibbonOfTheScreen())
+      return Add(CrowdedText::Kind::PastPlate, *plate_->Source, RibbonOvershoot(room), Rounding);
     Add(CrowdedText::Kind::PastPlate, plate_ ? *plate_->Source : node_, Overshoot(drawn_, room));
   }
 
@@ -335,9 +355,17 @@ class TextWeighing {
     }
   }
 
-  void AgainstLegibleSize() const {
-    const float size = label_.FontSize() * placement_.ToScreen.YAxis.Length();
-    Add(CrowdedText::Kind::TooSmall, node_, LegibleFontSize - size, Rounding);
+  void AgainstLegibleSize() const { Add(CrowdedText::Kind::TooSmall, node_, LegibleFontSize - DrawnSize(), Rounding); }
+
+  // Texts of one kind side by side, as the captions of a row of tabs or of tickets, read as equals: one that shrank
+  // to hold a longer word, well below the size of its neighbour, reads as the lesser.
+  void AgainstItsKind(const TextWeighing& other) const {
+    if (!IsOfAKindWith(other) || !StandsBeside(other)) return;
+    const float smaller = std::min(DrawnSize(), other.DrawnSize());
+    const float larger = std::max(DrawnSize(), other.DrawnSize());
+    if (smaller >= LeastShareOfItsKind * larger) return;
+    const TextWeighing& lesser = smaller == DrawnSize() ? *this : other;
+    lesser.Add(CrowdedText::Kind::Smaller, (&lesser == this ? other : *this).node_, larger - smaller, 0);
   }
 
   // Two texts side by side need a gap between them, or they read as one; lines above one another are spaced by their
@@ -351,6 +379,15 @@ class TextWeighing {
     const float upward = std::min(other.Max.Y, seen_.Max.Y) - std::max(other.Min.Y, seen_.Min.Y);
     if (upward > 0.5f * std::min(other.Height(), seen_.Height()))
       Add(CrowdedText::Kind::Touching, before.node_, LeastGapBetweenTexts - across, Rounding);
+  }
+
+  // An amount that rises or travels through the world stands on no plate, and floats over the world; but a sign's text
+  // that it passes over, as a clock's, is hidden for that while. Two amounts on their way cross each other by design.
+  void AgainstAnAmountOver(const TextWeighing& after) const {
+    if (!IsOfTheWorld() || !after.IsOfTheWorld() || !plate_ || after.plate_ || !IsPlaced() || !after.IsPlaced() ||
+        node_.GetInParents<World>() != after.node_.GetInParents<World>())
+      return;
+    Add(CrowdedText::Kind::Covered, after.node_, Overlap(seen_, after.seen_));
   }
 
   // A sign or a bubble of the world, the plate of a text drawn after this one, hides what of this text it lies over. A
@@ -372,6 +409,41 @@ class TextWeighing {
   }
 
   bool IsOfTheWorld() const { return placement_.SortingLayer <= Layer::WorldUi; }
+
+  bool IsACaption() const { return node_.Parent() && node_.Parent()->Get<Button>(); }
+
+  float DrawnSize() const { return label_.FontSize() * placement_.ToScreen.YAxis.Length(); }
+
+  // Texts of one kind, as the captions of a row of tabs or buttons, have one name or are each a button's caption, and
+  // ask for the same size, on the same canvas.
+  bool IsOfAKindWith(const TextWeighing& other) const {
+    const bool isLikePart = node_.Name() == other.node_.Name() || (IsACaption() && other.IsACaption());
+    return isLikePart && label_.Style().Size == other.label_.Style().Size &&
+           placement_.SortingLayer == other.placement_.SortingLayer &&
+           node_.GetInParents<Canvas>() == other.node_.GetInParents<Canvas>();
+  }
+
+  // Side by side in a row, their lines sharing more than half the lower one's height, with no more than a text's width
+  // between them. Turned texts, as the slots' labels around a wheel, stand beside one another as the like views that
+  // hold them do.
+  bool StandsBeside(const TextWeighing& other) const {
+    if (!IsPlaced() || !other.IsPlaced()) return AreLikeParts(node_, other.node_);
+    const Rect& one = seen_;
+    const Rect& two = other.seen_;
+    const float upward = std::min(one.Max.Y, two.Max.Y) - std::max(one.Min.Y, two.Min.Y);
+    const float across = std::max(one.Min.X - two.Max.X, two.Min.X - one.Max.X);
+    return upward > 0.5f * std::min(one.Height(), two.Height()) && across < std::max(one.Width(), two.Width());
+  }
+
+  // A pill or ribbon of the screen's own layers, as the HUD's timers and a slot's banner, is rounded or notched at
+  // its ends: a text there has no air beyond the straight part of its sides, which ends a quarter of its height in.
+  bool IsOnARibbonOfTheScreen() const { return plate_ && plate_->IsRibbon && !IsOfTheWorld(); }
+
+  float RibbonOvershoot(const Rect& room) const {
+    const float ends = 0.25f * plate_->Whole.Height();
+    const Rect straight{{room.Min.X + ends, room.Min.Y}, {room.Max.X - ends, room.Max.Y}};
+    return std::max(straight.Min.X - drawn_.Min.X, drawn_.Max.X - straight.Max.X);
+  }
   bool IsOnItsPlate() const { return plate_ || !IsOfTheWorld(); }
 
   bool IsInSight(const Surroundings::Seen& picture) const {
@@ -383,6 +455,8 @@ class TextWeighing {
   // Less than this is the air around the letters; less than the other, a difference that the listing rounds away.
   static constexpr float Air = 3;
   static constexpr float Rounding = 0.5f;
+  // Below this share of the size of its kind beside it, a text reads as lesser than its neighbours.
+  static constexpr float LeastShareOfItsKind = 0.8f;
 
   void Add(CrowdedText::Kind kind, const Node& other, float excess, float tolerance = Air) const {
     if (excess <= tolerance) return;
@@ -466,6 +540,7 @@ std::string_view NameOf(CrowdedText::Kind kind) {
     case CrowdedText::Kind::TooWide: return "too-wide";
     case CrowdedText::Kind::Touching: return "touching";
     case CrowdedText::Kind::TooSmall: return "too-small";
+    case CrowdedText::Kind::Smaller: return "smaller";
     case CrowdedText::Kind::Covered: return "covered";
     case CrowdedText::Kind::Unsaid: return "unsaid";
     case CrowdedText::Kind::Repeated: return "repeated";
@@ -486,17 +561,21 @@ std::vector<CrowdedText> ListCrowdedTexts() {
     if (!texts.back().IsWeighed()) texts.pop_back();
   }
   for (auto text = texts.begin(); text != texts.end(); ++text) {
+    text->AgainstLegibleSize();
+    for (auto before = texts.begin(); before != text; ++before) text->AgainstItsKind(*before);
+    if (!text->IsPlaced()) continue;
     text->AgainstButtons();
     text->AgainstPictures();
     text->AgainstAnotherCell();
     text->AgainstWhatIsKeptClear();
     text->AgainstPlate();
     text->AgainstTheHud();
-    text->AgainstLegibleSize();
     text->AgainstARepeatedWord();
     for (auto before = texts.begin(); before != text; ++before) {
+      if (!before->IsPlaced()) continue;
       text->AgainstText(*before);
       before->AgainstTheSignOf(*text);
+      before->AgainstAnAmountOver(*text);
     }
   }
   AgainstUnsaidPictures(around, crowded);

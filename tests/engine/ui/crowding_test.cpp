@@ -468,5 +468,78 @@ TEST_F(CrowdingTest, ATextUnderACanvasThatTheOthersKeepClearOfIsCovered) {
       });
 }
 
+// An amount that travels through the world stands on no plate: it floats over the world, but a sign's clock that it
+// passes over is hidden for that while. Beside the clock, or over another amount, it hides nothing.
+TEST_F(CrowdingTest, AnAmountOfTheWorldOverASignsTextCoversIt) {
+  // Where the amount is, and whether the clock stands on its sign or floats as well.
+  ExpectEach({{"0 0", "true", {"covered Ui/Site/Cart/Sign/Clock Ui/Site/Worker/Amount"}},
+              {"0 80", "true", {}},
+              {"0 0", "false", {}}},
+             [](const char* amountPos, const char* onSign) {
+               const std::string clock = R"(<Label name="Clock" font-size="16" wrap="false" anchor="fill"
+                                                   text="5d 13h"/>)";
+               return fmt::format(
+                   R"(<Node name="Site" size="300 200" anchor="top-left" pivot="top-left"
+                                           pos="20 -300" layer="world-ui">
+                                       <Node name="Cart">{}</Node>
+                                       <Node name="Worker">
+                                         <Label name="Amount" font-size="16" wrap="false" size="90 22" pos="{}"
+                                                text="147aq"/>
+                                       </Node>
+                                     </Node>)",
+                   std::string_view(onSign) == "true"
+                       ? fmt::format(R"(<Image name="Sign" sprite="ui/pill" size="104 28">{}</Image>)", clock)
+                       : fmt::format(R"(<Node name="Sign" size="104 28">{}</Node>)", clock),
+                   amountPos);
+             });
+}
+
+// A pill's ends are round: a text that reaches into them runs past the pill, though it stays within the rectangle
+// around it. In the world, as on a sign, the letters' air still counts.
+TEST_F(CrowdingTest, ATextOnAPillOfTheScreenKeepsToItsStraightSides) {
+  const struct {
+    const char* Sprite;
+    const char* Layer;
+    std::vector<std::string> Expected;
+  } cases[] = {
+      {"ui/pill", "hud", {"past-plate Ui/Timer/Time Ui/Timer"}},
+      {"ui/rounded", "hud", {}},
+      {"ui/pill", "world-ui", {}},
+  };
+  for (const auto& [sprite, layer, expected] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", sprite, layer));
+    ExpectCrowding(fmt::format(R"(<Image name="Timer" sprite="{}" layer="{}" size="100 30" anchor="top-left"
+                                            pivot="top-left" pos="20 -200">
+                                     <Label name="Time" font-size="18" min-font-size="18" wrap="false" anchor="fill"
+                                            text="13d 23h 59m"/>
+                                   </Image>)",
+                               sprite, layer),
+                   expected);
+  }
+}
+
+// Tabs side by side are read as equals: a caption that shrank to hold a long word, well below its neighbour's size, is
+// smaller than its kind; one a little smaller, or a text of another kind beside it, is not.
+TEST_F(CrowdingTest, ATextWellBelowTheSizeOfItsKindBesideItIsSmaller) {
+  // The second tab's caption, and its name.
+  ExpectEach({{"Seasonal pass of the year", "Caption", {"smaller Ui/Tabs/Second/Caption Ui/Tabs/First/Caption"}},
+              {"Season pass", "Caption", {}},
+              {"Seasonal pass of the year", "Count", {}}},
+             [](const char* caption, const char* name) {
+               return fmt::format(R"(<Row name="Tabs" size="400 48" anchor="top-left" pivot="top-left" pos="20 -200"
+                                          spacing="8">
+                                       <Image name="First" sprite="ui/rounded" size="150 48">
+                                         <Label name="Caption" font-size="20" min-font-size="8" wrap="false"
+                                                anchor="fill" margin="6 4" text="Free"/>
+                                       </Image>
+                                       <Image name="Second" sprite="ui/rounded" size="150 48">
+                                         <Label name="{}" font-size="20" min-font-size="8" wrap="false"
+                                                anchor="fill" margin="6 4" text="{}"/>
+                                       </Image>
+                                     </Row>)",
+                                  name, caption);
+             });
+}
+
 }  // namespace
 }  // namespace lw
