@@ -482,7 +482,7 @@ std::vector<HostileAnswer> SocialAnswers() {
       FriendsCase(
           "ANameWithControlsAndAnOverride",
           [](Json& s) { FriendsOf(s).At(1).Set("Name", "Bo" + Bell + Override + " Shale" + std::string(40, '!')); },
-          {"Marta Quarry", "Bo Shale!!!!!!!!!!!!!!!!!"}, {}),
+          {"Marta Quarry", "Bo Shale" + std::string(16, '!') + "\u2026"}, {}),
       {"MoreFriendsThanTheGameShows",
        [](Json& s) {
          Schedule(s, "Social").Set("Hostile", Json::Object({{"AllFriends", true}}));

@@ -129,6 +129,7 @@ void AddPictureElements(ElementRegistry& registry) {
     Label& label = AddLabel(node, attributes, ReadTextStyle(attributes), ReadTextPaint(attributes, "color"));
     label.SetFit(ReadFit(node, attributes), attributes.Float("max-width", TextLayout::Unbounded));
     if (attributes.Bool("widens-parent")) label.SetWidensParent(true);
+    if (attributes.Bool("ellipsis")) label.SetEllipsis(true);
   });
 }
 

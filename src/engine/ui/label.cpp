@@ -5,6 +5,7 @@
 #include "engine/core/change.h"
 #include "engine/core/engine_log.h"
 #include "engine/core/process_wide.h"
+#include "engine/core/strings.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/stage.h"
 
@@ -89,6 +90,16 @@ void Label::SetWidensParent(bool widens) {
   RequestArrange();
 }
 
+void Label::SetEllipsis(bool shortens) {
+  ellipsis_ = shortens;
+  InvalidateLayout();
+}
+
+const std::string& Label::ShownText() const {
+  Layout();
+  return shortened_ ? *shortened_ : text_;
+}
+
 Rect Label::TextRect() const {
   return Layout().Bounds(GetNode().LocalRect());
 }
@@ -137,9 +148,27 @@ Vec2 Label::Box() const {
 const TextLayout& Label::Layout() const {
   if (!layout_) {
     layoutBox_ = Box();
+    shortened_.reset();
     layout_.emplace(text_, style_, layoutBox_);
+    if (ellipsis_ && layout_->Overflows()) ShortenLayout();
   }
   return *layout_;
+}
+
+// The most characters that fit before the ellipsis, by halves: a name is short, and each try shapes it once.
+void Label::ShortenLayout() const {
+  const auto shortened = [this](int characters) {
+    return std::string(Trim(FirstCharacters(text_, characters))) + "\u2026";
+  };
+  int fits = 0;
+  int overflows = CharacterCount(text_);
+  while (overflows - fits > 1) {
+    const int middle = (fits + overflows) / 2;
+    const bool doesFit = !TextLayout(shortened(middle), style_, layoutBox_).Overflows();
+    (doesFit ? fits : overflows) = middle;
+  }
+  shortened_ = shortened(fits);
+  layout_.emplace(*shortened_, style_, layoutBox_);
 }
 
 void Label::InvalidateLayout() {

@@ -40,6 +40,10 @@ class Label final : public Graphic {
   // The parent, as a plate or button that the text stands on, widens at the next layout to hold the text's longest
   // word at its least size beside the margins that it leaves; it never narrows below the width it had at first.
   void SetWidensParent(bool widens);
+  // A text too large for the node even at its least size is drawn shortened, its end replaced by an ellipsis, as a
+  // long name in a list. Text() stays whole; ShownText() says what is drawn.
+  void SetEllipsis(bool shortens);
+  const std::string& ShownText() const;
 
   // Where the lines lie, in the node's coordinates, and whether they are too large for the node even when shrunk.
   Rect TextRect() const;
@@ -60,6 +64,7 @@ class Label final : public Graphic {
   const TextLayout& Layout() const;
   void InvalidateLayout();
   void WidenParent();
+  void ShortenLayout() const;
 
   // What culling and drawing read every frame comes first.
   TextStyle style_;
@@ -71,6 +76,9 @@ class Label final : public Graphic {
   Axes fit_;
   float maxWidth_ = TextLayout::Unbounded;
   bool widensParent_ = false;
+  bool ellipsis_ = false;
+  // What is drawn in place of the text, when it is shortened.
+  mutable std::optional<std::string> shortened_;
   float parentBaseWidth_ = -1;
   mutable Vec2 layoutBox_;
 };

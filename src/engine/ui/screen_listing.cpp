@@ -50,7 +50,7 @@ std::vector<ListedText> ListVisibleTexts() {
   for (std::size_t i = 0; i < placements.size(); ++i) {
     const auto* label = dynamic_cast<Label*>(placements[i].Item);
     if (!label || label->Alpha() <= 0) continue;
-    const std::string text = label->Style().RichText ? PlainText(label->Text()) : label->Text();
+    const std::string text = label->Style().RichText ? PlainText(label->ShownText()) : label->ShownText();
     const Rect area = VisiblePart(placements[i], label->TextRect());
     if (area.IsEmpty() || Trim(text).empty()) continue;
     texts.push_back({InWindow(area), label->GetNode().Path(), text, IsCovered(placements, i, area.Center()),

@@ -44,8 +44,11 @@ void PlayWithFriendsSanitizer::Bound(FriendDto& entry) const {
   const std::vector<int> mineIds = mines_.NormalMineIds();
   const auto [lowest, highest] = std::minmax_element(mineIds.begin(), mineIds.end());
   const int maxTiers = tiers_.MaxCountTiers();
-  // The server keeps every name padded with spaces to its full length; a name is shown without them.
-  entry.Name = std::string(Trim(PlainText(entry.Name, MaxNameCharacters)));
+  // The server keeps every name padded with spaces to its full length; a name is shown without them. A longer one is
+  // cut with a mark that says so, within the same bound.
+  entry.Name = std::string(Trim(PlainText(entry.Name, MaxNameCharacters + 1)));
+  if (CharacterCount(entry.Name) > MaxNameCharacters)
+    entry.Name = std::string(Trim(FirstCharacters(entry.Name, MaxNameCharacters - 1))) + "\u2026";
   if (entry.AvatarUrl.size() > MaxAvatarUrlBytes) {
     logger_.Warning("Left out the avatar of the friend {0}, whose address is {1} bytes long", entry.PlayFabId,
                     entry.AvatarUrl.size());

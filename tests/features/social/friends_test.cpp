@@ -77,7 +77,8 @@ TEST_F(SanitizerTest, DropsDuplicatesThePlayerAndStrangeIdsAndPlainsTheNames) {
                 {.PlayFabId = "F", .Name = "Bo Shale                 "}});
   ASSERT_EQ(sanitized.size(), 4u);
   EXPECT_EQ(sanitized[0].Name, "Anneil");
-  EXPECT_EQ(sanitized[1].Name, std::string(PlayWithFriendsSanitizer::MaxNameCharacters, 'd'));
+  // Cut within the bound, with a mark that says so.
+  EXPECT_EQ(sanitized[1].Name, std::string(PlayWithFriendsSanitizer::MaxNameCharacters - 1, 'd') + "\u2026");
   EXPECT_EQ(sanitized[1].AvatarUrl, "");
   EXPECT_EQ(sanitized[2].Name, "\uFFFD\uFFFDE");
   EXPECT_EQ(sanitized[2].AvatarUrl, "https://pictures.lodeworks.test/a.png");
