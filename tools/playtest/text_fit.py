@@ -1,12 +1,10 @@
 #!/usr/bin/env python3
 """Sweeps every screen within reach in one language and fails on each text that runs out of its room: over a button or
 a badge that is not its own, past the picture that it is written on or wider than it, side by side with another text
-with too little gap, smaller than legible, or covered; on each picture of a list whose line leaves it unexplained; and
-on a word said twice across a tag. English is held to a few pixels; another language to a few pixels beyond what
-English shows at the same place. The gap, the legible size, an unexplained picture and a repeated word are measured
-against their own floor, and are held to it in every language.
-
-    text_fit.py PLAYTEST LANGUAGE FINDINGS_FOLDER
+with too little gap, smaller than legible or well smaller than its kind beside it, or covered; on each picture of a
+list whose line leaves it unexplained; and on a word said twice across a tag. English is held to a few pixels; another
+language to a few pixels beyond what English shows at the same place. The gap, the legible size, the size of its kind,
+an unexplained picture and a repeated word are measured against their own floor, and are held to it in every language.
 
 It plays each script of tests/text_fit/ as a journey, with its "#:" lines: the savegames that its "#: save" lines put in
 the data folder, the flags of its "#: flags" lines, and a new start at each "#: restart". The English run writes its
