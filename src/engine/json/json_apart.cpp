@@ -190,7 +190,7 @@ class JsonApartReader {
     faultKind_ = NoValue;
     const std::size_t length = text_.size() - at + (reopened ? 1 : 0);
     const bool parsed = nlohmann::json::sax_parse(FeedIterator{&feed_, 0}, FeedIterator{&feed_, length}, this);
-    if (parsed || abort_ == Abort::None && closedAll_) return Step(lastEnd_);
+    if (parsed || (abort_ == Abort::None && closedAll_)) return Step(lastEnd_);
     if (abort_ == Abort::TooDeep) return SkipTooDeep();
     if (abort_ == Abort::StrayCloser) return Recover(strayAt_ + 1, true, StrayCloser);
     Recover(lastEnd_, false, faultKind_);
