@@ -11,6 +11,9 @@
 namespace lw {
 namespace {
 
+// Account ids are eight hexadecimal digits from here, counting up.
+constexpr std::int64_t FirstAccountId = 0x1D000000;
+
 constexpr auto Part = "Accounts";
 
 // A cloud savegame as the text that the device uploaded. Kept as text, it takes a tenth of what it takes as a
@@ -81,7 +84,7 @@ class Accounts {
   StandInAccount& Create() {
     // Ids count up in the state, as a real server hands them out.
     const std::int64_t number = standIn_.NextNumber("Account");
-    data_.Accounts.push_back({.Id = fmt::format("{:08X}", 0x1D000000 + number)});
+    data_.Accounts.push_back({.Id = fmt::format("{:08X}", FirstAccountId + number)});
     return data_.Accounts.back();
   }
   void Record(TrackLinkTransferRequest transfer) { data_.Transfers.push_back(std::move(transfer)); }
@@ -127,6 +130,7 @@ LoginResult LoggedIn(StandInBackend& standIn, const StandInAccount* account) {
 }
 
 void AddLoginHandlers(StandInBackend& standIn) {
+  standIn.CountsIds("Account", {.Base = 16, .Offset = FirstAccountId});
   const StandInHandlerOptions anybody{.NeedsPlayer = false};
   standIn.Handle(
       "loginWithDevice",

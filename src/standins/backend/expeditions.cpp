@@ -256,6 +256,9 @@ void ServeExpeditionState(StandInBackend& backend, const std::shared_ptr<std::ve
 
 void HandleExpeditionCalls(StandInBackend& backend, std::vector<int> rewardItems) {
   backend.KeepsPerPlayer(ExpeditionPart);
+  backend.CountsIds("Expedition", {.Prefix = "EX"});
+  backend.CountsIds("ExpeditionTicket", {.Prefix = "TK"});
+  backend.CountsIds("ExpeditionTicketsHash", {.Prefix = "H"});
   const auto items = std::make_shared<std::vector<int>>(std::move(rewardItems));
   const auto nothing = [](ExpeditionServer&, const StandInRequest&) {};
   ServeExpeditionState(backend, items, "getExpeditionState", nothing);

@@ -129,6 +129,7 @@ bool ExcludedFromAbTest(const Json& argument) {
 StandInServerState::StandInServerState(StandInBackend& backend) : backend_(backend) {
   backend.Handle("getInitialState", [this](const StandInRequest& call) { return StandInReply{InitialState(call)}; });
   backend.KeepsPerPlayer("ItemTickets");
+  backend.CountsIds("ItemTicket", {.Prefix = "granted-"});
   backend.KeepsPerPlayer("Statistics");
   HandleItemTickets(backend);
   HandleScheduleQueries(backend);

@@ -18,7 +18,8 @@ bool EndsPlainValue(char c) {
   return IsSpace(c) || c == ',' || c == ':' || c == ']' || c == '}';
 }
 
-// Leaves out each value that did not read, telling of it by its path.
+}  // namespace
+
 void LeaveOutUnread(Json& value, const std::string& path, const UnreadValue& unread) {
   if (value.IsArray()) {
     std::size_t index = 0;
@@ -42,8 +43,6 @@ void LeaveOutUnread(Json& value, const std::string& path, const UnreadValue& unr
     for (const std::string& key : leftOut) value.Remove(key);
   }
 }
-
-}  // namespace
 
 // Read within as many lists as enclose it in its file, so that it nests no deeper there than a document may.
 std::optional<Json> ParseApart(std::string_view text, const std::string& path, const UnreadValue& unread,

@@ -58,6 +58,9 @@ class StagedText {
 // Tells of a value of a stand-in's file that does not read, by its path ("Social/Friends") and why.
 using UnreadValue = Callback<void(const std::string& path, const std::string& why)>;
 
+// Leaves out each value of `value` that did not read (see UnreadableMark), telling of it by its path under `path`.
+void LeaveOutUnread(Json& value, const std::string& path, const UnreadValue& unread);
+
 // A value of a stand-in's own file, read apart (see ReadJsonApart): each value of it that does not read is left out,
 // with a call of `unread` each, its path rooted at `path`. None when nothing of it reads, or the text is cut short.
 // `enclosing` counts the containers around the value in its file, which nests no deeper than a document may.

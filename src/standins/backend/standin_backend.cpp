@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cctype>
 #include <random>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "engine/core/engine_log.h"
 #include "engine/files/files.h"
 #include "engine/json/config.h"
+#include "engine/json/json_apart.h"
 #include "engine/json/json_writer.h"
 #include "engine/platform/platform.h"
 #include "engine/reactive/timers.h"
@@ -51,17 +53,48 @@ constexpr std::size_t LongestRequestId = 64;
 // The largest counter that a number of the state holds exactly, also where it is read as a double.
 constexpr std::int64_t MaxCounter = std::int64_t{1} << 53;
 
-// Counters that are no whole numbers from 0 to MaxCounter make the state damaged: one beyond them fails every call
-// that counts, such as each login, for good.
-void CheckCounters(const Json& state) {
-  const Json* counters = state.Find("Counters");
-  if (!counters || counters->IsNull()) return;
-  if (!counters->IsObject()) counters->ThrowExpected("an object of counters");
-  for (const JsonMember& counter : counters->Members()) {
-    const Json& value = counter.Value;
-    if (value.GetType() != Json::Type::Integer || value.AsInt64() < 0 || value.AsInt64() >= MaxCounter)
-      value.ThrowExpected("a counter from 0 to 2^53");
+// Among the damaged counters, when Counters as a whole did not read: each that is not counted again yet.
+constexpr std::string_view AnyCounter = "*";
+
+bool IsCounter(const Json& value) {
+  return value.GetType() == Json::Type::Integer && value.AsInt64() >= 0 && value.AsInt64() < MaxCounter;
+}
+
+// The number that `text` says as an id of `ids`, if it is one.
+std::optional<std::int64_t> IdNumber(std::string_view text, const StandInBackend::CounterIds& ids) {
+  if (!text.starts_with(ids.Prefix) || text.size() == ids.Prefix.size() || text.size() - ids.Prefix.size() > 16)
+    return std::nullopt;
+  std::uint64_t number = 0;
+  for (const char c : text.substr(ids.Prefix.size())) {
+    const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                      : std::isxdigit(static_cast<unsigned char>(c))
+                          ? std::tolower(static_cast<unsigned char>(c)) - 'a' + 10
+                          : 99;
+    if (digit >= ids.Base) return std::nullopt;
+    number = number * static_cast<std::uint64_t>(ids.Base) + static_cast<std::uint64_t>(digit);
   }
+  if (number < static_cast<std::uint64_t>(ids.Offset)) return std::nullopt;
+  return static_cast<std::int64_t>(std::min<std::uint64_t>(number - ids.Offset, MaxCounter - 2));
+}
+
+// The highest of `number(text)` over every text and key within `value`, and of every whole number with `numbers`.
+template <class F>
+std::int64_t HighestWithin(const Json& value, const F& number, bool numbers) {
+  std::int64_t highest = 0;
+  const auto take = [&](std::optional<std::int64_t> found) { highest = std::max(highest, found.value_or(0)); };
+  if (value.IsString()) {
+    take(number(value.AsString()));
+  } else if (numbers && IsCounter(value)) {
+    take(value.AsInt64());
+  } else if (value.IsArray()) {
+    for (const Json& element : value.Elements()) highest = std::max(highest, HighestWithin(element, number, numbers));
+  } else if (value.IsObject()) {
+    for (const JsonMember& member : value.Members()) {
+      take(number(member.Key));
+      highest = std::max(highest, HighestWithin(member.Value, number, numbers));
+    }
+  }
+  return highest;
 }
 
 }  // namespace
@@ -173,10 +206,56 @@ Json StandInBackend::ScheduleEntries(std::string_view part, std::string_view lis
 std::int64_t StandInBackend::NextNumber(std::string_view counter) {
   Json counters = State("Counters").IsObject() ? State("Counters") : Json::Object();
   const Json* last = counters.Find(counter);
-  const std::int64_t next = (last && last->IsNumber() ? last->AsInt64() : 0) + 1;
+  std::int64_t given = last && last->IsNumber() ? last->AsInt64() : 0;
+  // Once it counts again, the counter is in Counters.
+  if (damagedCounters_.erase(std::string(counter)) > 0 || (damagedCounters_.contains(AnyCounter) && !last))
+    given = std::max(given, HighestGiven(counter));
+  const std::int64_t next = given + 1;
   counters.Set(counter, next);
   SetState("Counters", std::move(counters));
   return next;
+}
+
+std::int64_t StandInBackend::HighestGiven(std::string_view counter) const {
+  const auto ids = counterIds_.find(counter);
+  if (ids != counterIds_.end()) {
+    return HighestWithin(
+        state_, [&](std::string_view text) { return IdNumber(text, ids->second); }, false);
+  }
+  // Nothing says how its ids look: any whole number of the state may be one.
+  const CounterIds digits;
+  return HighestWithin(
+      state_,
+      [&](std::string_view text) {
+        std::int64_t highest = 0;
+        for (std::size_t at = 0; at < text.size();) {
+          const std::size_t begin = text.find_first_of("0123456789", at);
+          if (begin == std::string_view::npos) break;
+          const std::size_t end = std::min(text.find_first_not_of("0123456789", begin), text.size());
+          highest = std::max(highest, IdNumber(text.substr(begin, end - begin), digits).value_or(MaxCounter - 2));
+          at = end;
+        }
+        return std::optional(highest);
+      },
+      true);
+}
+
+void StandInBackend::SetAsideDamagedCounters(Json& state) {
+  Json* counters = state.Find("Counters");
+  if (!counters || counters->IsNull()) return;
+  if (!counters->IsObject()) {
+    Unread("Counters", "expected an object of counters; each goes on from the ids already given");
+    *counters = Json::Object();
+    damagedCounters_.insert(std::string(AnyCounter));
+    return;
+  }
+  for (const JsonMember& counter : counters->Members()) {
+    if (IsCounter(counter.Value)) continue;
+    Unread("Counters/" + std::string(counter.Key),
+           "expected a counter from 0 to 2^53; it goes on from the ids already given");
+    damagedCounters_.emplace(counter.Key);
+  }
+  for (const std::string& counter : damagedCounters_) counters->Remove(counter);
 }
 
 void StandInBackend::KeepsPerPlayer(std::string part) {
@@ -347,30 +426,34 @@ void StandInBackend::Load() {
   if (scheduleApart_) LoadScheduleFile();
 }
 
-// Read by its members, so that a staged crowd of friends costs what an answer can carry of it. What reads is taken only
-// once all of it has read: a damaged file is set aside whole.
+// Read by its members, so that a staged crowd of friends costs what an answer can carry of it. A file whose shape is
+// damaged is read apart instead, each damaged value costing itself; one of which nothing reads is set aside whole.
 void StandInBackend::LoadStateFile(const std::string& text) {
   StagedText file(text);
   std::optional<std::string_view> stateText, scheduleText, apartText;
   StagedSchedule staged;
   bool stagesSchedule = false;
-  file.Members([&](const std::string& key) {
-    if (key == "Schedule") {
-      const std::size_t begin = file.Position();
-      stagesSchedule = file.Kind() == '{';
-      if (stagesSchedule) {
-        staged = StagedSchedule(file, BackendConfig::MaxAnswerBytes, UnreadSchedule());
-      } else if (!Json::Parse(file.Value()).IsNull()) {
-        throw JsonError("expected an object for Schedule", 1);
+  try {
+    file.Members([&](const std::string& key) {
+      if (key == "Schedule") {
+        const std::size_t begin = file.Position();
+        stagesSchedule = file.Kind() == '{';
+        if (stagesSchedule) {
+          staged = StagedSchedule(file, BackendConfig::MaxAnswerBytes, UnreadSchedule());
+        } else if (!Json::Parse(file.Value()).IsNull()) {
+          throw JsonError("expected an object for Schedule", 1);
+        }
+        scheduleText = file.Between(begin, file.Position());
+      } else {
+        const std::string_view value = file.Value();
+        if (key == "State") stateText = value;
+        if (key == "ScheduleApart") apartText = value;
       }
-      scheduleText = file.Between(begin, file.Position());
-    } else {
-      const std::string_view value = file.Value();
-      if (key == "State") stateText = value;
-      if (key == "ScheduleApart") apartText = value;
-    }
-  });
-  file.End();
+    });
+    file.End();
+  } catch (const JsonError& damage) {
+    return LoadDamagedStateFile(text, damage);
+  }
   // A value of the state that does not parse costs only itself; a State that is no object at all is damage to the file.
   Json state;
   if (stateText) {
@@ -380,18 +463,73 @@ void StandInBackend::LoadStateFile(const std::string& text) {
     if (!parsed) throw JsonError("the State does not read", 1);
     state = *parsed;
   }
-  if (!state.IsObject() && !state.IsNull()) state.ThrowExpected("an object for State");
-  if (state.IsObject()) CheckCounters(state);
-  const bool apart = apartText && ApartSays(*apartText);
-
-  if (state.IsObject()) state_ = std::move(state);
+  TakeLoaded(std::move(state), apartText);
   if (stagesSchedule) {
     // The file stages a schedule of its own: that one holds, and a long one moves apart at the first change.
     staged_ = std::move(staged);
     if (scheduleText->size() >= ScheduleApartFrom) scheduleToMove_ = std::string(*scheduleText);
-  } else {
-    scheduleApart_ = apart;
+    scheduleApart_ = false;
   }
+}
+
+void StandInBackend::TakeLoaded(Json state, std::optional<std::string_view> apartText) {
+  if (!state.IsObject() && !state.IsNull()) state.ThrowExpected("an object for State");
+  if (state.IsObject()) SetAsideDamagedCounters(state);
+  scheduleApart_ = apartText && ApartSays(*apartText);
+  if (state.IsObject()) state_ = std::move(state);
+}
+
+namespace {
+
+// The innermost record left open where the text was cut lacks what came after the cut: it is left out whole, so that
+// no record is served half. Lists keep the entries that came before it.
+void LeaveOutCutRecord(Json& file, const std::vector<std::string>& openPath) {
+  Json* container = &file;
+  Json* parent = nullptr;
+  std::string last;
+  for (const std::string& step : openPath) {
+    Json* next = container->IsArray() ? &container->At(std::stoul(step)) : container->Find(step);
+    if (!next) return;
+    parent = container;
+    last = step;
+    container = next;
+  }
+  if (!parent || !container->IsObject()) return;
+  if (parent->IsArray()) {
+    parent->RemoveAt(std::stoul(last));
+  } else {
+    parent->Remove(last);
+  }
+}
+
+}  // namespace
+
+void StandInBackend::LoadDamagedStateFile(const std::string& text, const JsonError& damage) {
+  JsonApart read = ReadJsonApart(text);
+  Json& file = read.Value;
+  const Json* state = file.IsObject() ? file.Find("State") : nullptr;
+  if (!state || !state->IsObject()) throw damage;
+  if (!read.Whole) LeaveOutCutRecord(file, read.OpenPath);
+  logger_.Warning(
+      "The stand-in backend's state {0} is damaged ({1}); what reads of it serves, and it is written whole "
+      "at its next change",
+      StateFile, damage.what());
+  Json kept = file.At("State");
+  LeaveOutUnread(kept, "", [this](const std::string& path, const std::string& why) { Unread(path.substr(1), why); });
+  const Json* apart = file.Find("ScheduleApart");
+  const std::string apartText = apart && !UnreadableReason(*apart) ? apart->ToString() : "null";
+  TakeLoaded(std::move(kept), apart ? std::optional<std::string_view>(apartText) : std::nullopt);
+  // A staged schedule that still reads as an object is staged again; one that does not leaves the content's.
+  Json* schedule = file.Find("Schedule");
+  if (!schedule) return;
+  LeaveOutUnread(*schedule, "Schedule",
+                 [this](const std::string& path, const std::string& why) { UnreadSchedule()(path, why); });
+  if (!schedule->IsObject()) return UnreadSchedule()("Schedule", "expected an object; the content's schedule serves");
+  const std::string scheduleText = ToJsonText(*schedule);
+  StagedText staged(scheduleText);
+  staged_ = StagedSchedule(staged, BackendConfig::MaxAnswerBytes, UnreadSchedule());
+  scheduleApart_ = false;
+  if (scheduleText.size() >= ScheduleApartFrom) scheduleToMove_ = scheduleText;
 }
 
 // A schedule file that is damaged is set aside, and the state's file written without it from then on; one that cannot

@@ -151,6 +151,15 @@ class StandInBackend final : public IHttpClient {
 
   // 1, 2, 3, ... per counter, kept in the state: account ids and the like. Written with the rest of the call's changes.
   std::int64_t NextNumber(std::string_view counter);
+  // How the ids that a counter gave are found in the state, should the counter itself not read: each is a text of the
+  // state (a value or a key), `Prefix` and then `Offset` plus the number, written in `Base`. A damaged counter goes on
+  // from the highest of them; one that names none goes on from the highest whole number that the state holds.
+  struct CounterIds {
+    std::string Prefix;
+    int Base = 10;
+    std::int64_t Offset = 0;
+  };
+  void CountsIds(std::string counter, CounterIds ids) { counterIds_[std::move(counter)] = std::move(ids); }
 
   // The parts of the state that are kept per player ({player: record}); each feature names its own.
   void KeepsPerPlayer(std::string part);
@@ -228,6 +237,12 @@ class StandInBackend final : public IHttpClient {
   void Load();
   StagedSchedule::Unread UnreadSchedule() const;
   void LoadStateFile(const std::string& text);
+  // What reads of a file whose shape is damaged (cut short, a stray quote): each damaged value costs itself.
+  void LoadDamagedStateFile(const std::string& text, const JsonError& damage);
+  void TakeLoaded(Json state, std::optional<std::string_view> apartText);
+  // Counters that do not read are left out, each with a line, and go on from the ids already given.
+  void SetAsideDamagedCounters(Json& state);
+  std::int64_t HighestGiven(std::string_view counter) const;
   void LoadScheduleFile();
   bool ApartSays(std::string_view text) const;
   // Sets a part of the state, keeping what it held until the change is written.
@@ -267,6 +282,8 @@ class StandInBackend final : public IHttpClient {
   std::optional<std::string> scheduleToMove_;
   std::string savedText_;
   mutable std::set<std::string> unreadReported_;
+  std::set<std::string, std::less<>> damagedCounters_;
+  std::map<std::string, CounterIds, std::less<>> counterIds_;
 };
 
 }  // namespace lw

@@ -55,6 +55,18 @@ class StandInFixture : public testing::Test {
     return *standIn_;
   }
   std::string StoredText() const { return files::ReadIfExists(folder_.File(StandInBackend::StateFile)).value_or(""); }
+  // The account that the platform's token logs in, made anew with `create`; null when there is none.
+  Json PlatformLogin(const std::string& token, bool create) {
+    const HttpRequest login{
+        .Method = "POST",
+        .Url = std::string(StandInBackend::Url) + "/loginWithPlatform",
+        .Body = Json::Object({{"Player", ""},
+                              {"Revision", 497},
+                              {"Argument", Json::Object({{"PlatformToken", token}, {"Create", create}})}})
+                    .ToString()};
+    const Json result = Json::Parse(StandIn().Answer(login)->Body).At("Result");
+    return result.IsObject() && result.Has("PlayerId") ? result.At("PlayerId") : Json();
+  }
 
   TemporaryFolder folder_;
   StandInNetwork network_;
@@ -394,15 +406,9 @@ TEST_F(StandInFixture, KeepsItsStateAndCountsUp) {
   EXPECT_TRUE(StandIn().State("Missing").IsNull());
 }
 
+// A file of which no state reads at all: no object, or a State that is none.
 TEST_F(StandInFixture, SetsADamagedFileAsideAndStartsEmpty) {
-  // Beside what does not read as a state, counters that no login could count on from: beyond 2^64, negative, or no
-  // number.
-  const char* kinds[] = {"{\"State\": [",
-                         "[1, 2]",
-                         "{\"State\": 3}",
-                         R"({"State": {"Counters": {"Accounts": 18446744073709551616}}})",
-                         R"({"State": {"Counters": {"Accounts": -4}}})",
-                         R"({"State": {"Counters": {"Accounts": "7"}}})"};
+  const char* kinds[] = {"{\"State\": [", "[1, 2]", "{\"State\": 3}"};
   for (const char* damaged : kinds) {
     files::Replace(folder_.File(StandInBackend::StateFile), damaged);
     standIn_.reset();
@@ -411,10 +417,60 @@ TEST_F(StandInFixture, SetsADamagedFileAsideAndStartsEmpty) {
     EXPECT_EQ(standInLog_.Lines.size(), 1U) << damaged;
   }
   int setAside = 0;
-  for (int number = 1; number <= 6; ++number)
+  for (int number = 1; number <= 3; ++number)
     setAside +=
         files::Exists(folder_.File(std::string(StandInBackend::StateFile) + ".damaged-" + std::to_string(number)));
-  EXPECT_EQ(setAside, 6);
+  EXPECT_EQ(setAside, 3);
+}
+
+// A file damaged in its shape or in a counter keeps the rest of its state: the accounts still log in, a counter goes
+// on past every id already given, and the next change writes the file whole again.
+TEST_F(StandInFixture, ADamagedFileKeepsItsStateAndGivesNoIdTwice) {
+  const auto fileWith = [](const std::string& counters, const std::string& notes) {
+    return R"({"State": {"Counters": {)" + counters + R"(}, "Accounts": {"Accounts": [)" +
+           R"({"Id": "1D000001", "Devices": ["phone-1"], "Platform": "tok-1"}, )" +
+           R"({"Id": "1D00000B", "Devices": ["phone-2"], "Platform": "tok-2"}]}, )" +
+           R"("ItemTickets": {"1D000001": {"Granted": ["granted-7"]}}, "Notes": [)" + notes + R"(]}, "Schedule": {}})";
+  };
+  std::string longNotes = R"("n0")";
+  for (int note = 1; note < 200; ++note) longNotes += R"(, "n)" + std::to_string(note) + '"';
+  const std::string cut = fileWith(R"("Account": 11, "ItemTicket": 7)", longNotes);
+  struct Case {
+    std::string File;
+    std::string Line;
+  };
+  const Case cases[] = {
+      {fileWith(R"("Account": "x", "ItemTicket": 7)", R"("a")"), "Counters/Account"},
+      {fileWith(R"("Account": -4, "ItemTicket": 18446744073709551616)", R"("a")"), "Counters/ItemTicket"},
+      {fileWith(R"("Account": 11, "ItemTicket": 7)", R"("a"b", "c")"), "is damaged"},
+      {cut.substr(0, cut.size() * 9 / 10), "is damaged"},
+  };
+  const auto logged = [this](const std::string& line) {
+    return std::ranges::any_of(standInLog_.Lines,
+                               [&](const std::string& text) { return text.find(line) != std::string::npos; });
+  };
+  for (const Case& test : cases) {
+    files::Replace(folder_.File(StandInBackend::StateFile), test.File);
+    standIn_.reset();
+    standInLog_.Lines.clear();
+    AddAccountHandlers(StandIn());
+    StandInServerState serverState(StandIn());
+    EXPECT_EQ(PlatformLogin("tok-1", false), "1D000001") << test.Line;
+    EXPECT_EQ(PlatformLogin("tok-2", false), "1D00000B") << test.Line;
+    EXPECT_EQ(PlatformLogin("tok-3", true), "1D00000C") << test.Line;
+    EXPECT_EQ(StandIn().NextNumber("ItemTicket"), 8) << test.Line;
+    EXPECT_TRUE(logged(test.Line)) << test.Line << testing::PrintToString(standInLog_.Lines);
+    EXPECT_FALSE(files::Exists(folder_.File(std::string(StandInBackend::StateFile) + ".damaged-1"))) << test.Line;
+
+    // Written whole: the next run reads all of it, with no line.
+    EXPECT_NO_THROW(Json::Parse(StoredText())) << test.Line;
+    standIn_.reset();
+    standInLog_.Lines.clear();
+    AddAccountHandlers(StandIn());
+    EXPECT_EQ(PlatformLogin("tok-3", false), "1D00000C") << test.Line;
+    EXPECT_EQ(StandIn().State("Counters").At("Account"), 12) << test.Line;
+    EXPECT_EQ(standInLog_.Lines, std::vector<std::string>()) << test.Line;
+  }
 }
 
 // A value of the stored state that does not read costs only that value, with a line that names it; the rest serves.
