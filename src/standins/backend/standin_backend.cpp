@@ -232,7 +232,7 @@ std::int64_t StandInBackend::HighestGiven(std::string_view counter) const {
           const std::size_t begin = text.find_first_of("0123456789", at);
           if (begin == std::string_view::npos) break;
           const std::size_t end = std::min(text.find_first_not_of("0123456789", begin), text.size());
-          highest = std::max(highest, IdNumber(text.substr(begin, end - begin), digits).value_or(MaxCounter - 2));
+          highest = std::max(highest, IdNumber(text.substr(begin, end - begin), digits).value_or(0));
           at = end;
         }
         return std::optional(highest);

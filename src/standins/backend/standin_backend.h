@@ -81,8 +81,10 @@ Json WithStagedMembers(Json answer, const Json& staged);
 //   });
 //
 // The state lives in standin_backend.json in the data folder, {"State": {part: ...}, "Schedule": {part: ...}}: written
-// through a temporary file, set aside when damaged. The schedule is content/config/standin_backend.json, of which each
-// part that the data-folder file's "Schedule" has is replaced by that one, so that a test stages its case there.
+// through a temporary file. A file damaged in its shape (cut short, a stray quote) serves what reads of it, and is
+// written whole at the next change; one of which no State reads is set aside. The schedule is
+// content/config/standin_backend.json, of which each part that the data-folder file's "Schedule" has is replaced by
+// that one, so that a test stages its case there.
 //
 // A staged schedule of a megabyte or more (a crowd of friends) moves at the first change to
 // standin_backend_schedule.json as it was staged, and the state's file says {"State": ..., "ScheduleApart": true} from
