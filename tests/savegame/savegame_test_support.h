@@ -5,6 +5,7 @@
 #include "domain/mine_identifier.h"
 #include "engine/files/files.h"
 #include "support/source_path.h"
+#include "support/standard_mines.h"
 #include "support/test_support.h"
 #include "utility/logging/crash_reporter.h"
 #include "utility/logging/logger.h"
@@ -15,26 +16,6 @@ namespace lw {
 inline std::string StoredSave(const std::string& name) {
   return files::Read(SourcePath("tests/saves/" + name + ".json"));
 }
-
-// Thirty normal mines, the event mine, three island mines and four of the mainland.
-class FakeMineIdentity final : public IMineIdentifierData {
- public:
-  FakeMineIdentity() {
-    for (int id = 1; id <= 30; ++id) mines_.push_back({id, MineType::Normal});
-    mines_.push_back({1000, MineType::Event});
-    for (const int id : {10001, 10002, 10003, 10805}) mines_.push_back({id, MineType::Mainland});
-    for (const int id : {3001, 3002, 3003}) mines_.push_back({id, MineType::Impossible});
-  }
-
-  const std::vector<MineIdentity>& Mines() const override { return mines_; }
-  std::string GetMineName(int) const override { return {}; }
-  std::string GetLocalizedResourceName(MineResource) const override { return {}; }
-  std::string GetLocalizedContinentName(ContinentType) const override { return {}; }
-  std::string GetMineTypeLocalizedString(MineType) const override { return {}; }
-
- private:
-  std::vector<MineIdentity> mines_;
-};
 
 // The errors that are logged, and the crash reporter's breadcrumbs, from its creation on.
 class Diagnostics final : public ILogger, public ICrashReporter {

@@ -19,29 +19,11 @@
 #include "savegame/storage/savegame_fetchers.h"
 #include "savegame/storage/savegame_json.h"
 #include "savegame/storage/savegame_loaders.h"
+#include "support/standard_mines.h"
 #include "utility/logging/logger.h"
 
 namespace lw {
 namespace {
-
-// The kinds of mine that the game's table holds, under the ids that savegames use.
-class FuzzedMines final : public IMineIdentifierData {
- public:
-  FuzzedMines() {
-    for (int id = 1; id <= 30; ++id) mines_.push_back({id, MineType::Normal});
-    mines_.push_back({1000, MineType::Event});
-    for (const int id : {10001, 10002, 10003, 10805}) mines_.push_back({id, MineType::Mainland});
-    for (const int id : {3001, 3002, 3003}) mines_.push_back({id, MineType::Impossible});
-  }
-  const std::vector<MineIdentity>& Mines() const override { return mines_; }
-  std::string GetMineName(int) const override { return {}; }
-  std::string GetLocalizedResourceName(MineResource) const override { return {}; }
-  std::string GetLocalizedContinentName(ContinentType) const override { return {}; }
-  std::string GetMineTypeLocalizedString(MineType) const override { return {}; }
-
- private:
-  std::vector<MineIdentity> mines_;
-};
 
 // What a reader says of the text goes nowhere: a damaged text is the common case here.
 struct Unheard final : ILogger {
@@ -75,7 +57,7 @@ struct Readers {
     project.BindSingle<PartialSavegameReader>();
   }
 
-  FuzzedMines mines;
+  FakeMineIdentity mines;
   Container project;
 };
 
