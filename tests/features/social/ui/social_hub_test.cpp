@@ -18,10 +18,13 @@ namespace {
 // The hub, opened from the map's badge building, with two friends on the stand-in server.
 class SocialHub : public GameTest {
  protected:
-  SocialHub() {
+  SocialHub() : SocialHub("Marta Quarry") {}
+  // The first friend under another name.
+  explicit SocialHub(const std::string& firstFriend) {
     UseSavegame("at_barrier.json");
-    files::Replace(dataFolder_.File("standin_backend.json"),
-                   files::Read(SourcePath("tests/saves/social_two_friends.json")));
+    std::string friends = files::Read(SourcePath("tests/saves/social_two_friends.json"));
+    friends.replace(friends.find("Marta Quarry"), std::string("Marta Quarry").size(), firstFriend);
+    files::Replace(dataFolder_.File("standin_backend.json"), friends);
   }
   void Open() { Play("ready\nwait 2\ntap MapButton\nwait 1.5\ntap EventBadges/Icon/Zoom/OpenButton\nwait 1.5"); }
 
@@ -80,6 +83,28 @@ TEST_F(SocialHub, ThePlayersNameIsDrawnAsLargeAsTheFriendsNames) {
   ASSERT_EQ(names.size(), 4u);
   EXPECT_EQ(pinned.Text(), "Barnaby Cobaltgate");
   for (const Label* name : names) EXPECT_FLOAT_EQ(name->FontSize(), pinned.Style().Size) << name->Text();
+}
+
+// A friend's name of the widest letters is shortened with an ellipsis in the ranking at nearly the list's size, within
+// its own room rather than over the figure beside it.
+class SocialHubWithAWideName : public SocialHub {
+ protected:
+  SocialHubWithAWideName() : SocialHub(std::string(25, 'W')) {}
+};
+
+TEST_F(SocialHubWithAWideName, TheRankingShortensItWithAnEllipsis) {
+  Open();
+  Play("tap LeaderBoardTab\nwait 2");
+  const Label* wide = nullptr;
+  for (Node* row : Hub("LeaderBoard/Ranks/Scroll/Rows").Children()) {
+    const Node* name = row->Find("PlayerName");
+    if (name && row->IsActiveInHierarchy() && name->Get<Label>()->Text() == std::string(25, 'W'))
+      wide = name->Get<Label>();
+  }
+  ASSERT_NE(wide, nullptr);
+  EXPECT_TRUE(wide->ShownText().ends_with("\u2026")) << wide->ShownText();
+  EXPECT_GE(wide->FontSize(), 0.9F * wide->Style().Size);
+  EXPECT_FALSE(wide->Overflows());
 }
 
 // A kind of badge that the player has none of shows its empty badge and no count.
