@@ -19,6 +19,7 @@ constexpr std::string_view MarkKey{"\0unreadable", 11};
 // The kinds of damage, which are also the reasons that a mark gives.
 constexpr std::string_view NoValue = "no JSON value";
 constexpr std::string_view BrokenText = "a text that is no UTF-8, or has a control character or a broken escape";
+constexpr std::string_view UnclosedText = "a text that is not closed";
 constexpr std::string_view MissingValue = "a member without a value";
 constexpr std::string_view NoSeparator = "a value followed by what is no separator";
 constexpr std::string_view StrayCloser = "a closer that closes nothing";
@@ -314,8 +315,10 @@ class JsonApartReader {
     if (after >= text_.size()) return true;
     if (IsCloser(text_[after])) return (text_[after] == '}') == around.IsObject;
     if (!IsKeyAt(after)) return !around.IsObject;
-    // A member that the record being closed has, and the one around it has not, is the closed one's after all.
     const std::string_view key = KeyAt(after);
+    // A section's name begins the next member of the record of sections, and of no other.
+    if (const std::optional<std::size_t> sections = SectionsNaming(key, frame)) return *sections + 1 == frame;
+    // A member that the record being closed has, and the one around it has not, is the closed one's after all.
     return around.IsObject && !(Knows(stack_[frame], key) && around.Shape && !Knows(around, key));
   }
 
@@ -333,6 +336,14 @@ class JsonApartReader {
 
   static bool Knows(const Frame& frame, std::string_view key) {
     return frame.IsObject && frame.Shape && frame.Shape->Member(key);
+  }
+
+  // The record of sections, among the frames below `below`, that the key begins a section of.
+  std::optional<std::size_t> SectionsNaming(std::string_view key, std::size_t below) const {
+    for (std::size_t frame = std::min(below, stack_.size()); frame-- > 0;) {
+      if (stack_[frame].Shape && stack_[frame].Shape->IsSection(key)) return frame;
+    }
+    return std::nullopt;
   }
 
   std::string_view KeyAt(std::size_t at) const { return text_.substr(at + 1, TextEnd(at) - at - 1); }
@@ -357,11 +368,24 @@ class JsonApartReader {
     stack_.pop_back();
     builtDepth_ -= frame.Built ? 1 : 0;
     if (!frame.Built || !outermost) return;
+    if (frame.Shape && frame.Shape->GetKind() == JsonShape::Kind::Map) return KeepUnclosedMap(frame);
     *frame.Built = MarkOf(Unclosed);
     frame.Built->line_ = line_;
     Count(Unclosed, true);
     ++result_.Damaged;
     if (!stack_.empty()) stack_.back().Last = nullptr;
+  }
+
+  // The entries of a map stand each by itself: of one that the text never closed, only the entry that was being read
+  // when the damage came is lost.
+  void KeepUnclosedMap(Frame& map) {
+    auto& entries = map.Built->children_;
+    if (!entries.empty() && &entries.back()->Value != map.Last) {
+      map.Last = &entries.back()->Value;
+      MarkLast(map, Unclosed);
+    }
+    MergeRepeatedKeys(entries);
+    if (!stack_.empty()) stack_.back().Last = map.Built;
   }
 
   // The keys and indexes that lead to the frame at `depth`.
@@ -411,6 +435,7 @@ class JsonApartReader {
         return KeyInList(from);
       }
     }
+    if (!valueDue && TextRanIntoKey(from)) return UnclosedTextBefore(lastEnd_ - 1);
     if (!valueDue) {
       if (const std::optional<TakeUp> next = MissingSeparator(from)) {
         Count(NoSeparator, frame.Built != nullptr);
@@ -436,6 +461,23 @@ class JsonApartReader {
       Count(kind, frame.Built != nullptr);
     }
     Apply(takeUp);
+  }
+
+  // A text that was never closed runs to the quote that opens the next key: what follows that quote is the key's
+  // name, and no separator.
+  bool TextRanIntoKey(std::size_t from) const {
+    return lastEvent_ == Event::String && stack_.back().IsObject && from == lastEnd_ && lastEnd_ > 0 &&
+           text_[lastEnd_ - 1] == '"' && from < text_.size() && !IsSpace(text_[from]) && IsKeyAt(lastEnd_ - 1);
+  }
+
+  void UnclosedTextBefore(std::size_t keyAt) {
+    Frame& frame = stack_.back();
+    if (frame.Last) {
+      MarkLast(frame, UnclosedText);
+    } else {
+      Count(UnclosedText, frame.Built != nullptr);
+    }
+    Apply({TakeUp::Kind::AtKey, *ObjectForKey(keyAt), keyAt});
   }
 
   // A key where a list's entry belongs: the list was not closed, and the key is the next member of an object that
@@ -464,7 +506,10 @@ class JsonApartReader {
   std::optional<TakeUp> MissingSeparator(std::size_t from) const {
     const std::size_t next = SkipSpace(from);
     if (next >= text_.size() || next == lastEnd_) return std::nullopt;
-    if (stack_.back().IsObject && IsKeyAt(next)) return TakeUp{TakeUp::Kind::AtKey, stack_.size() - 1, next};
+    if (stack_.back().IsObject && IsKeyAt(next)) {
+      const std::optional<std::size_t> sections = SectionsNaming(KeyAt(next), stack_.size());
+      return TakeUp{TakeUp::Kind::AtKey, sections.value_or(stack_.size() - 1), next};
+    }
     if (!stack_.back().IsObject && StartsValue(text_[next]) && !IsKeyAt(next))
       return TakeUp{TakeUp::Kind::AtValue, stack_.size() - 1, next};
     return std::nullopt;
@@ -532,6 +577,7 @@ class JsonApartReader {
   // innermost object.
   std::optional<std::size_t> ObjectForKey(std::size_t at) const {
     const std::string_view key = KeyAt(at);
+    if (const std::optional<std::size_t> sections = SectionsNaming(key, stack_.size())) return sections;
     const std::size_t valueAt = SkipSpace(SkipSpace(TextEnd(at) + 1) + 1);
     const char first = valueAt < text_.size() ? text_[valueAt] : '\0';
     std::optional<std::size_t> innermost, knowing;

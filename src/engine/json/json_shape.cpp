@@ -43,6 +43,13 @@ std::unique_ptr<JsonShape> JsonShape::Record(
   return shape;
 }
 
+std::unique_ptr<JsonShape> JsonShape::Sections(
+    std::vector<std::pair<std::string_view, std::unique_ptr<JsonShape>>> members) {
+  std::unique_ptr<JsonShape> shape = Record(std::move(members));
+  shape->isSections_ = true;
+  return shape;
+}
+
 std::unique_ptr<JsonShape> JsonShape::RecordOf(std::vector<std::pair<std::string_view, const JsonShape*>> members) {
   auto shape = std::make_unique<JsonShape>(Kind::Record);
   shape->members_ = std::move(members);

@@ -40,6 +40,12 @@ class JsonShape {
   static std::unique_ptr<JsonShape> Map(std::unique_ptr<JsonShape> entry);
   static std::unique_ptr<JsonShape> Record(
       std::vector<std::pair<std::string_view, std::unique_ptr<JsonShape>>> members);
+  // A record of sections, as a file's top: no key within it is one of its members' names, so a key that is one begins
+  // the next section wherever it stands, and reading takes up again there after damage.
+  static std::unique_ptr<JsonShape> Sections(
+      std::vector<std::pair<std::string_view, std::unique_ptr<JsonShape>>> members);
+  // Whether the key begins one of the sections that this shape is of.
+  bool IsSection(std::string_view key) const { return isSections_ && Member(key); }
   // A record whose members' shapes live elsewhere, as long as it does.
   static std::unique_ptr<JsonShape> RecordOf(std::vector<std::pair<std::string_view, const JsonShape*>> members);
 
@@ -48,6 +54,7 @@ class JsonShape {
  private:
   Kind kind_;
   size_t maxEntries_ = SIZE_MAX;
+  bool isSections_ = false;
   std::unique_ptr<JsonShape> entry_;
   std::vector<std::pair<std::string_view, const JsonShape*>> members_;
   std::vector<std::unique_ptr<JsonShape>> owned_;

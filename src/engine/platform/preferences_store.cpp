@@ -46,13 +46,13 @@ void WriteValue(JsonWriter& writer, const std::string& value) {
 }
 
 // The three sections, each of plain values under any key: where damage is, reading takes up again at the next
-// preference of its section, or the next section.
+// preference of its section, or at the next section, whose name no preference has.
 const JsonShape& FileShape() {
   static const std::unique_ptr<JsonShape> shape = [] {
     std::vector<std::pair<std::string_view, std::unique_ptr<JsonShape>>> sections;
     for (const char* section : {"Ints", "Floats", "Strings"})
       sections.emplace_back(section, JsonShape::Map(JsonShape::Plain()));
-    return JsonShape::Record(std::move(sections));
+    return JsonShape::Sections(std::move(sections));
   }();
   return *shape;
 }

@@ -208,8 +208,14 @@ std::int64_t StandInBackend::NextNumber(std::string_view counter) {
   const Json* last = counters.Find(counter);
   std::int64_t given = last && last->IsNumber() ? last->AsInt64() : 0;
   // Once it counts again, the counter is in Counters.
-  if (damagedCounters_.erase(std::string(counter)) > 0 || (damagedCounters_.contains(AnyCounter) && !last))
+  if (damagedCounters_.erase(std::string(counter)) > 0 || (damagedCounters_.contains(AnyCounter) && !last)) {
     given = std::max(given, HighestGiven(counter));
+  } else if (!last && counterIds_.contains(counter)) {
+    // A counter lost from a file that keeps its ids goes on from them as a damaged one does.
+    given = HighestGiven(counter);
+    if (given > 0)
+      Unread("Counters/" + std::string(counter), "missing while its ids are kept; it goes on from the highest of them");
+  }
   const std::int64_t next = given + 1;
   counters.Set(counter, next);
   SetState("Counters", std::move(counters));

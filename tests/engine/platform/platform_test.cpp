@@ -113,22 +113,34 @@ TEST(PreferencesStore, ADamagedPreferenceCostsOnlyItself) {
   }
 }
 
-// Damage by structure in the preferences, as the last of the ints: a bracket too many or too few, an unclosed text,
-// list or object, a lone quote or a comment costs that preference alone. The floats and strings after it stay, the
-// device's id among them. A file that is no object at all, however short, is set aside without harm.
+// Damage by structure in any preference of any section, first, between others or last: a bracket too many or too
+// few, an unclosed text, list or object, a lone quote or a comment costs that preference alone, and reading takes up
+// again at the next preference or the next section. The device's id stays. A file that is no object at all, however
+// short, is set aside without harm.
 TEST(PreferencesStore, DamageByStructureCostsThatPreferenceAlone) {
-  for (const std::string damage :
-       {"[\"\"", "[\"\"]]", "{}}", "]", "1]", "\"x\"y\"", "1 // a note", "6.", "{\"a\":[}"}) {
-    SCOPED_TRACE(damage);
-    const TemporaryFolder folder;
-    files::Replace(folder.File("preferences.json"), R"({"Ints": {"a": 1, "b": )" + damage +
-                                                        R"(}, "Floats": {"d": 0.5}, "Strings": {"EditorId": "e-1"}})");
-    PreferencesStore store;
-    store.Open(folder.File("preferences.json"));
-    EXPECT_EQ(store.GetInt("a", 0), 1);
-    EXPECT_FALSE(store.HasKey("b"));
-    EXPECT_EQ(store.GetFloat("d", 0), 0.5f);
-    EXPECT_EQ(store.GetString("EditorId", ""), "e-1");
+  const std::vector<std::string> keys = {"i1", "i2", "i3", "f1", "f2", "f3", "s1", "s2", "EditorId", "s3"};
+  const auto fileWith = [](const std::string& damaged, const std::string& damage) {
+    const auto value = [&](const std::string& key, const std::string& sound) {
+      return key == damaged ? damage : sound;
+    };
+    return R"({"Ints": {"i1": )" + value("i1", "1") + R"(, "i2": )" + value("i2", "2") + R"(, "i3": )" +
+           value("i3", "3") + R"(}, "Floats": {"f1": )" + value("f1", "0.5") + R"(, "f2": )" + value("f2", "1.5") +
+           R"(, "f3": )" + value("f3", "2.5") + R"(}, "Strings": {"s1": )" + value("s1", "\"a\"") + R"(, "s2": )" +
+           value("s2", "\"b\"") + R"(, "EditorId": "e-1", "s3": )" + value("s3", "\"c\"") + "}}";
+  };
+  for (const std::string damage : {"\"x", "[\"\"", "[{", "{\"a\"", "[\"\", {\"a\": [", "[\"\"]]", "{}}", "]", "1]",
+                                   "\"x\"y\"", "1 // a note", "6.", "{\"a\":[}"}) {
+    for (const std::string costs : {"i1", "i2", "i3", "f1", "f2", "f3", "s1", "s2", "s3"}) {
+      const std::string text = fileWith(costs, damage);
+      SCOPED_TRACE(text);
+      const TemporaryFolder folder;
+      files::Replace(folder.File("preferences.json"), text);
+      PreferencesStore store;
+      store.Open(folder.File("preferences.json"));
+      std::string lost;
+      for (const std::string& key : keys) lost += store.HasKey(key) ? "" : key + " ";
+      EXPECT_EQ(lost, costs + " ");
+    }
   }
   for (const char* text : {"1]", "1}", "true]", "\"x\"]", "1 ]", "]", "}", "{]", "[}", "\""}) {
     SCOPED_TRACE(text);

@@ -423,8 +423,8 @@ TEST_F(StandInFixture, SetsADamagedFileAsideAndStartsEmpty) {
   EXPECT_EQ(setAside, 3);
 }
 
-// A file damaged in its shape or in a counter keeps the rest of its state: the accounts still log in, a counter goes
-// on past every id already given, and the next change writes the file whole again.
+// A file damaged in its shape or in a counter, or that lost a counter, keeps the rest of its state: the accounts still
+// log in, a counter goes on past every id already given, and the next change writes the file whole again.
 TEST_F(StandInFixture, ADamagedFileKeepsItsStateAndGivesNoIdTwice) {
   const auto fileWith = [](const std::string& counters, const std::string& notes) {
     return R"({"State": {"Counters": {)" + counters + R"(}, "Accounts": {"Accounts": [)" +
@@ -442,6 +442,8 @@ TEST_F(StandInFixture, ADamagedFileKeepsItsStateAndGivesNoIdTwice) {
   const Case cases[] = {
       {fileWith(R"("Account": "x", "ItemTicket": 7)", R"("a")"), "Counters/Account"},
       {fileWith(R"("Account": -4, "ItemTicket": 18446744073709551616)", R"("a")"), "Counters/ItemTicket"},
+      {fileWith(R"("ItemTicket": 7)", R"("a")"), "Counters/Account"},
+      {fileWith("", R"("a")"), "Counters/ItemTicket"},
       {fileWith(R"("Account": 11, "ItemTicket": 7)", R"("a"b", "c")"), "is damaged"},
       {cut.substr(0, cut.size() * 9 / 10), "is damaged"},
   };
