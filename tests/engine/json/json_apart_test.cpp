@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/json/json_apart.h"
+#include "engine/json/json_shape.h"
 #include "engine/json/read_apart.h"
 
 namespace lw {
@@ -90,6 +91,7 @@ TEST(ReadJsonApart, WhatIsNotJsonCostsItsOwnValue) {
       {R"({"Mines":[1,2}],"Cash":1})", R"({"Mines":[1,"?"],"Cash":1})"},
       {R"({"Mines":{"N":1]},"Cash":1})", R"({"Mines":{"N":"?"},"Cash":1})"},
       {R"({"Name":"ab"cd","Cash":1})", R"({"Name":"?","Cash":1})"},
+      {R"({"Name":"ab,"Cash":1,"Level":2})", R"({"Name":"?","Cash":1,"Level":2})"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Text);
@@ -120,6 +122,21 @@ TEST(ReadJsonApart, ACutKeepsWhatCameBeforeIt) {
     EXPECT_FALSE(read.Whole);
     EXPECT_EQ(Plainly(read.Value).ToString(), Json::Parse(c.Read).ToString());
     EXPECT_EQ(read.OpenPath, c.OpenPath);
+  }
+}
+
+// In a file of sections, a section's name begins the next section wherever it stands: an unclosed value costs the entry
+// of the map that it is in, and the entries before it and the sections after it are kept, even where the closer of its
+// section would close it.
+TEST(ReadJsonApart, ASectionsNameBeginsTheNextSection) {
+  std::vector<std::pair<std::string_view, std::unique_ptr<JsonShape>>> members;
+  for (const char* name : {"A", "B"}) members.emplace_back(name, JsonShape::Map(JsonShape::Plain()));
+  const std::unique_ptr<JsonShape> sections = JsonShape::Sections(std::move(members));
+  const Json kept = Json::Parse(R"({"A":{"x":1,"y":"?"},"B":{"z":3}})");
+  for (const char* damage : {"[\"\"", "[{", "{\"a\"", "\"ab", "[\"\", {\"a\": ["}) {
+    const std::string text = std::string(R"({"A":{"x":1,"y":)") + damage + R"(}, "B":{"z":3}})";
+    SCOPED_TRACE(text);
+    EXPECT_EQ(Plainly(ReadJsonApart(text, *sections).Value).ToString(), kept.ToString());
   }
 }
 
