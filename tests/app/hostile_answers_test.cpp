@@ -812,6 +812,8 @@ TEST_F(CountsAnswered, TheKeysStayWhenTheServerStateLacksTheirCounts) {
   Json standIn = Json::Parse(files::Read(SourcePath("tests/saves/social_two_friends.json")));
   Member(Member(standIn, "State"), "KeyForge")
       .Set(Self, Json::Object({{"BronzeKeys", 11}, {"SilverKeys", 22}, {"GoldKeys", 33}}));
+  // The forge names the account that the first login makes: the counter says that none was made yet.
+  Member(Member(standIn, "State"), "Counters").Set("Account", 0);
   files::Replace(dataFolder_.File(StandInBackend::StateFile), standIn.ToString());
   Play("ready\nwait 3");
   ASSERT_EQ(Keys(), (std::vector<std::int64_t>{11, 22, 33}));

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -715,12 +714,13 @@ class JsonApartReader {
     return at;
   }
 
-  // The closing quote of the text that opens at `at`, or the end of the text.
+  // The closing quote of the text that opens at `at`, or the end of the text. No text holds a line's end: one that
+  // meets it was never closed, and ends there.
   std::size_t TextEnd(std::size_t at) const {
     for (std::size_t from = at + 1;;) {
-      const void* found = std::memchr(text_.data() + from, '"', text_.size() - from);
-      if (!found) return text_.size();
-      const std::size_t quote = static_cast<const char*>(found) - text_.data();
+      const std::size_t quote = text_.find_first_of("\"\n", from);
+      if (quote == std::string_view::npos) return text_.size();
+      if (text_[quote] == '\n') return quote;
       std::size_t backslashes = 0;
       while (text_[quote - 1 - backslashes] == '\\') ++backslashes;
       if (backslashes % 2 == 0) return quote;
@@ -732,7 +732,7 @@ class JsonApartReader {
   bool IsKeyAt(std::size_t at) const {
     if (text_[at] != '"') return false;
     const std::size_t end = TextEnd(at);
-    if (end >= text_.size()) return false;
+    if (end >= text_.size() || text_[end] != '"') return false;
     const std::size_t colon = SkipSpace(end + 1);
     return colon < text_.size() && text_[colon] == ':';
   }

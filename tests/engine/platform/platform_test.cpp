@@ -118,28 +118,40 @@ TEST(PreferencesStore, ADamagedPreferenceCostsOnlyItself) {
 // again at the next preference or the next section. The device's id stays. A file that is no object at all, however
 // short, is set aside without harm.
 TEST(PreferencesStore, DamageByStructureCostsThatPreferenceAlone) {
-  const std::vector<std::string> keys = {"i1", "i2", "i3", "f1", "f2", "f3", "s1", "s2", "EditorId", "s3"};
-  const auto fileWith = [](const std::string& damaged, const std::string& damage) {
-    const auto value = [&](const std::string& key, const std::string& sound) {
-      return key == damaged ? damage : sound;
-    };
-    return R"({"Ints": {"i1": )" + value("i1", "1") + R"(, "i2": )" + value("i2", "2") + R"(, "i3": )" +
-           value("i3", "3") + R"(}, "Floats": {"f1": )" + value("f1", "0.5") + R"(, "f2": )" + value("f2", "1.5") +
-           R"(, "f3": )" + value("f3", "2.5") + R"(}, "Strings": {"s1": )" + value("s1", "\"a\"") + R"(, "s2": )" +
-           value("s2", "\"b\"") + R"(, "EditorId": "e-1", "s3": )" + value("s3", "\"c\"") + "}}";
+  using Members = std::vector<std::pair<std::string, std::string>>;
+  const std::pair<std::string, Members> sections[] = {
+      {"Ints", {{"i1", "1"}, {"i2", "2"}, {"i3", "3"}}},
+      {"Floats", {{"f1", "0.5"}, {"f2", "1.5"}, {"f3", "2.5"}}},
+      {"Strings", {{"s1", "\"a\""}, {"s2", "\"b\""}, {"EditorId", "\"e-1\""}, {"s3", "\"c\""}}}};
+  // The file on lines of its own, as the game writes it, or on one line; `damage` in place of one value.
+  const auto fileWith = [&sections](const std::string& damaged, const std::string& damage, bool onLines) {
+    std::string text = "{";
+    for (const auto& [section, members] : sections) {
+      text += (text.size() > 1 ? "," : "") + std::string(onLines ? "\n  " : " ") + '"' + section + "\": {";
+      for (const auto& [key, value] : members) {
+        text += (key == members.front().first ? "" : ",") + std::string(onLines ? "\n    " : " ") + '"' + key + "\": ";
+        text += key == damaged ? damage : value;
+      }
+      text += onLines ? "\n  }" : "}";
+    }
+    return text + (onLines ? "\n}" : "}");
   };
   for (const std::string damage : {"\"x", "[\"\"", "[{", "{\"a\"", "[\"\", {\"a\": [", "[\"\"]]", "{}}", "]", "1]",
                                    "\"x\"y\"", "1 // a note", "6.", "{\"a\":[}"}) {
     for (const std::string costs : {"i1", "i2", "i3", "f1", "f2", "f3", "s1", "s2", "s3"}) {
-      const std::string text = fileWith(costs, damage);
-      SCOPED_TRACE(text);
-      const TemporaryFolder folder;
-      files::Replace(folder.File("preferences.json"), text);
-      PreferencesStore store;
-      store.Open(folder.File("preferences.json"));
-      std::string lost;
-      for (const std::string& key : keys) lost += store.HasKey(key) ? "" : key + " ";
-      EXPECT_EQ(lost, costs + " ");
+      for (const bool onLines : {true, false}) {
+        const std::string text = fileWith(costs, damage, onLines);
+        SCOPED_TRACE(text);
+        const TemporaryFolder folder;
+        files::Replace(folder.File("preferences.json"), text);
+        PreferencesStore store;
+        store.Open(folder.File("preferences.json"));
+        std::string lost;
+        for (const auto& [section, members] : sections) {
+          for (const auto& [key, value] : members) lost += store.HasKey(key) ? "" : key + " ";
+        }
+        EXPECT_EQ(lost, costs + " ");
+      }
     }
   }
   for (const char* text : {"1]", "1}", "true]", "\"x\"]", "1 ]", "]", "}", "{]", "[}", "\""}) {
