@@ -1,38 +1,18 @@
 // libFuzzer's entry for the device's preferences file: the text is opened as a start opens preferences.json, in a
 // folder of the run's own, and every kind of preference is asked for. A damaged file is set aside and what reads of it
 // is kept; a crash, a hang or an exception out of Open is a finding.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "engine/core/console.h"
 #include "engine/files/files.h"
 #include "engine/platform/preferences_store.h"
+#include "run_folder.h"
 
 namespace lw {
 namespace {
-
-// A folder made for the run, emptied after each input, and gone when the run ends.
-class RunFolder {
- public:
-  RunFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lodeworks-fuzz-XXXXXX").string();
-    path_ = mkdtemp(pattern.data()) ? pattern : std::string();
-  }
-  ~RunFolder() { std::filesystem::remove_all(path_); }
-
-  const std::string& Path() const { return path_; }
-  void Empty() const {
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) std::filesystem::remove_all(entry);
-  }
-
- private:
-  std::string path_;
-};
 
 void OpenAndAsk(const std::string& file) {
   PreferencesStore store;

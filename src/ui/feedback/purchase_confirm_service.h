@@ -19,6 +19,16 @@ struct ConfirmPopupConfig {
   LW_FIELDS(MineshaftSprite, BarrierSprite, TripleIdleCashSprite)
 };
 
+// How a purchase's confirmation reports to the super cash funnel. Outside the service: a default argument of one of
+// its functions cannot use the member initialisers of a type nested in it, which clang reads only once the service is
+// complete.
+struct PurchaseFunnel {
+  // A spend in the middle of a longer flow (a mystery reward) keeps the funnel open.
+  bool MidPoint = false;
+  // Whether a player who lacked the super cash and bought none closes the funnel.
+  bool ReportsUnasked = true;
+};
+
 class PurchaseConfirmPopupService final : public Implements<IPurchaseConfirmPopupService> {
  public:
   LW_INJECT(PurchaseConfirmPopupService(IViewContextFactory<GenericConfirmPopupInstaller>& popups,
@@ -54,12 +64,7 @@ class PurchaseConfirmPopupService final : public Implements<IPurchaseConfirmPopu
   }
 
  private:
-  struct Funnel {
-    // A spend in the middle of a longer flow (a mystery reward) keeps the funnel open.
-    bool MidPoint = false;
-    // Whether a player who lacked the super cash and bought none closes the funnel.
-    bool ReportsUnasked = true;
-  };
+  using Funnel = PurchaseFunnel;
   // The funnel: the popup opened with what it is about (whatever ISuperCashInteractionService::ConfirmationOpened
   // takes), then either paid or closed.
   template <typename About>

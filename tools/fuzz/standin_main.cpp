@@ -1,0 +1,113 @@
+// libFuzzer's entry for the stand-in server's own files, in a data folder of the run's own: the text is the state file
+// as a start finds it, read with the calls of a game's start (a device's login, one that makes an account, and the
+// state that follows), and then the analytics' cache of events not yet sent, read and handed out whole. Each reads what
+// it can and serves; a crash, a hang or an exception out of a reader is a finding.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "analytics/data_platform/event_cache.h"
+#include "backend/connections/session_ticket.h"
+#include "engine/core/console.h"
+#include "engine/core/disposable.h"
+#include "engine/files/files.h"
+#include "engine/json/json.h"
+#include "engine/platform/platform.h"
+#include "run_folder.h"
+#include "standins/backend/account.h"
+#include "standins/backend/bundles.h"
+#include "standins/backend/events.h"
+#include "standins/backend/expeditions.h"
+#include "standins/backend/key_forge.h"
+#include "standins/backend/lucky_games.h"
+#include "standins/backend/player_data.h"
+#include "standins/backend/server_state.h"
+#include "standins/backend/standin_backend.h"
+#include "standins/network.h"
+#include "utility/logging/logger.h"
+
+namespace lw {
+namespace {
+
+struct Unheard final : ILogger {
+  void Log(LogLevel, const std::string&, const std::exception*) override {}
+  bool LogEnabled(LogLevel) const override { return false; }
+};
+
+HttpRequest Call(const std::string& function, const std::string& player, Json argument) {
+  return {.Method = "POST",
+          .Url = std::string(StandInBackend::Url) + "/" + function,
+          .Body = Json::Object({{"Player", player}, {"Revision", 497}, {"Argument", std::move(argument)}}).ToString()};
+}
+
+// The player that a login's answer names, or none.
+std::string LoggedIn(const std::optional<HttpResponse>& answer) {
+  if (!answer || answer->Status != 200) return {};
+  const Json body = Json::Parse(answer->Body);
+  const Json* result = body.IsObject() ? body.Find("Result") : nullptr;
+  const Json* player = result && result->IsObject() ? result->Find("PlayerId") : nullptr;
+  return player && player->IsString() ? player->AsString() : std::string();
+}
+
+// What a start asks of the stand-in once logged in as `player`.
+void AskAsAStartDoes(StandInBackend& server, const std::string& player) {
+  if (player.empty()) return;
+  for (const char* function : {"getInitialState", "getPlayerProfile", "getFriendsList", "getActiveEvent",
+                               "getEventSeasons", "getTimeLimitedOffers", "getCloudSavegame"}) {
+    HttpRequest ask = Call(function, player, Json::Object());
+    ask.Headers[SessionTicketHeader] = server.OpenSession(player);
+    server.Answer(ask);
+  }
+}
+
+void ReadStateFile(const std::string& folder, std::string_view text) {
+  files::Replace(folder + "/" + StandInBackend::StateFile, text, files::Outlasting::Kill);
+  StandInNetwork network;
+  Unheard logger;
+  StandInBackend server(network, logger);
+  AddAccountHandlers(server);
+  HandlePlayerDataCalls(server);
+  StandInServerState serverState(server);
+  HandleBundleCalls(server, serverState);
+  HandleEventCalls(server, serverState);
+  HandleEventSeasonCalls(server, serverState);
+  HandleKeyForgeCalls(server, serverState);
+  HandleLuckyGameCalls(server, serverState);
+  HandleExpeditionCalls(server, {});
+  // A device that the file may know, and one that it cannot.
+  AskAsAStartDoes(
+      server,
+      LoggedIn(server.Answer(Call("loginWithDevice", "", Json::Object({{"DeviceId", "phone-1"}, {"Create", false}})))));
+  AskAsAStartDoes(
+      server,
+      LoggedIn(server.Answer(Call("loginWithDevice", "", Json::Object({{"DeviceId", "fuzz-new"}, {"Create", true}})))));
+}
+
+void ReadEventCache(const std::string& folder, std::string_view text) {
+  const std::string path = folder + "/event_cache.jsonl";
+  files::Replace(path, text, files::Outlasting::Kill);
+  Unheard logger;
+  CompositeDisposable owner;
+  EventCache cache(path, 1000, logger, owner);
+  while (cache.TakeNext()) {
+  }
+  // As the game ends: the cache writes what it changed.
+  owner.Dispose();
+}
+
+}  // namespace
+}  // namespace lw
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const lw::RunFolder folder;
+  static const bool quiet =
+      (lw::Console::SetTerminalLevel(lw::LogLevel::None), lw::Platform::Get().DataDir = folder.Path(), true);
+  (void)quiet;
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  lw::ReadStateFile(folder.Path(), text);
+  lw::ReadEventCache(folder.Path(), text);
+  folder.Empty();
+  return 0;
+}
