@@ -718,9 +718,10 @@ class JsonApartReader {
   // meets it was never closed, and ends there.
   std::size_t TextEnd(std::size_t at) const {
     for (std::size_t from = at + 1;;) {
-      const std::size_t quote = text_.find_first_of("\"\n", from);
-      if (quote == std::string_view::npos) return text_.size();
-      if (text_[quote] == '\n') return quote;
+      const std::size_t quote = std::min(text_.find('"', from), text_.size());
+      const std::size_t lineEnd = text_.substr(0, quote).find('\n', from);
+      if (lineEnd != std::string_view::npos) return lineEnd;
+      if (quote == text_.size()) return quote;
       std::size_t backslashes = 0;
       while (text_[quote - 1 - backslashes] == '\\') ++backslashes;
       if (backslashes % 2 == 0) return quote;
