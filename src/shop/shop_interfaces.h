@@ -166,7 +166,8 @@ class IIapModel {
   virtual lw::IapMetaData GetMetaData(const IIapOffer& offer) const = 0;
 };
 
-// One category of the shop. Its section decides whether it is shown; the navigation bar and others follow that.
+// One category of the shop. Its section decides whether it is shown; the navigation bar and others follow that. What
+// it holds, their order and its bubble's offer follow the offers as they change.
 class IShopCategoryModel {
  public:
   virtual ~IShopCategoryModel() = default;
@@ -178,7 +179,20 @@ class IShopCategoryModel {
   // Marks every offer of the category of that kind whose new-offer dot is on as seen.
   virtual void DismissAllNotifications(lw::IapType type) = 0;
   // The offers that belong to it now, in the order of the offer pool.
-  virtual std::vector<IIapOffer*> IapOfferModels() const = 0;
+  virtual ReadOnlyProperty<std::vector<IIapOffer*>> IapOfferModels() const = 0;
+  // The same in display order: those that can be bought now first, then by priority, higher first; offers equal in
+  // both keep the pool's order.
+  virtual ReadOnlyProperty<std::vector<IIapOffer*>> OrderedOfferModels() const = 0;
+  // Some offer can be bought, or is bought and stays in the shop; the placeholder picture shows while none is.
+  virtual ReadOnlyProperty<bool> AnyOfferVisible() const = 0;
+  virtual ReadOnlyProperty<bool> PlaceholderVisibility() const = 0;
+  // The first offer in display order that its settings put in a bubble, that can be bought and whose bubble the player
+  // has not dismissed; null when there is none.
+  virtual ReadOnlyProperty<IIapOffer*> HighestPriorityBubbleOffer() const = 0;
+  // A pack of the running event.
+  virtual bool IsEventOffer(const IIapOffer* offer) const = 0;
+  // Any other offer whose bubble the player has not dismissed.
+  virtual bool IsBubbleVisibleOutsideEventMine(const IIapOffer* offer) const = 0;
   // Its section stays hidden now, whatever it holds: its settings hide it, or a tutorial that the player has not
   // finished yet does.
   virtual bool ForceHideCategory() const = 0;

@@ -240,13 +240,8 @@ void IapShopController::InitializeView() {
       offersShown = AddSuperCashPackages(section);
     } else if (category->CategoryType() == ShopCategoryType::InstantCash && itemTiles_) {
       itemTiles_->CreateInstantCashItemPackages(section.Items(), ViewDisposer());
-    } else if (offerTiles_ && category->CategoryType() == ShopCategoryType::Events) {
-      // What the running event sells, whatever the offers' settings say.
-      offersShown =
-          offerTiles_->CreateOfferTiles(category->IapOfferModels(), section.Offers, section.Items(), ViewDisposer());
     } else if (offerTiles_) {
-      offersShown =
-          offerTiles_->CreateOfferTiles(category->CategoryType(), section.Offers, section.Items(), ViewDisposer());
+      offersShown = FollowOffers(section, *category);
     }
     FollowVisibility(section, *category, offersShown);
     if (category->Config().HasHeaderTimer) FollowHeaderTimer(section, *category);
@@ -293,15 +288,55 @@ Observable<bool> IapShopController::AddSuperCashPackages(ShopSectionView& sectio
       [](const std::vector<bool>& enabled) { return std::ranges::find(enabled, true) != enabled.end(); });
 }
 
+// The cards of the category's offers, made anew whenever what it holds changes, and kept in its display order. The
+// running event's packs, and the offer of a category of its own, are what the category holds; the other categories
+// show the offers whose settings or pictures name them.
+Observable<bool> IapShopController::FollowOffers(ShopSectionView& section, const ShopCategoryModel& category) {
+  auto& tiles = CustomLifecycle::Create(ViewDisposer());
+  const ReactiveProperty<bool> anyShown(false);
+  const bool byModel = category.CategoryType() == ShopCategoryType::Events || category.CategoryId() != 0;
+  category.IapOfferModels().Subscribe(
+      ViewDisposer(), [=, this, &section, &category, &tiles](const std::vector<IIapOffer*>& held) {
+        tiles.Reset();
+        std::vector<std::pair<const IIapOffer*, Node*>> placed;
+        std::vector<Observable<bool>> shown;
+        for (IIapOffer* offer : byModel ? held : offerTiles_->OffersOf(category.CategoryType())) {
+          const IShopOfferTileFactory::Tile tile =
+              offerTiles_->CreateOfferTile(*offer, section.Offers, section.Items(), tiles);
+          placed.emplace_back(offer, tile.View);
+          shown.push_back(tile.Shown);
+        }
+        category.OrderedOfferModels().Subscribe(
+            tiles, [placed](const std::vector<IIapOffer*>& ordered) { SortTiles(placed, ordered); });
+        if (shown.empty()) return anyShown.Set(false);
+        CombineLatest(shown)
+            .Select([](const std::vector<bool>& each) { return std::ranges::find(each, true) != each.end(); })
+            .Subscribe(tiles, [anyShown](bool any) { anyShown.Set(any); });
+      });
+  return anyShown;
+}
+
+// Each card in turn goes to the end of its container, so that the cards stand in the category's order there; those
+// of offers that the category does not order keep their places before them.
+void IapShopController::SortTiles(const std::vector<std::pair<const IIapOffer*, Node*>>& tiles,
+                                  const std::vector<IIapOffer*>& ordered) {
+  for (const IIapOffer* offer : ordered) {
+    const auto tile = std::ranges::find(tiles, offer, &std::pair<const IIapOffer*, Node*>::first);
+    if (tile != tiles.end() && tile->second->Parent())
+      tile->second->SetSiblingIndex(tile->second->Parent()->ChildCount());
+  }
+}
+
 // A section shows while it sells something, or holds tiles of items; the super cash section only while a package is
 // for sale; none while its settings or a tutorial hide it. Its placeholder shows while none of its offers does.
 void IapShopController::FollowVisibility(ShopSectionView& section, ShopCategoryModel& category,
                                          const Observable<bool>& offersShown) {
+  category.PlaceholderVisibility().Subscribe(ViewDisposer(),
+                                             [&section](bool visible) { section.SetPlaceholderVisible(visible); });
   offersShown.Subscribe(ViewDisposer(), [&section, &category](bool anyOffer) {
     // Item tiles are always for sale; offer cards say themselves whether they show.
     const bool hasItems = category.CategoryType() == ShopCategoryType::InstantCash && section.HasItems();
     const bool shown = !category.ForceHideCategory() && (anyOffer || hasItems);
-    section.SetPlaceholderVisible(!anyOffer);
     section.Offers.SetActive(section.HasOffers());
     section.SetActive(shown);
     category.SetVisible(shown);
@@ -312,20 +347,15 @@ void IapShopController::FollowVisibility(ShopSectionView& section, ShopCategoryM
 // be bought first, then by priority.
 void IapShopController::FollowHeaderTimer(ShopSectionView& section, const ShopCategoryModel& category) {
   auto& timer = CustomLifecycle::Create(ViewDisposer());
-  const auto update = [&section, &category, &timer] {
+  category.OrderedOfferModels().Subscribe(ViewDisposer(), [&section, &timer](const std::vector<IIapOffer*>& ordered) {
     timer.Reset();
-    const std::vector<IIapOffer*> ordered = category.OrderedOfferModels();
     const auto first = std::ranges::find_if(ordered, [](IIapOffer* offer) {
       return offer->IsPurchasable().Value() && dynamic_cast<ITimeLimitedOffer*>(offer) != nullptr;
     });
     if (first == ordered.end()) return section.SetTimeLeft(std::nullopt);
     dynamic_cast<ITimeLimitedOffer&>(**first).RemainingSeconds().Subscribe(
         timer, [&section](std::int64_t seconds) { section.SetTimeLeft(seconds); });
-  };
-  update();
-  for (IIapOffer* offer : category.IapOfferModels()) {
-    offer->IsPurchasable().SkipLatestValueOnSubscribe().Subscribe(ViewDisposer(), update);
-  }
+  });
 }
 
 void IapShopController::OnViewReleased() {

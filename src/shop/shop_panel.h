@@ -132,6 +132,10 @@ class IapShopController final : public LegacyLazyPanelController<IapShopView> {
   std::vector<Observable<bool>> FillFromFeatures(ShopSectionView& section, lw::ShopCategoryType category);
   // Whether any package is for sale.
   Observable<bool> AddSuperCashPackages(ShopSectionView& section);
+  // Whether any card shows.
+  Observable<bool> FollowOffers(ShopSectionView& section, const ShopCategoryModel& category);
+  static void SortTiles(const std::vector<std::pair<const IIapOffer*, Node*>>& tiles,
+                        const std::vector<IIapOffer*>& ordered);
   void FollowVisibility(ShopSectionView& section, ShopCategoryModel& category, const Observable<bool>& offersShown);
   void FollowHeaderTimer(ShopSectionView& section, const ShopCategoryModel& category);
   void OnViewReleased() override;

@@ -158,6 +158,40 @@ TEST_F(OfferModelsTest, AnotherSavegameLetsGoTheOffersOfMessages) {
   EXPECT_TRUE(Iaps().RemoteOffers.empty());
 }
 
+// A message that names a category the shop has no section for gives its offer a section of its own, above the others,
+// from the next mine on, and at once after a restart while the offer is kept; an offer of a category that the shop
+// has keeps to that.
+TEST_F(OfferModelsTest, AMessageOfACategoryWithoutASectionGetsASectionOfItsOwn) {
+  Play("ready\nwait 2");
+  InAppMessage generic = Message("78", R"("3002:1")");
+  generic["ShopCategory"] = "generic";
+  Messages().HandleInAppMessage(generic);
+  Messages().HandleInAppMessage(Message("79", R"("3001:1")", "lodeworks.remote_offer_large"));
+  const auto sectionOf = [this](int offerId) { return Resolve<IShopCategoryModelPool>().GetCategoryModel(offerId); };
+  EXPECT_EQ(sectionOf(78), nullptr) << "the shop of this mine was built before";
+  ASSERT_NE(sectionOf(79), nullptr);
+  EXPECT_EQ(sectionOf(79)->CategoryType(), ShopCategoryType::MostPopular);
+
+  for (const bool restart : {false, true}) {
+    SCOPED_TRACE(restart ? "restarted" : "reloaded");
+    if (restart) {
+      Restart();
+    } else {
+      Reload();
+    }
+    Play("ready\nwait 1");
+    const IShopCategoryModel* own = sectionOf(78);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->CategoryType(), ShopCategoryType::Generic);
+    EXPECT_EQ(own->CategoryId(), 78);
+    EXPECT_EQ(Resolve<IShopCategoryModelPool>().ShopCategoryModels().front(), own);
+    EXPECT_EQ(sectionOf(79)->CategoryType(), ShopCategoryType::MostPopular);
+  }
+  Restart(2 * 3600);
+  Play("ready\nwait 1");
+  EXPECT_EQ(sectionOf(78), nullptr) << "the offer's time is over";
+}
+
 // The last chance of the starter package opens only while it can be bought, and ends with its panel.
 TEST_F(OfferModelsTest, TheStarterPackagesLastChanceComesOnlyWhileItCanBeBought) {
   Play("ready\nwait 2");

@@ -37,6 +37,7 @@
 #include "shop/purchase_processor.h"
 #include "shop/purchase_reporting.h"
 #include "shop/shop_categories.h"
+#include "shop/shop_category_config.h"
 #include "shop/shop_entries.h"
 #include "shop/shop_events.h"
 #include "shop/shop_panel.h"
@@ -53,6 +54,7 @@ void WireShopServices(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) {
     BindConfig<StandInStoreConfig>(project, "stand_in_store");
     BindConfig<ShopConfig>(project, "shop");
+    project.BindSingle<ShopCategoryConfig>();
     BindConfig<IapOfferConfig>(project, "offers");
     // Also under its interface, for the features that see only that.
     project

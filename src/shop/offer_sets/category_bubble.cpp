@@ -6,7 +6,6 @@
 #include "engine/ui/label.h"
 #include "framework/lifetime/disposer.h"
 #include "savegame/model/offer_records.h"
-#include "shop/offer_kinds.h"
 #include "shop/offer_sets/offer_taps.h"
 #include "shop/offer_views/offer_views_interfaces.h"
 #include "shop/shop_events.h"
@@ -23,47 +22,19 @@ void ShopCategoryBubble::SetRemainingTime(std::int64_t seconds) {
   Child<Label>("Timer/Text").SetText(NumberFormatter::ConvertTimeToShortString(static_cast<double>(seconds)));
 }
 
-ShopCategoryBubbleOffer::ShopCategoryBubbleOffer(const IShopCategoryModel& category, IOfferDataService& offerData,
-                                                 const IapSavegame& record, IDisposer& disposer)
-    : offerData_(offerData), record_(record) {
-  for (IIapOffer* offer : category.IapOfferModels()) {
-    if (offerData.GetOfferData(offer->Id()).HudPresenceType == OfferHudPresenceType::Bubble) offers_.push_back(offer);
-  }
-  best_.Set(Best());
-  for (IIapOffer* offer : offers_) {
-    offer->IsPurchasable().Subscribe(disposer, [this] { best_.Set(Best()); });
-  }
-}
-
-IIapOffer* ShopCategoryBubbleOffer::Best() const {
-  IIapOffer* best = nullptr;
-  int bestPriority = 0;
-  for (IIapOffer* offer : offers_) {
-    if (!offer->IsPurchasable().Value() || ContainsOfferId(record_.DismissedOfferIds, offer->Id())) continue;
-    const int priority = offerData_.GetOfferData(offer->Id()).Priority;
-    if (!best || priority > bestPriority) {
-      best = offer;
-      bestPriority = priority;
-    }
-  }
-  return best;
-}
-
 ShopCategoryBubbleController::ShopCategoryBubbleController(ShopCategoryBubble& bubble, IShopCategoryModel& category,
                                                            IOfferDataService& offerData, IOfferImagesService& images,
                                                            IapSavegame& record,
                                                            IPurchaseInteractionTrackingService& tracking,
-                                                           const OfferTaps& taps, const OfferKinds& kinds,
-                                                           IBannerBubbleOfferProvider* banner, IEventShopOffers* events)
+                                                           const OfferTaps& taps, IBannerBubbleOfferProvider* banner,
+                                                           IEventShopOffers* events)
     : bubble_(bubble),
       category_(category),
-      offer_(category, offerData, record, Disposer()),
       offerData_(offerData),
       images_(images),
       record_(record),
       tracking_(tracking),
       taps_(taps),
-      kinds_(kinds),
       events_(events),
       timerLifecycle_(CustomLifecycle::Create(Disposer())),
       notificationLifecycle_(CustomLifecycle::Create(Disposer())) {
@@ -71,19 +42,15 @@ ShopCategoryBubbleController::ShopCategoryBubbleController(ShopCategoryBubble& b
   bubble.Button().OnClick().Subscribe(Disposer(), [this] { OnBubbleClicked(); });
   const ReadOnlyProperty<IIapOffer*> bannerOffer =
       banner ? banner->CurrentOffer() : ReadOnlyProperty<IIapOffer*>::Constant(nullptr);
-  CombineLatest(bannerOffer, offer_.HighestPriorityBubbleOffer(), [](IIapOffer* shown, IIapOffer* best) {
+  CombineLatest(bannerOffer, category.HighestPriorityBubbleOffer(), [](IIapOffer* shown, IIapOffer* best) {
     return shown == best ? nullptr : best;
   }).Subscribe(Disposer(), [this](IIapOffer* best) {
     bubble_.SetVisible(false);
     if (!best) return;
     SetupBubbleForNewOffer(*best);
     // The event's content is there once its offers exist.
-    if (IsEventOffer(*best)) bubble_.SetVisible(true);
+    if (category_.IsEventOffer(best)) bubble_.SetVisible(true);
   });
-}
-
-bool ShopCategoryBubbleController::IsEventOffer(const IIapOffer& offer) const {
-  return kinds_.Of(offer.IapType()).EventsOffer;
 }
 
 void ShopCategoryBubbleController::SetupBubbleForNewOffer(IIapOffer& offer) {
@@ -120,13 +87,13 @@ void ShopCategoryBubbleController::OnBubbleClicked() {
 // Seen once, the dot of a limited offer or of the event's offers stays gone.
 void ShopCategoryBubbleController::DismissNotifications(const IIapOffer& offer) {
   const IapType type = offer.IapType();
-  const bool ofTheEvent = IsEventOffer(offer);
+  const bool ofTheEvent = category_.IsEventOffer(&offer);
   if (type == IapType::LimitedOffer || ofTheEvent) category_.DismissAllNotifications(type);
   if (ofTheEvent && events_) events_->SetOffersSeen();
 }
 
 bool ShopCategoryBubbleController::BubbleShouldBeDismissed() const {
-  if (IsEventOffer(*current_)) return false;
+  if (category_.IsEventOffer(current_)) return false;
   if (ContainsOfferId(record_.DismissedOfferIds, current_->Id())) return false;
   return offerData_.GetOfferData(current_->Id()).IsDismissible;
 }

@@ -13,7 +13,6 @@ namespace lw {
 class IBannerBubbleOfferProvider;
 class ICustomLifecycle;
 class IPurchaseInteractionTrackingService;
-class OfferKinds;
 class OfferTaps;
 struct IapSavegame;
 
@@ -27,24 +26,6 @@ class ShopCategoryBubble final : public HudBubble {
   void SetIndex(int index);
 };
 
-// The best offer of a category for its bubble: of the offers that the category holds, and whose settings put them in a
-// bubble, those that can be bought now and were not dismissed, the highest priority; null when there is none.
-class ShopCategoryBubbleOffer {
- public:
-  ShopCategoryBubbleOffer(const IShopCategoryModel& category, IOfferDataService& offerData, const IapSavegame& record,
-                          IDisposer& disposer);
-
-  ReadOnlyProperty<IIapOffer*> HighestPriorityBubbleOffer() const { return best_; }
-
- private:
-  IIapOffer* Best() const;
-
-  std::vector<IIapOffer*> offers_;
-  IOfferDataService& offerData_;
-  const IapSavegame& record_;
-  ReactiveProperty<IIapOffer*> best_;
-};
-
 // Drives the bubble of one category that asks for one (HasBubble). It shows only the offers of a running event, once
 // the event's content has loaded, and never the offer that the banner bubble shows already. Its dot follows the
 // offer's new-offer dot. A tap opens the offer's own panel (OfferTaps), or the shop at the category, dismisses a
@@ -54,12 +35,9 @@ class ShopCategoryBubbleController final : public AbstractController {
   LW_INJECT(ShopCategoryBubbleController(ShopCategoryBubble& bubble, IShopCategoryModel& category,
                                          IOfferDataService& offerData, IOfferImagesService& images, IapSavegame& record,
                                          IPurchaseInteractionTrackingService& tracking, const OfferTaps& taps,
-                                         const OfferKinds& kinds, IBannerBubbleOfferProvider* banner,
-                                         IEventShopOffers* events));
+                                         IBannerBubbleOfferProvider* banner, IEventShopOffers* events));
 
  private:
-  // An offer of the running event, whose models exist only while the event runs.
-  bool IsEventOffer(const IIapOffer& offer) const;
   void SetupBubbleForNewOffer(IIapOffer& offer);
   void OnBubbleClicked();
   bool BubbleShouldBeDismissed() const;
@@ -67,13 +45,11 @@ class ShopCategoryBubbleController final : public AbstractController {
 
   ShopCategoryBubble& bubble_;
   IShopCategoryModel& category_;
-  ShopCategoryBubbleOffer offer_;
   IOfferDataService& offerData_;
   IOfferImagesService& images_;
   IapSavegame& record_;
   IPurchaseInteractionTrackingService& tracking_;
   const OfferTaps& taps_;
-  const OfferKinds& kinds_;
   IEventShopOffers* events_;
   ICustomLifecycle& timerLifecycle_;
   ICustomLifecycle& notificationLifecycle_;

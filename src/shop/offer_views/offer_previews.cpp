@@ -160,35 +160,36 @@ bool OfferPreviews::IsInstantBuy(const IIapOffer& offer) const {
   return !pictures_.Entry(offer.Id()) && offerData_ && offerData_->GetOfferData(offer.Id()).IsInstantBuyOffer;
 }
 
-Observable<bool> OfferPreviews::CreateOfferTiles(ShopCategoryType category, Node& offers, Node& items,
-                                                 IDisposer& disposer) {
+std::vector<IIapOffer*> OfferPreviews::OffersOf(ShopCategoryType category) const {
   std::vector<IIapOffer*> held;
   std::ranges::copy_if(offers_.IapOffers(), std::back_inserter(held),
                        [this, category](const IIapOffer* offer) { return CategoryOf(*offer) == category; });
-  return CreateOfferTiles(held, offers, items, disposer);
+  return held;
 }
 
-Observable<bool> OfferPreviews::CreateOfferTiles(const std::vector<IIapOffer*>& held, Node& offers, Node& items,
+Observable<bool> OfferPreviews::CreateOfferTiles(ShopCategoryType category, Node& offers, Node& items,
                                                  IDisposer& disposer) {
   std::vector<Observable<bool>> shown;
-  for (IIapOffer* offer : held) {
-    shown.push_back(IsInstantBuy(*offer) ? CreateInstantBuyCard(*offer, offers, disposer)
-                                         : CreateCard(*offer, items, disposer));
-  }
+  for (IIapOffer* offer : OffersOf(category)) shown.push_back(CreateOfferTile(*offer, offers, items, disposer).Shown);
   if (shown.empty()) return Observable<bool>::Return(false);
   return CombineLatest(shown).Select(
       [](const std::vector<bool>& each) { return std::ranges::find(each, true) != each.end(); });
 }
 
-Observable<bool> OfferPreviews::CreateInstantBuyCard(IIapOffer& offer, Node& parent, IDisposer& disposer) {
+IShopOfferTileFactory::Tile OfferPreviews::CreateOfferTile(IIapOffer& offer, Node& offers, Node& items,
+                                                           IDisposer& disposer) {
+  return IsInstantBuy(offer) ? CreateInstantBuyCard(offer, offers, disposer) : CreateCard(offer, items, disposer);
+}
+
+IShopOfferTileFactory::Tile OfferPreviews::CreateInstantBuyCard(IIapOffer& offer, Node& parent, IDisposer& disposer) {
   auto& card = Instantiate<InstantBuyShopOfferView>("offers/instant_card", parent);
   card.GetNode().DestroyWith(disposer);
   auto& controller = Make<InstantBuyOfferController<InstantBuyShopOfferView>>(disposer, instantBuy_, instantBuySlots_,
                                                                               offer, card, nullptr, disposer);
-  return controller.Visibility();
+  return {.View = &card.GetNode(), .Shown = controller.Visibility()};
 }
 
-Observable<bool> OfferPreviews::CreateCard(IIapOffer& offer, Node& parent, IDisposer& disposer) {
+IShopOfferTileFactory::Tile OfferPreviews::CreateCard(IIapOffer& offer, Node& parent, IDisposer& disposer) {
   auto& card = Instantiate<ShopOfferView>("offers/card", parent);
   card.GetNode().DestroyWith(disposer);
   Fill(card, offer);
@@ -206,7 +207,7 @@ Observable<bool> OfferPreviews::CreateCard(IIapOffer& offer, Node& parent, IDisp
   });
   FollowCountdown(card, offer, disposer);
   FollowStock(card, offer, disposer);
-  return visible;
+  return {.View = &card.GetNode(), .Shown = visible};
 }
 
 // While the offer has time left; the clock ticks with each second after the first.

@@ -77,8 +77,8 @@ class OfferPreviews final : public Implements<IShopOfferTileFactory> {
                           IConsumableItemModelPool& items, IUiClockPool& clocks, ILogger& logger));
 
   Observable<bool> CreateOfferTiles(ShopCategoryType category, Node& offers, Node& items, IDisposer& disposer) override;
-  Observable<bool> CreateOfferTiles(const std::vector<IIapOffer*>& held, Node& offers, Node& items,
-                                    IDisposer& disposer) override;
+  std::vector<IIapOffer*> OffersOf(ShopCategoryType category) const override;
+  Tile CreateOfferTile(IIapOffer& offer, Node& offers, Node& items, IDisposer& disposer) override;
 
   // For the developer tools, read when the shop is filled: a card shows whenever its offer is enabled.
   static bool& ForceEnableOffers();
@@ -87,8 +87,8 @@ class OfferPreviews final : public Implements<IShopOfferTileFactory> {
   ShopCategoryType CategoryOf(const IIapOffer& offer) const;
   bool StaysWhenBought(const IIapOffer& offer) const;
   bool IsInstantBuy(const IIapOffer& offer) const;
-  Observable<bool> CreateCard(IIapOffer& offer, Node& parent, IDisposer& disposer);
-  Observable<bool> CreateInstantBuyCard(IIapOffer& offer, Node& parent, IDisposer& disposer);
+  Tile CreateCard(IIapOffer& offer, Node& parent, IDisposer& disposer);
+  Tile CreateInstantBuyCard(IIapOffer& offer, Node& parent, IDisposer& disposer);
   void Fill(ShopOfferView& card, const IIapOffer& offer) const;
   void FillConsumables(ShopOfferView& card, const IIapOffer& offer) const;
   void FollowStock(ShopOfferView& card, IIapOffer& offer, IDisposer& disposer) const;

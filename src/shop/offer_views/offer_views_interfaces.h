@@ -97,12 +97,18 @@ class IShopOfferTileFactory {
  public:
   virtual ~IShopOfferTileFactory() = default;
 
+  // One offer's card, and whether it shows.
+  struct Tile {
+    Node* View = nullptr;
+    Observable<bool> Shown;
+  };
+
   // The offers whose settings, or pictures, name the category.
   virtual Observable<bool> CreateOfferTiles(ShopCategoryType category, Node& offers, Node& items,
                                             IDisposer& disposer) = 0;
-  // Those offers, as a category model holds them.
-  virtual Observable<bool> CreateOfferTiles(const std::vector<IIapOffer*>& held, Node& offers, Node& items,
-                                            IDisposer& disposer) = 0;
+  // The same offers, in the pool's order.
+  virtual std::vector<IIapOffer*> OffersOf(ShopCategoryType category) const = 0;
+  virtual Tile CreateOfferTile(IIapOffer& offer, Node& offers, Node& items, IDisposer& disposer) = 0;
 };
 
 // Makes the instant-buy card of a daily delivery as the last child of `parent`, for as long as `disposer` lives: what

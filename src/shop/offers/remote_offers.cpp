@@ -16,6 +16,7 @@
 #include "shop/offers/offers_interfaces.h"
 #include "shop/offers/remote_offer_data.h"
 #include "shop/offers/special_offers.h"
+#include "shop/shop_category_config.h"
 #include "tutorial_flags/tutorial_flags.h"
 #include "utility/logging/logger.h"
 
@@ -120,10 +121,13 @@ void RemoteOfferModel::Update(IapProduct product, std::vector<IapPackageLine> pa
   RefreshName();
 }
 
-RemoteOfferCreationModel::RemoteOfferCreationModel(
-    RemoteOfferDataService& data, IIapOfferModelProvider& pool, IIapOfferModelPoolUpdater& updater, IapSavegame& record,
-    IConsumableItemModelPool& items, IOfferModelNotificationPersistence& seenOffers, RemoteOffers remoteOffers,
-    ScheduledOffers scheduledOffers, StarterPackages starterPackages, ILogger& logger, IDisposer& disposer)
+RemoteOfferCreationModel::RemoteOfferCreationModel(RemoteOfferDataService& data, IIapOfferModelProvider& pool,
+                                                   IIapOfferModelPoolUpdater& updater, IapSavegame& record,
+                                                   IConsumableItemModelPool& items,
+                                                   IOfferModelNotificationPersistence& seenOffers,
+                                                   RemoteOffers remoteOffers, ScheduledOffers scheduledOffers,
+                                                   StarterPackages starterPackages, ShopCategoryConfig& categories,
+                                                   ILogger& logger, IDisposer& disposer)
     : data_(data),
       pool_(pool),
       updater_(updater),
@@ -133,6 +137,7 @@ RemoteOfferCreationModel::RemoteOfferCreationModel(
       remoteOffers_(std::move(remoteOffers)),
       scheduledOffers_(std::move(scheduledOffers)),
       starterPackages_(std::move(starterPackages)),
+      categories_(categories),
       logger_(logger) {
   RecordList<RemoteOfferSavegame>& records = record.RemoteOffers;
   std::vector<const RemoteOfferSavegame*> required;
@@ -148,9 +153,29 @@ RemoteOfferCreationModel::RemoteOfferCreationModel(
     logger.Warning("The stored offer {0} cannot be offered; it is skipped", skipped);
   }
   data.RemoveOldOffers(expired);
+  for (const int id : expired) RemoveFromShop(id);
   std::erase_if(records, [&expired](const auto& record) { return ContainsOfferId(expired, record->OfferId); });
   for (const int id : data.HeldOfferIds()) CreateOrUpdate(id);
   data.ReceivedOfferData().Subscribe(disposer, [this](int id) { CreateOrUpdate(id); });
+}
+
+void RemoteOfferCreationModel::PlaceInShop(int offerId) {
+  const OfferSettings& settings = data_.GetOfferData(offerId);
+  if (categories_.HasFixedCategory(settings.Category)) return RemoveFromShop(offerId);
+  // The category holds the offer whose settings' id is its own.
+  const ShopConfig::CategoryConfig* before = categories_.TemporaryCategory(settings.Id);
+  categories_.AddTemporaryCategory({.LocalizationTerm = settings.LocalizationKey,
+                                    .ShopCategoryType = settings.Category,
+                                    .ShopCategoryId = settings.Id,
+                                    .Priority = before ? before->Priority : categories_.GetNextTemporaryPriority(),
+                                    .HasHeaderTimer = true});
+}
+
+// The message's id may have had either sign.
+void RemoteOfferCreationModel::RemoveFromShop(int offerId) {
+  for (const int id : {std::abs(offerId), -std::abs(offerId)}) {
+    if (categories_.TemporaryCategory(id)) categories_.RemoveTemporaryCategory(id);
+  }
 }
 
 bool RemoteOfferCreationModel::HasExpired(const RemoteOfferSavegame& record) const {
@@ -171,6 +196,7 @@ void RemoteOfferCreationModel::CreateOrUpdate(int offerId) {
   const RemoteOfferSavegame& record =
       UpdateRemoteOfferSavegame(offerId, Clock::UtcNow() + TimeSpan::FromMinutes(meta.Duration));
   std::vector<IapPackageLine> packages = PackagesOf(items_, record.GetConsumables());
+  if (type == IapType::RemoteOffer) PlaceInShop(offerId);
   if (IIapOffer* existing = pool_.GetIapOffer(offerId)) {
     if (auto* remote = dynamic_cast<RemoteOfferModel*>(existing); remote && type == IapType::RemoteOffer) {
       remote->Update(product, std::move(packages), TermsOf(record, meta));

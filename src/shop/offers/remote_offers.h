@@ -16,6 +16,7 @@ class IIapOfferModelProvider;
 class OfferPanelTurns;
 class ITutorialModel;
 class ScheduledOfferModel;
+class ShopCategoryConfig;
 class StarterPackageOfferModel;
 class IInterstitialOfferInteractionModel;
 class ILogger;
@@ -88,12 +89,18 @@ class RemoteOfferCreationModel {
                                      IIapOfferModelPoolUpdater& updater, IapSavegame& record,
                                      IConsumableItemModelPool& items, IOfferModelNotificationPersistence& seenOffers,
                                      RemoteOffers remoteOffers, ScheduledOffers scheduledOffers,
-                                     StarterPackages starterPackages, ILogger& logger, IDisposer& disposer));
+                                     StarterPackages starterPackages, ShopCategoryConfig& categories, ILogger& logger,
+                                     IDisposer& disposer));
 
  private:
   void CreateOrUpdate(int offerId);
   RemoteOfferSavegame& UpdateRemoteOfferSavegame(int offerId, DateTime endUtc);
   bool HasExpired(const RemoteOfferSavegame& record) const;
+  // A message may put its offer in a category that the shop has no section for; the offer then gets a section of its
+  // own, above the others, with its name and countdown, for as long as it is kept. The shop shows it from the next
+  // mine on, or at once when the offer was kept from before.
+  void PlaceInShop(int offerId);
+  void RemoveFromShop(int offerId);
 
   RemoteOfferDataService& data_;
   IIapOfferModelProvider& pool_;
@@ -104,6 +111,7 @@ class RemoteOfferCreationModel {
   RemoteOffers remoteOffers_;
   ScheduledOffers scheduledOffers_;
   StarterPackages starterPackages_;
+  ShopCategoryConfig& categories_;
   ILogger& logger_;
 };
 

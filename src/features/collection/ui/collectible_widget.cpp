@@ -6,35 +6,28 @@
 #include "framework/lifetime/disposer.h"
 #include "shop/offer_views/offer_views_interfaces.h"
 #include "shop/offers/offers_interfaces.h"
-#include "shop/shop_categories.h"
+#include "shop/shop_interfaces.h"
 
 namespace lw {
 
-CollectibleWidgetModel::CollectibleWidgetModel(ShopCategoryModelPool& categories, ICollectionTutorialModel& tutorial,
+CollectibleWidgetModel::CollectibleWidgetModel(IShopCategoryModelPool& categories, ICollectionTutorialModel& tutorial,
                                                IPurchaseInteractionTrackingService& interactions,
                                                IFullscreenOfferDoor& door, IDisposer& disposer)
-    : tutorial_(tutorial), interactions_(interactions), door_(door) {
+    : interactions_(interactions), door_(door) {
   disposer.OnDisposal([current = current_] { current.Dispose(); });
-  for (const ShopCategoryModel* category : categories.Models()) {
-    if (category->CategoryType() == ShopCategoryType::Chest) chests_ = category;
-  }
-  // The order of the category changes with what can be bought; the tutorial's flag, once, when it completes.
-  tutorial.CollectibleTutorialCompleted().Subscribe(disposer, [this] { Choose(); });
-  if (!chests_) return;
-  for (const IIapOffer* offer : chests_->IapOfferModels()) {
-    offer->IsPurchasable().SkipLatestValueOnSubscribe().Subscribe(disposer, [this] { Choose(); });
-  }
-}
-
-void CollectibleWidgetModel::Choose() {
-  if (!tutorial_.CollectibleTutorialCompleted().Value()) return;
-  std::optional<int> chosen;
-  if (chests_) {
-    for (const IIapOffer* offer : chests_->OrderedOfferModels()) {
-      if (offer->IsPurchasable().Value()) chosen = offer->Id();
-    }
-  }
-  current_.Set(chosen);
+  const IShopCategoryModel* chests = categories.GetCategoryModel(ShopCategoryType::Chest);
+  const auto ordered = chests ? chests->OrderedOfferModels() : ReadOnlyProperty<std::vector<IIapOffer*>>::Constant({});
+  // The category's order follows what can be bought.
+  CombineLatest(ordered, tutorial.CollectibleTutorialCompleted(),
+                [](const std::vector<IIapOffer*>& offers, bool completed) {
+                  std::optional<int> chosen;
+                  if (!completed) return chosen;
+                  for (const IIapOffer* offer : offers) {
+                    if (offer->IsPurchasable().Value()) chosen = offer->Id();
+                  }
+                  return chosen;
+                })
+      .Subscribe(disposer, [this](std::optional<int> chosen) { current_.Set(chosen); });
 }
 
 void CollectibleWidgetModel::OpenChestOffer() {

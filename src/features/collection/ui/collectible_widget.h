@@ -15,8 +15,7 @@ class IDisposer;
 class IFullscreenOfferDoor;
 class IOfferImagesService;
 class IPurchaseInteractionTrackingService;
-class ShopCategoryModel;
-class ShopCategoryModelPool;
+class IShopCategoryModelPool;
 
 // The chest offer that the workshop advertises.
 class ICollectibleWidgetModel {
@@ -33,7 +32,7 @@ class ICollectibleWidgetModel {
 // the bigger deals stay the shop's own. Nothing before the collection's tutorial is complete.
 class CollectibleWidgetModel final : public Implements<ICollectibleWidgetModel> {
  public:
-  LW_INJECT(CollectibleWidgetModel(ShopCategoryModelPool& categories, ICollectionTutorialModel& tutorial,
+  LW_INJECT(CollectibleWidgetModel(IShopCategoryModelPool& categories, ICollectionTutorialModel& tutorial,
                                    IPurchaseInteractionTrackingService& interactions, IFullscreenOfferDoor& door,
                                    IDisposer& disposer));
 
@@ -41,10 +40,6 @@ class CollectibleWidgetModel final : public Implements<ICollectibleWidgetModel> 
   void OpenChestOffer() override;
 
  private:
-  void Choose();
-
-  const ShopCategoryModel* chests_ = nullptr;
-  ICollectionTutorialModel& tutorial_;
   IPurchaseInteractionTrackingService& interactions_;
   IFullscreenOfferDoor& door_;
   ReactiveProperty<std::optional<int>> current_;
