@@ -56,6 +56,10 @@ void EventScriptLocalization::SetCurrentEventMine(std::string currentEventMine) 
   ProcessWide<CurrentEventMine>().ResourceName = std::move(currentEventMine);
 }
 
+std::string EventScriptLocalization::CurrentEventName() {
+  return ProcessWide<CurrentEventMine>().ResourceName.empty() ? std::string() : OfCurrentEvent(" Event Badge");
+}
+
 std::string EventScriptLocalization::OfCurrentEvent(const char* suffix) {
   return ScriptLocalization::Get(ProcessWide<CurrentEventMine>().ResourceName + suffix);
 }

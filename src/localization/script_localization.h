@@ -62,6 +62,8 @@ class EventScriptLocalization {
   static void SetCurrentEventMine(std::string currentEventMine);
 
   static std::string CurrentEventMineName() { return OfCurrentEvent(" Event Mine"); }
+  // The current event's own name ("Candy"); empty while no event is current.
+  static std::string CurrentEventName();
   static std::string CurrentDecorationOfferLocalization() { return OfCurrentEvent(" Event Offer Decoration"); }
   static std::string CurrentHugeOfferLocalization() { return OfCurrentEvent(" Event Offer Vorhelm"); }
   static std::string CurrentBigOfferLocalization() { return OfCurrentEvent(" Event Offer Big"); }

@@ -5,6 +5,7 @@
 
 #include "framework/lifetime/disposer.h"
 #include "savegame/model/offer_records.h"
+#include "shop/offer_kinds.h"
 #include "shop/offers/offers_interfaces.h"
 #include "shop/shop_category_config.h"
 
@@ -20,11 +21,12 @@ bool ShopCategoryHides::Hides(lw::ShopCategoryType type) const {
 
 ShopCategoryModel::ShopCategoryModel(ShopConfig::CategoryConfig config, const IIapOfferModelProvider& offers,
                                      const IIapOfferModelPoolUpdater& changes, const IOfferDataService& offerData,
-                                     const ShopCategoryHides& hides, const std::vector<int>& dismissed,
-                                     IDisposer& disposer)
+                                     const OfferKinds& kinds, const ShopCategoryHides& hides,
+                                     const std::vector<int>& dismissed, IDisposer& disposer)
     : config_(std::move(config)),
       pool_(offers),
       offerData_(offerData),
+      kinds_(kinds),
       hides_(hides),
       dismissed_(dismissed),
       purchasable_(CustomLifecycle::Create(disposer)) {
@@ -40,7 +42,8 @@ std::vector<IIapOffer*> ShopCategoryModel::Members() const {
   return held;
 }
 
-// Only an offer that joins, leaves or stays in the category changes what it shows.
+// Only an offer that joins, leaves or changes in the category changes what it shows; a changed one (a message's offer
+// with new content) is shown anew.
 void ShopCategoryModel::OnPoolChanged(const IIapOffer& changed) {
   if (!Holds(changed) && std::ranges::find(offers_.Value(), &changed) == offers_.Value().end()) return;
   Follow(Members());
@@ -48,12 +51,11 @@ void ShopCategoryModel::OnPoolChanged(const IIapOffer& changed) {
 }
 
 void ShopCategoryModel::Follow(std::vector<IIapOffer*> offers) {
-  if (offers == offers_.Value()) return;
   purchasable_.Reset();
   for (IIapOffer* offer : offers) {
     offer->IsPurchasable().SkipLatestValueOnSubscribe().Subscribe(purchasable_, [this] { Recalculate(); });
   }
-  offers_.Set(std::move(offers));
+  offers_.SetValueAndForceNotify(std::move(offers));
 }
 
 void ShopCategoryModel::Recalculate() {
@@ -86,7 +88,7 @@ bool ShopCategoryModel::IsDismissed(const IIapOffer& offer) const {
 }
 
 bool ShopCategoryModel::IsEventOffer(const IIapOffer* offer) const {
-  return offer && offer->IapType() == IapType::EventOffer && dynamic_cast<const IRunningEventOffer*>(offer);
+  return offer && kinds_.Of(offer->IapType()).EventsOffer;
 }
 
 bool ShopCategoryModel::IsBubbleVisibleOutsideEventMine(const IIapOffer* offer) const {
@@ -115,12 +117,13 @@ void ShopCategoryModel::DismissAllNotifications(lw::IapType type) {
 
 ShopCategoryModelPool::ShopCategoryModelPool(const ShopCategoryConfig& config, const IIapOfferModelProvider& offers,
                                              const IIapOfferModelPoolUpdater& changes,
-                                             const IOfferDataService& offerData, const ShopCategoryHides& hides,
-                                             const IapSavegame& record, IDisposer& disposer) {
+                                             const IOfferDataService& offerData, const OfferKinds& kinds,
+                                             const ShopCategoryHides& hides, const IapSavegame& record,
+                                             IDisposer& disposer) {
   std::vector<ShopConfig::CategoryConfig> categories = config.CategoryConfigs();
   std::ranges::stable_sort(categories, std::ranges::greater{}, &ShopConfig::CategoryConfig::Priority);
   for (ShopConfig::CategoryConfig& category : categories) {
-    owned_.push_back(std::make_unique<ShopCategoryModel>(std::move(category), offers, changes, offerData, hides,
+    owned_.push_back(std::make_unique<ShopCategoryModel>(std::move(category), offers, changes, offerData, kinds, hides,
                                                          record.DismissedOfferIds, disposer));
     models_.push_back(owned_.back().get());
     shown_.push_back(owned_.back().get());

@@ -14,6 +14,7 @@ class ICustomLifecycle;
 class IDisposer;
 class IIapOfferModelPoolUpdater;
 class IOfferDataService;
+class OfferKinds;
 class ShopCategoryConfig;
 struct IapSavegame;
 
@@ -36,7 +37,8 @@ class ShopCategoryModel final : public IShopCategoryModel {
   // `dismissed` is the savegame's list of the offers whose bubble the player dismissed.
   ShopCategoryModel(ShopConfig::CategoryConfig config, const IIapOfferModelProvider& offers,
                     const IIapOfferModelPoolUpdater& changes, const IOfferDataService& offerData,
-                    const ShopCategoryHides& hides, const std::vector<int>& dismissed, IDisposer& disposer);
+                    const OfferKinds& kinds, const ShopCategoryHides& hides, const std::vector<int>& dismissed,
+                    IDisposer& disposer);
 
   lw::ShopCategoryType CategoryType() const override { return config_.ShopCategoryType; }
   int CategoryId() const override { return config_.ShopCategoryId; }
@@ -68,6 +70,7 @@ class ShopCategoryModel final : public IShopCategoryModel {
   ShopConfig::CategoryConfig config_;
   const IIapOfferModelProvider& pool_;
   const IOfferDataService& offerData_;
+  const OfferKinds& kinds_;
   const ShopCategoryHides& hides_;
   const std::vector<int>& dismissed_;
   ICustomLifecycle& purchasable_;
@@ -85,7 +88,8 @@ class ShopCategoryModelPool final : public Implements<IShopCategoryModelPool> {
  public:
   LW_INJECT(ShopCategoryModelPool(const ShopCategoryConfig& config, const IIapOfferModelProvider& offers,
                                   const IIapOfferModelPoolUpdater& changes, const IOfferDataService& offerData,
-                                  const ShopCategoryHides& hides, const IapSavegame& record, IDisposer& disposer));
+                                  const OfferKinds& kinds, const ShopCategoryHides& hides, const IapSavegame& record,
+                                  IDisposer& disposer));
 
   const std::vector<IShopCategoryModel*>& ShopCategoryModels() const override { return shown_; }
   IShopCategoryModel* GetCategoryModel(lw::ShopCategoryType type) const override;

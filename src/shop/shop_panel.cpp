@@ -79,7 +79,7 @@ void ShopSectionView::SetUp(const ShopConfig::CategoryConfig& config, IDisposer&
   Child("Banner").SetActive(!config.HiddenTittle);
   Child<Image>("Banner").SetColor(ColorOr(config.HeaderColor, Color{}));
   const std::string title = ScriptLocalization::Get(config.LocalizationTerm);
-  Child<Label>("Title").SetText(title.empty() ? config.LocalizationTerm : title);
+  SetTitle(title.empty() ? config.LocalizationTerm : title);
   Child("HeaderTimer").SetActive(false);
   // Item tiles need a grid; a category that lists none gets the usual one.
   const std::vector<ShopConfig::ItemLayoutConfig> layouts =
@@ -99,6 +99,10 @@ void ShopSectionView::SetUp(const ShopConfig::CategoryConfig& config, IDisposer&
     placeholder_->SetPlaceHolderImage(config.PlaceHolderImage);
     placeholder_->SetVisible(false);
   }
+}
+
+void ShopSectionView::SetTitle(const std::string& title) {
+  Child<Label>("Title").SetText(title);
 }
 
 void ShopSectionView::SetHeaderImage(const std::string& sprite) {
@@ -143,6 +147,12 @@ ShopSectionView* IapShopView::GetCategoryView(lw::ShopCategoryType type, int cat
     return section->CategoryType == type && section->ShopCategoryId == categoryId;
   });
   return found == sections_.end() ? nullptr : *found;
+}
+
+void IapShopView::SetEventName() {
+  ShopSectionView* events = GetCategoryView(ShopCategoryType::Events, 0);
+  const std::string name = EventScriptLocalization::CurrentEventName();
+  if (events && !name.empty()) events->SetTitle(name);
 }
 
 void IapShopView::SetState(IapState state) {
@@ -246,6 +256,7 @@ void IapShopController::InitializeView() {
     FollowVisibility(section, *category, offersShown);
     if (category->Config().HasHeaderTimer) FollowHeaderTimer(section, *category);
   }
+  view.SetEventName();
   navigation_ = std::make_unique<ShopNavigationController>(view, categories_, markers_, instantCashIcons_,
                                                            navigationNotice_, GlobalBus(), ViewDisposer());
 }

@@ -62,6 +62,7 @@ class ShopSectionView final : public View {
   void SetUp(const ShopConfig::CategoryConfig& config, IDisposer& owner);
   void SetTimeLeft(std::optional<std::int64_t> seconds);
   void SetPlaceholderVisible(bool visible);
+  void SetTitle(const std::string& title);
 
   // The item grid at that index; the first one for an index beyond the last, which is a fault of the configuration.
   Node& GetItemsTransform(std::size_t index);
@@ -87,6 +88,8 @@ class IapShopView final : public PanelView, public IShopPanel {
   ShopSectionView& AddSection(IDisposer& owner, const ShopConfig::CategoryConfig& category);
   // The section of that category; null when the configuration has none.
   ShopSectionView* GetCategoryView(lw::ShopCategoryType type, int categoryId) const;
+  // The events' section is titled with the current event's name, while there is one.
+  void SetEventName();
   // Connecting with a spinner, or that the store could not be reached; nothing when it is ready.
   void SetState(IapState state);
 

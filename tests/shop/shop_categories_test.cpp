@@ -7,6 +7,7 @@
 
 #include "engine/reactive/subject.h"
 #include "savegame/model/offer_records.h"
+#include "shop/offer_kinds.h"
 #include "shop/offers/offers_interfaces.h"
 #include "shop/shop_category_config.h"
 #include "shop/shop_interfaces.h"
@@ -80,12 +81,20 @@ struct Settings final : IOfferDataService {
   int staying = 0;
 };
 
+// The kinds of offers, with the event's packs registered as their feature registers them.
+OfferKinds Kinds() {
+  OfferKinds kinds;
+  kinds.Register(IapType::EventOffer, {.EventsOffer = true});
+  return kinds;
+}
+
 // One category of the type `Boost` over a pool, with the player's dismissed bubbles.
 struct Category {
   explicit Category(Offers& pool, const IOfferDataService& settings,
                     ShopConfig::CategoryConfig config = {.ShopCategoryType = ShopCategoryType::Boost})
-      : model(std::move(config), pool, pool, settings, hides, dismissed, disposer) {}
+      : model(std::move(config), pool, pool, settings, kinds, hides, dismissed, disposer) {}
 
+  OfferKinds kinds = Kinds();
   ShopCategoryHides hides;
   std::vector<int> dismissed;
   CompositeDisposable disposer;
@@ -117,8 +126,10 @@ TEST(ShopCategoryModelPool, ShowsHigherPrioritiesFirstAndKeepsTheOrderOfEqualOne
   Offers offers;
   const Settings settings;
   const ShopCategoryHides hides;
+  const OfferKinds kinds;
+  const IapSavegame record;
   CompositeDisposable disposer;
-  const ShopCategoryModelPool pool(categories, offers, offers, settings, hides, IapSavegame{}, disposer);
+  const ShopCategoryModelPool pool(categories, offers, offers, settings, kinds, hides, record, disposer);
 
   std::vector<std::string> order;
   for (const ShopCategoryModel* model : pool.Models()) order.push_back(model->Config().LocalizationTerm);
@@ -205,6 +216,12 @@ TEST(ShopCategoryModel, FollowsTheOffersThatJoinThePoolAndLeavesTheOthersAlone) 
   EXPECT_EQ(chestLists, 1) << "a category that the new offer is not of keeps its list";
   later.purchasable.Set(false);
   EXPECT_TRUE(boosts.model.PlaceholderVisibility().Value()) << "the new offer is watched as well";
+
+  int boostLists = 0;
+  boosts.model.IapOfferModels().Subscribe(boosts.disposer, [&boostLists] { ++boostLists; });
+  pool.Update(later);
+  EXPECT_EQ(boostLists, 2) << "a changed offer is shown anew";
+  EXPECT_EQ(chestLists, 1);
 }
 
 // Of the offers that their settings put in a bubble, the first in display order that can be bought and was not
@@ -308,8 +325,10 @@ TEST(ShopCategoryModelPool, FindsTheFirstCategoryThatHoldsAnOfferByItsIdOfEither
   Offers pool({&offer});
   const Settings settings;
   const ShopCategoryHides hides;
+  const OfferKinds kinds;
+  const IapSavegame record;
   CompositeDisposable disposer;
-  const ShopCategoryModelPool categories(fixed, pool, pool, settings, hides, IapSavegame{}, disposer);
+  const ShopCategoryModelPool categories(fixed, pool, pool, settings, kinds, hides, record, disposer);
   for (const int id : {17, -17}) {
     const IShopCategoryModel* found = categories.GetCategoryModel(id);
     ASSERT_NE(found, nullptr) << id;

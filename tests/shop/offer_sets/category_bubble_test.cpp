@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/lifetime/disposer.h"
+#include "shop/offer_kinds.h"
 #include "shop/offers/offers_interfaces.h"
 #include "shop/shop_categories.h"
 #include "support/game_test.h"
@@ -27,8 +28,8 @@ TEST_F(CategoryBubbleTest, TakesOnlyTheOffersThatTheirSettingsPutInABubble) {
   IDisposer& disposer = GameLevel().Resolve<IDisposer>();
   ShopCategoryModel& category = Make<ShopCategoryModel>(
       disposer, ShopConfig::CategoryConfig{.ShopCategoryType = ShopCategoryType::MysteryCalendar},
-      Resolve<IIapOfferModelProvider>(), Resolve<IIapOfferModelPoolUpdater>(), Resolve<IOfferDataService>(), hides_,
-      dismissed_, disposer);
+      Resolve<IIapOfferModelProvider>(), Resolve<IIapOfferModelPoolUpdater>(), Resolve<IOfferDataService>(),
+      Resolve<OfferKinds>(), hides_, dismissed_, disposer);
   ASSERT_FALSE(category.IapOfferModels().Value().empty());
   ASSERT_TRUE(category.IapOfferModels().Value().front()->IsPurchasable().Value());
   EXPECT_EQ(category.HighestPriorityBubbleOffer().Value(), nullptr);
