@@ -66,14 +66,16 @@ TEST(NumberFormatter, ReadableDecimalsTakeTheLanguagesMark) {
   EXPECT_EQ(NumberFormatter::Decimal(2.25), "2.25");
 }
 
-// A factor and a shortened amount take the same mark, and the mark of times stands where the language puts it, apart
-// from an amount's suffix.
+// A factor and an amount, shortened or small, take the same mark, and the mark of times stands where the language puts
+// it, apart from an amount's suffix.
 TEST(NumberFormatter, AFactorTakesTheLanguagesMarkAndItsPlaceOfTimes) {
   EXPECT_EQ(NumberFormatter::Factor(2.8), "2.8x");
   EXPECT_EQ(NumberFormatter::Factor(1.34e6), "1.34M x");
   NumberFormatter::SetLocalizedDecimalMark([] { return std::string(","); });
   NumberFormatter::SetLocalizedFactorForm([](const std::string& number) { return "x" + number; });
   EXPECT_EQ(NumberFormatter::MinifyFormat(1.34e6), "1,34M");
+  EXPECT_EQ(NumberFormatter::MinifyFormat(1.71), "1,71");
+  EXPECT_EQ(NumberFormatter::MinifyFormat(0.126), "0,126");
   EXPECT_EQ(NumberFormatter::Factor(2.8), "x2,8");
   EXPECT_EQ(NumberFormatter::Factor(4.7e6), "x 4,7M");
   EXPECT_EQ(NumberFormatter::Factor(3), "x3");

@@ -66,7 +66,8 @@ std::string GetLocalizedName(HudResourceType type) {
   if (IsSkillPoint(type)) return SkillPointCounterName(type);
   if (IsGem(type) || (type >= KeyBronze && type <= KeyGold)) return {};
   if (type >= RegularShards && type <= FireShards) return MainlandScriptLocalization::MainlandCash();
-  if (type == IdleCash) return ScriptLocalization::Idle_cash(ScriptLocalization::Cash());
+  // The counter shows an income per second: "Idle income" says so in every language without setting a name in.
+  if (type == IdleCash) return ScriptLocalization::IdleCashGain();
   if (type == EventCash) return EventScriptLocalization::EventCash();
   if (type == SuperCash) return ScriptLocalization::Super_Cash();
   throw ArgumentOutOfRangeError("HudResourceType localized name not set");

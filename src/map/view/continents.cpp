@@ -47,10 +47,9 @@ void ContinentUnlockController::Unlock() {
 void ContinentUnlockController::ExplainLock() const {
   const ContinentType continent = view_.ContinentType();
   const int lastMineBefore = mines_.FirstMineOfContinent(continent) - 1;
-  bus_.Publish(OpenTextBannerEvent{
-      map_.HighestUnlockedMineNumber() < lastMineBefore
-          ? ScriptLocalization::UnlockXFirst(mines_.GetMineName(lastMineBefore))
-          : ScriptLocalization::NotEnoughCash(GetLocalizedCashName(mines_.GetCashTypeForContinentUnlock(continent)))});
+  bus_.Publish(OpenTextBannerEvent{map_.HighestUnlockedMineNumber() < lastMineBefore
+                                       ? ScriptLocalization::UnlockXFirst(mines_.GetMineName(lastMineBefore))
+                                       : NotEnoughCashText(mines_.GetCashTypeForContinentUnlock(continent))});
 }
 
 ContinentInitializer::ContinentInitializer(MapView& view, MapModel& map, const ContinentConfig& config,

@@ -104,8 +104,13 @@ std::string GetLocalizedCashName(CashType type) {
   return ScriptLocalization::Get(IsShards(type) ? "Mainland Cash" : EnumName(type) + " Cash");
 }
 
+std::string NotEnoughCashText(CashType type) {
+  if (type == CashType::Regular) return ScriptLocalization::NotEnoughRegularCash();
+  return ScriptLocalization::NotEnoughCash(GetLocalizedCashName(type));
+}
+
 void ShowNotEnoughCashBanner(CashType type) {
-  GlobalBus().Publish(OpenTextBannerEvent{ScriptLocalization::NotEnoughCash(GetLocalizedCashName(type))});
+  GlobalBus().Publish(OpenTextBannerEvent{NotEnoughCashText(type)});
 }
 
 HudResourceType ToHudResourceType(CashType type) {

@@ -114,6 +114,9 @@ class NetWorthModel final : public Implements<INetworthProvider> {
 std::string GetLocalizedCashName(CashType type);
 // Tells the player why a purchase in that currency was refused.
 void ShowNotEnoughCashBanner(CashType type);
+// That banner's words. The everyday cash has a sentence of its own, "Not enough cash!", so that a language whose
+// sentence would ask another case of the currency's name need not set the name in.
+std::string NotEnoughCashText(CashType type);
 HudResourceType ToHudResourceType(CashType type);
 
 }  // namespace lw

@@ -5,7 +5,8 @@
 namespace lw {
 
 void LevelButtonView::SetLevel(int level) {
-  levelText_.SetText(ScriptLocalization::Level() + "\n" + std::to_string(level));
+  levelText_.SetText(ScriptLocalization::Level());
+  levelNumber_.SetText(std::to_string(level));
 }
 
 void LevelButtonView::SetNumberOfAffordableLevelUpgrades(int count) {

@@ -19,6 +19,7 @@ class LevelButtonView final : public View {
  private:
   VtlButton& button_ = Child<VtlButton>("");
   Label& levelText_ = Child<Label>("LevelText");
+  Label& levelNumber_ = Child<Label>("LevelNumber");
   Node& upgradeArrowOne_ = Child("UpgradeArrowOne");
   Node& upgradeArrowTen_ = Child("UpgradeArrowTen");
   Node& upgradeArrowFifty_ = Child("UpgradeArrowFifty");

@@ -52,7 +52,8 @@ std::string WithDecimals(double value, int decimals) {
 }
 
 std::string Minify(double amount) {
-  if (!(amount >= 1000) || std::isinf(amount)) return ToText(amount);
+  // A small amount has decimals too ("1.71/s"), and writes them with the same mark as a large one.
+  if (!(amount >= 1000) || std::isinf(amount)) return WithDecimalMark(ToText(amount));
   // Rounding can leave an amount a hair below its power of 1000, where it must not read "1000K".
   const int step = std::min(FloorToInt((std::log10(amount) + 1e-12) / 3), SuffixCount);
   return WithDecimalMark(WithDecimals(amount / std::pow(1000.0, step), 2)) + AmountSuffix(step);

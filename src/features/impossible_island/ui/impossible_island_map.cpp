@@ -106,8 +106,7 @@ void ImpossibleIslandLock::Attach(Node& area, IDisposer& owner) {
   lock.Padlock.UnlockButton.OnClickInteractable().Subscribe(owner, [this](bool possible) {
     const ReactiveCommand<>& command = unlock_.UnlockImpossibleIslandCommand();
     if (possible && command.CanExecute().Value() && command.Execute()) return;
-    bus_.Publish(
-        OpenTextBannerEvent{ScriptLocalization::NotEnoughCash(GetLocalizedCashName(unlock_.UnlockCashType()))});
+    bus_.Publish(OpenTextBannerEvent{NotEnoughCashText(unlock_.UnlockCashType())});
   });
   if (islandTutorial_) {
     arrows_.PointWhile(owner, islandTutorial_->ImpossibleIslandUnlockTutorialActive(),

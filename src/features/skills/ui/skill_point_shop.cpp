@@ -171,6 +171,7 @@ void SkillpointPackageController::SetupCashSubscriptions() {
                     ScriptLocalization::UnlockXFirst(with_.Mines.GetLocalizedContinentName(cash_.ContinentType())));
     }
     if (view_.IsNextSkillPointUnlockable() || IsMax()) return;
+    if (cashType_ == CashType::Regular) return Banner(with_.Bus, NotEnoughCashText(cashType_));
     Banner(with_.Bus,
            ScriptLocalization::Get("NotEnoughCash", GetLocalizedCashName(cashType_) + " " +
                                                         InLineStringSpriteService::GetCashSymbolIcon(cashType_)));

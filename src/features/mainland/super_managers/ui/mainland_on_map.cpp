@@ -86,7 +86,7 @@ void MainlandUnlockController::AskToBuy(IDisposer& owner) {
 }
 
 void MainlandUnlockController::SayNotEnoughCash() {
-  bus_.Publish(OpenTextBannerEvent{ScriptLocalization::NotEnoughCash(GetLocalizedCashName(CashType::Regular))});
+  bus_.Publish(OpenTextBannerEvent{NotEnoughCashText(CashType::Regular)});
 }
 
 }  // namespace lw

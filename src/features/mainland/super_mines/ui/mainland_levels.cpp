@@ -347,7 +347,7 @@ void MainlandMineLevelController::OpenObjectives(bool interactable) {
 void MainlandMineLevelController::TryUnlock() {
   const int id = model_.MainlandMineId();
   if (!model_.Unlock()) {
-    bus_.Publish(OpenTextBannerEvent{ScriptLocalization::NotEnoughCash(GetLocalizedCashName(model_.UnlockCurrency()))});
+    bus_.Publish(OpenTextBannerEvent{NotEnoughCashText(model_.UnlockCurrency())});
     return;
   }
   bus_.Publish(MainlandMineBoughtEvent{id, data_.GetBlockName(data_.GetBlockId(id)), data_.GetMineOrder(id),

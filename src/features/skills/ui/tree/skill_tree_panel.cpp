@@ -138,7 +138,7 @@ void SkillTreePanelController::SetUpLock() {
   });
   lock.Button.OnPointerUpNonInteractableAsObservable().Subscribe(disposer_, [this] {
     if (model_.BuyCommand().CanExecute().Value()) return;
-    bus_.Publish(OpenTextBannerEvent{ScriptLocalization::NotEnoughCash(GetLocalizedCashName(CashType::Regular))});
+    bus_.Publish(OpenTextBannerEvent{NotEnoughCashText(CashType::Regular)});
   });
   BindTo(disposer_, model_.BuyCommand(), lock.Button);
   tutorial_.ShouldShowSkillBuildingTutorial().Subscribe(disposer_,

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/preferences_store.h"
+#include "localization/localization_store.h"
+#include "mine/economy/cash_model.h"
+#include "support/test_support.h"
+
+namespace lw {
+namespace {
+
+// The everyday cash is refused in a sentence of its own, which needs no case of the currency's name; another
+// currency is named in the common sentence.
+TEST(CashTexts, TheEverydayCashIsRefusedInASentenceOfItsOwn) {
+  const TemporaryFolder folder;
+  PreferencesStore::Get().Open(folder.File("preferences"));
+  struct Case {
+    const char* Code;
+    CashType Cash;
+    const char* Text;
+  };
+  const Case cases[] = {
+      {"en", CashType::Regular, "Not enough cash!"},
+      {"ru", CashType::Regular, "Не хватает денег!"},
+      {"pl", CashType::Regular, "Masz za mało gotówki!"},
+      {"en", CashType::Ice, "Not enough Ice Cash!"},
+  };
+  for (const Case& c : cases) {
+    LocalizationStore::Get().SetCurrentLanguage(Languages::GetLanguageFromLanguageCode(c.Code));
+    EXPECT_EQ(NotEnoughCashText(c.Cash), c.Text) << c.Code;
+  }
+  LocalizationStore::Get().SetCurrentLanguage(Languages::English());
+}
+
+}  // namespace
+}  // namespace lw
