@@ -49,10 +49,6 @@ void MapDrawerPrestigeItemView::SetBonusFactorBoosted(bool boosted) {
   bonusFactorText_.SetColor(BoostColor(boosted));
 }
 
-void MapDrawerPrestigeItemView::SetIdleCashType(CashType type) {
-  Child<Label>("IdleCashLabel").SetText(ScriptLocalization::Idle_cash(GetLocalizedCashName(type)));
-}
-
 void MapDrawerPrestigeItemView::SetIdleCash(double perSecond) {
   idleCashText_.SetText(NumberFormatter::MinifyFormat(perSecond) + "/" + ScriptLocalization::Second());
 }
@@ -114,7 +110,6 @@ void PrestigeDrawerItemController::ShowIncome(IDisposer& disposer) {
                  bonuses_.At(ContinentIncomePassive, continent).IsBoosted())
       .Subscribe(disposer, [this](bool boosted) { view_.SetBonusFactorBoosted(boosted); });
 
-  view_.SetIdleCashType(mine_.CashType());
   mine_.IdleCashPerSecond().Subscribe(disposer, [this](double rate) { view_.SetIdleCash(rate); });
   bonuses_.At(MineIdleCash, id).IsBoosted().Subscribe(disposer, [this](bool boosted) {
     view_.SetIdleCashBoosted(boosted);

@@ -37,7 +37,6 @@ class MapDrawerPrestigeItemView final : public AbstractMapDrawerItemView {
   // A boosted figure is yellow.
   void SetBonusFactor(double factor);
   void SetBonusFactorBoosted(bool boosted);
-  void SetIdleCashType(CashType type);
   void SetIdleCash(double perSecond);
   void SetIdleCashBoosted(bool boosted);
   void SetPrestigeLevel(int level);
