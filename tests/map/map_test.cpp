@@ -31,7 +31,7 @@ TEST_F(MapTest, ALockSaysWhatIsMissingAndATeaserHasNone) {
       "tap Ice/Lock/Zoom/Padlock/Unlock\ntap Fire/Lock/Zoom/Padlock/Unlock\nno Ancient/Lock/Zoom/Padlock/Unlock\nno "
       "Pearl/Site\ntap Ancient/Teaser");
   EXPECT_EQ(banners.Values,
-            (std::vector<std::string>{"Not enough Cash!", "Unlock the Jade Mine first.", "Coming Soon"}));
+            (std::vector<std::string>{"Not enough cash!", "Unlock the Jade Mine first.", "Coming Soon"}));
   EXPECT_EQ(Resolve<MapModel>().HighestUnlockedMineNumber(), 5);
 }
 
