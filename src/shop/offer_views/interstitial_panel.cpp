@@ -120,7 +120,9 @@ void IapProgressOfferView::SetItemVisuals(InstantBuyGridConsumableView& slot, co
   if (item.Type() == ConsumableType::NoAds) {
     slot.AmountText.SetText(ScriptLocalization::Get("NoAdsOfferSkipAllAds"));
   } else if (item.Type() == ConsumableType::SuperCash) {
-    slot.AmountText.SetText(ConsumableTexts::GetShortSuperCashText(item, std::max(1, package.Amount)));
+    // The bare sum, as the shop's slots give it: the bills show what it is, and the name would wrap to two lines
+    // below its neighbours' size.
+    slot.AmountText.SetText(ConsumableTexts::GetSlotAmountText(item, std::max(1, package.Amount)));
   } else {
     slot.AmountText.SetText("x " + std::to_string(package.Amount));
   }

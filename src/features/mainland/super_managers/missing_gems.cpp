@@ -26,6 +26,12 @@ std::string GemTerm(GemType gemType) {
 
 }  // namespace
 
+std::string NotEnoughGemsText(GemType gemType) {
+  // The form of five gems is the plural that a lack names them by, in each language's rules of numbers.
+  constexpr int Several = 5;
+  return ScriptLocalization::NotEnoughGems(ScriptLocalization::GetCounted(GemTerm(gemType), Several));
+}
+
 double SuperCashToGemsModel::GetMissingGemsForSuperManagerProgress(GemType gemType, int superManagerId) const {
   const ISuperManagerModel* superManager = superManagers_.GetSuperManager(superManagerId);
   if (!superManager) return 0;
@@ -72,8 +78,7 @@ bool SuperCashToGemsModel::CanBuyGems(GemType gemType, int superManagerId) const
 
 bool SuperCashToGemsModel::BuyMissingGems(GemType gemType, int superManagerId) {
   if (!CanBuyGems(gemType, superManagerId)) {
-    bus_.Publish(
-        OpenTextBannerEvent{ScriptLocalization::Get("NotEnoughCash", ScriptLocalization::Get(GemTerm(gemType)))});
+    bus_.Publish(OpenTextBannerEvent{NotEnoughGemsText(gemType)});
     return false;
   }
   ISuperManagerModel& superManager = *superManagers_.GetSuperManager(superManagerId);

@@ -6,6 +6,7 @@
 #include "engine/container/container.h"
 #include "engine/core/handle.h"
 #include "engine/core/strings.h"
+#include "features/mainland/super_managers/missing_gems.h"
 #include "features/mainland/super_managers/super_managers_events.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "features/mainland/super_managers/ui/super_manager_rarity_config.h"
@@ -109,7 +110,7 @@ SuperManagerHireTile::SuperManagerHireTile(SuperManagersPanelView& view, ISuperM
     if (interactable) {
       hire.Execute();
     } else if (hiring.UnlockState().Value() == SuperManagerUnlockState::NotEnoughMoney) {
-      bus.Publish(OpenTextBannerEvent{ScriptLocalization::NotEnoughCash(ScriptLocalization::Get("GreenGems"))});
+      bus.Publish(OpenTextBannerEvent{NotEnoughGemsText(GemType::RegularGem)});
     }
   });
   hiring.NextUnlockCost().Subscribe(disposer, [&entry](double cost) { entry.SetCost(cost); });
