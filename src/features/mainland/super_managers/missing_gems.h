@@ -8,10 +8,6 @@
 
 namespace lw {
 
-// "Not enough green gems!": the gems are named in the form that a number of them takes, which a sentence of lack asks
-// in the languages that decline the name ("Не хватает зелёных самоцветов!").
-std::string NotEnoughGemsText(GemType gemType);
-
 class IBonusTree;
 class ILogger;
 struct SuperMineSystemStateSavegame;

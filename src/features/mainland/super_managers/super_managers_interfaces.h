@@ -25,6 +25,10 @@ class IMineIdentifierData;
 
 LW_ENUM(SuperManagerRarity, Common = 1, Rare = 2, Epic = 3, Legendary = 4);
 
+// "Not enough green gems!": the gems are named in the form that a number of them takes, which a sentence of lack asks
+// in the languages that decline the name ("Не хватает зелёных самоцветов!").
+std::string NotEnoughGemsText(GemType gemType);
+
 // How often the dividend of a super manager pays, in seconds; its description says so.
 constexpr double DividendPeriodSeconds = 5;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/preferences_store.h"
-#include "features/mainland/super_managers/missing_gems.h"
+#include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "localization/localization_store.h"
 #include "support/test_support.h"
 

@@ -6,7 +6,6 @@
 #include "engine/container/container.h"
 #include "engine/core/handle.h"
 #include "engine/core/strings.h"
-#include "features/mainland/super_managers/missing_gems.h"
 #include "features/mainland/super_managers/super_managers_events.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "features/mainland/super_managers/ui/super_manager_rarity_config.h"
