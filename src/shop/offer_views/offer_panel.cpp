@@ -159,7 +159,7 @@ void IapShopOfferView::Setup(const OfferPanelViewPayload& payload) {
   SetTag("PrimaryTag", payload.PrimaryTagText);
   // The value tag stands on two lines, narrower.
   const bool twoLines = payload.PrimaryTagText.find('\n') != std::string::npos;
-  Child("PrimaryTag").SetSize(twoLines ? Vec2{150, 62} : Vec2{216, 36});
+  Child("PrimaryTag").SetSize(twoLines ? Vec2{150, 62} : oneLineTagSize_);
   SetTag("SecondaryTag", payload.SecondaryTagText);
   Child<Image>("SecondaryTag").SetColor(payload.SecondaryTagColor);
   // The band carries the tags; without one it would be an empty stripe across the picture.

@@ -135,6 +135,8 @@ class IapShopOfferView final : public PanelView {
   void SetTag(std::string_view name, const std::string& text);
 
   Node& items_ = Child("Items");
+  // The first tag's size on one line, as the template gives it.
+  const Vec2 oneLineTagSize_ = Child("PrimaryTag").Size();
   std::vector<Handle<OfferItemLineView>> lines_;
   CompositeDisposable ownLines_;
   int leadingOwnLines_ = 0;
