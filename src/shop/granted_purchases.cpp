@@ -7,6 +7,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/files/files.h"
+#include "engine/json/file_apart.h"
 #include "engine/json/json.h"
 #include "engine/platform/platform.h"
 #include "utility/logging/logger.h"
@@ -42,19 +43,24 @@ void GrantedPurchases::KeepOnly(const std::vector<std::string>& unfinished) {
   if (gone > 0) Write();
 }
 
-// An entry that is not a transaction id is left out, and so are the oldest beyond the bound, which no file of the
-// game's holds: each with one line however many there are. A file that does not read costs only itself. Linear, so that
-// a file grown or damaged to any length delays the start no more than reading it takes.
+// The file is read apart: a damaged entry costs itself, and a file cut short keeps the ids that came whole before the
+// cut (an id that the cut went into, which may be another's beginning, is no id). An entry that is not a transaction id
+// is left out, and so are the oldest beyond the bound, which no file of the game's holds: each with one line however
+// many there are. A file that does not read at all costs only itself. Linear, so that a file grown or damaged to any
+// length delays the start no more than reading it takes.
 void GrantedPurchases::Load() {
   try {
     const auto text = files::ReadIfExists(path_);
     if (!text) return;
-    const Json stored = Json::Parse(*text);
+    const JsonApart read = ReadFileApart(*text, "The granted purchases' file",
+                                         [this](const std::string& line) { logger_.Warning("{0}", line); });
+    const Json& stored = read.Value;
     if (!stored.IsArray()) stored.ThrowExpected("a list of transaction ids");
     std::unordered_set<std::string_view> seen;
     std::size_t unreadable = 0;
     const Json* firstUnreadable = nullptr;
     for (const Json& entry : stored.Elements()) {
+      if (UnreadableReason(entry)) continue;  // told of with its kind
       if (entry.IsString() && !entry.AsString().empty() && entry.AsString().size() <= MaxIdLength) {
         if (seen.insert(entry.AsString()).second) ids_.push_back(entry.AsString());
       } else if (unreadable++ == 0) {

@@ -1,0 +1,15 @@
+#include "engine/json/file_apart.h"
+
+#include <fmt/core.h>
+
+namespace lw {
+
+JsonApart ReadFileApart(std::string_view text, std::string_view what, const Callback<void(const std::string&)>& tell) {
+  JsonApart read = ReadJsonApart(text);
+  for (const auto& [kind, count] : read.DamageByKind)
+    tell(fmt::format("{} holds {} damaged values of one kind, each left out: {}", what, count, kind));
+  if (!read.Whole) tell(fmt::format("{} is cut short; what came before the cut is kept", what));
+  return read;
+}
+
+}  // namespace lw
