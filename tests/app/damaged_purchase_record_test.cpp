@@ -37,17 +37,23 @@ TEST_F(DamagedPurchaseRecord, TheStoresRedeliveryPaysOnce) {
   ASSERT_EQ(SuperCash(), 520);
   const Json saved = Json::Parse(Read("savegame.json"));
   ASSERT_EQ(saved.At("Data").At("Iaps").At("GrantedTransactionIds").Size(), 1u);
+  const std::string id = saved.At("Data").At("Iaps").At("GrantedTransactionIds").At(0).AsString();
   Restart();
 
   const struct {
     const char* Damage;
     Json Local;
     std::optional<Json> Backup;
+    // The list of granted purchases beside the savegame, damaged; none when it is gone.
+    std::optional<std::string> Granted;
   } cases[] = {
       {"the ids unreadable in the file, the backup damaged elsewhere",
        WithRecord(saved, "Iaps", "GrantedTransactionIds", 7), WithRecord(saved, "Resources", "SuperCash", "lots")},
       {"the purchases' record damaged beside its ids, no backup", WithRecord(saved, "Iaps", "BoughtOfferIds", "x"),
        std::nullopt},
+      {"the ids unreadable in both files, the list beside them with a stray quote in an entry and left unclosed",
+       WithRecord(saved, "Iaps", "GrantedTransactionIds", 7), WithRecord(saved, "Iaps", "GrantedTransactionIds", 7),
+       "[\"" + id + "\", \"ba\"d\", 7"},
   };
   for (const auto& damaged : cases) {
     SCOPED_TRACE(damaged.Damage);
@@ -56,7 +62,8 @@ TEST_F(DamagedPurchaseRecord, TheStoresRedeliveryPaysOnce) {
                    : static_cast<void>(files::Remove(dataFolder_.File("savegame_bkp.json")));
     Write("store_ledger.json", approved);
     // Without the list of granted purchases beside the savegame, what reads of the files alone must tell.
-    files::Remove(dataFolder_.File("granted_purchases.json"));
+    damaged.Granted ? Write("granted_purchases.json", *damaged.Granted)
+                    : static_cast<void>(files::Remove(dataFolder_.File("granted_purchases.json")));
     Play("ready\nwait 3");
     EXPECT_EQ(SuperCash(), 520);
     EXPECT_EQ(Unfinished(), 0u);
