@@ -2,6 +2,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/files/files.h"
+#include "engine/json/file_apart.h"
 #include "engine/platform/platform.h"
 #include "utility/logging/logger.h"
 
@@ -13,6 +14,13 @@ std::string StandInFile::Path() const {
 
 StandInFileRead StandInFile::Read(const Callback<void(const std::string&)>& read) const {
   return ReadOrSetAside(Path(), what_, logger_, read);
+}
+
+StandInFileRead StandInFile::ReadApart(const Callback<void(JsonApart& read)>& read) const {
+  return Read([this, &read](const std::string& text) {
+    JsonApart apart = ReadFileApart(text, what_, [this](const std::string& line) { logger_.Warning("{0}", line); });
+    read(apart);
+  });
 }
 
 bool StandInFile::Write(std::string_view text) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/callback.h"
+#include "engine/json/json_apart.h"
 #include "standins/damaged_files.h"
 
 namespace lw {
@@ -28,6 +29,9 @@ class StandInFile {
 
   // The file's text for `read`, when there is one; a damaged one (which `read` refuses by throwing) is set aside.
   StandInFileRead Read(const Callback<void(const std::string&)>& read) const;
+  // The same with the text read apart (see ReadFileApart): a damaged value costs itself, with one line for each kind of
+  // damage. A file of which nothing usable reads, which `read` refuses by throwing, is set aside as by Read.
+  StandInFileRead ReadApart(const Callback<void(JsonApart& read)>& read) const;
 
   // Writes `text` in place of the file, through a temporary one. False when that failed: the first failure of a run
   // of them is logged, and so is the first write that gets through after them.

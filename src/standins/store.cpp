@@ -12,6 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/files/files.h"
 #include "engine/json/mapping.h"
+#include "engine/json/read_apart.h"
 #include "engine/platform/platform.h"
 #include "engine/reactive/timers.h"
 #include "engine/runtime/app_events.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/view.h"
 #include "localization/script_localization.h"
+#include "standins/backend/staged_text.h"
 #include "standins/network.h"
 #include "utility/logging/logger.h"
 #include "utility/text/format.h"
@@ -31,6 +33,16 @@ constexpr auto LedgerFileName = "store_ledger.json";
 // Closed purchases (finished or refunded) are only kept so that closing one twice is harmless.
 constexpr std::size_t FinishedKept = 50;
 constexpr double NetworkCheckSeconds = 0.1;
+// Far more than a store holds unfinished at a time: a ledger grown past it keeps its first.
+constexpr std::size_t MaxTransactionsRead = 10'000;
+
+bool HoldsUnreadable(const Json& entry) {
+  if (!entry.IsObject()) return false;
+  for (const auto& [key, member] : entry.Members()) {
+    if (UnreadableReason(member)) return true;
+  }
+  return false;
+}
 
 // How many ledgers this run has started: two of them never share a series.
 struct LedgersStarted {
@@ -91,12 +103,24 @@ std::string StandInStore::LedgerPath() {
   return Platform::Get().DataDir + '/' + LedgerFileName;
 }
 
+// A damaged ledger keeps what reads of it, and is written whole at once: a damaged entry costs itself, and so does the
+// entry that a cut went into, whose state may be what the cut took (a finished purchase is not delivered again). A
+// ledger that is no object at all is set aside.
 void StandInStore::LoadLedger() {
   bool mended = false;
-  const StandInFileRead read = file_.Read([this, &mended](const std::string& text) {
-    Json stored = Json::Parse(text);
-    mended = RefuseUnusableEntries(stored);
-    ledger_ = FromJson<StoreLedger>(stored);
+  const StandInFileRead read = file_.ReadApart([this, &mended](JsonApart& apart) {
+    Json& stored = apart.Value;
+    if (!stored.IsObject()) stored.ThrowExpected("an object");
+    mended = apart.Damaged > 0 || !apart.Whole;
+    if (!apart.Whole) LeaveOutCutEntry(stored, apart.OpenPath);
+    mended = RefuseUnusableEntries(stored) || mended;
+    LeaveOutUnread(stored, "", [](const std::string&, const std::string&) {});  // told of by its kind
+    std::size_t misses = 0;
+    ReadApart(stored, ledger_, {.MaxEntries = MaxTransactionsRead},
+              [&misses](const std::string&, const std::string&) { ++misses; });
+    if (misses > 0) logger_.Warning("The store's ledger holds {0} fields that do not read, which start anew", misses);
+    // Its counter may be what the damage took: the ledger goes on in a new series, so that no id is given twice.
+    if (mended) ledger_.Series.clear();
   });
   if (ledger_.Started == 0) ledger_.Started = Clock::UtcNow().Ticks;
   if (ledger_.Series.empty()) {
@@ -115,11 +139,20 @@ void StandInStore::LoadLedger() {
   });
 }
 
+void StandInStore::LeaveOutCutEntry(Json& stored, const std::vector<std::string>& openPath) {
+  if (openPath.size() < 2 || openPath[0] != "Transactions") return;
+  Json* entries = stored.Find("Transactions");
+  const std::size_t index = std::stoul(openPath[1]);
+  if (entries && entries->IsArray() && index < entries->Size()) entries->RemoveAt(index);
+}
+
 bool StandInStore::RefuseUnusableEntries(Json& stored) {
   Json* entries = stored.Find("Transactions");
   if (!entries || !entries->IsArray()) return false;
   bool refused = false;
   entries->RemoveIf([this, &refused](const Json& entry) {
+    // Damage has been told of by its kind.
+    if (UnreadableReason(entry) || HoldsUnreadable(entry)) return refused = true;
     try {
       if (IsDefined(FromJson<StoreLedger::Entry>(entry).State)) return false;
     } catch (const std::exception&) {

@@ -93,6 +93,8 @@ class StandInStore final : public Implements<IStore> {
   void LoadLedger();
   // Leaves out, with a line each, the entries of the stored ledger that it cannot use. Tells whether there were any.
   bool RefuseUnusableEntries(Json& stored);
+  // Leaves out the entry that a cut of the ledger's text went into, which lacks what came after the cut.
+  static void LeaveOutCutEntry(Json& stored, const std::vector<std::string>& openPath);
   // Makes the change and writes the ledger; false, and the ledger as before, when it could not be written.
   bool ChangeLedger(const Callback<void(StoreLedger&)>& change);
   std::vector<StoreTransaction> InState(StoreLedgerState state) const;

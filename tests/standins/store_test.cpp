@@ -118,6 +118,58 @@ TEST_F(StandInStoreLedger, EntriesOfAnUnknownStateAreLeftOutWithALineEach) {
   EXPECT_FALSE(files::Exists(LedgerFile() + ".damaged-1"));
 }
 
+// A damaged ledger keeps what reads of it, with one line for each kind of damage, and is written whole again. Each row
+// says what the damage may cost: a damaged entry costs itself (a finished purchase is then not delivered again), the
+// entry that a cut went into goes whole, since its state may be what was cut, and the ledger goes on in a new series,
+// so that no id is given twice, whatever became of the counter.
+TEST_F(StandInStoreLedger, ADamagedLedgerCostsWhatIsDamaged) {
+  const std::string ledger = R"({"Started":5,"Series":"s","NextNumber":4,"Transactions":[)"
+                             R"({"TransactionId":"5-s-1","StoreId":"a","State":2},)"
+                             R"({"TransactionId":"5-s-2","StoreId":"b","State":0},)"
+                             R"({"TransactionId":"5-s-3","StoreId":"c","State":0}]})";
+  const auto replaced = [&ledger](std::string_view from, std::string_view to) {
+    std::string text = ledger;
+    return text.replace(text.find(from), from.size(), to);
+  };
+  const struct {
+    const char* Damage;
+    std::string Stored;
+    std::vector<std::string> Unfinished;
+  } cases[] = {
+      {"a stray quote in an unfinished entry", replaced(R"("b")", R"("b"x")"), {"5-s-3"}},
+      {"a finished entry's state damaged", replaced(R"("State":2)", R"("State":2x)"), {"5-s-2", "5-s-3"}},
+      {"a bad entry", replaced(R"("State":0},)", R"("State":[},)"), {"5-s-3"}},
+      // the closer of the ledger, which closes nothing, costs the entry before it
+      {"the list of transactions unclosed", replaced("}]}", "}}"), {"5-s-2"}},
+      {"cut at 90 %", ledger.substr(0, ledger.size() * 9 / 10), {"5-s-2"}},
+      {"the counter damaged", replaced(R"("NextNumber":4)", R"("NextNumber":"x)"), {"5-s-2", "5-s-3"}},
+      {"cut within the counter", ledger.substr(0, ledger.find("4,")), {}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.Damage);
+    Put(each.Stored);
+    log_.Lines.clear();
+    Open();
+    std::vector<std::string> unfinished;
+    for (const StoreTransaction& transaction : store_->UnfinishedTransactions())
+      unfinished.push_back(transaction.TransactionId);
+    EXPECT_EQ(unfinished, each.Unfinished);
+    EXPECT_FALSE(log_.Lines.empty());
+    EXPECT_LE(log_.Lines.size(), 2u) << testing::PrintToString(log_.Lines);
+    EXPECT_FALSE(files::Exists(LedgerFile() + ".damaged-1"));
+    EXPECT_EQ(FromJson<StoreLedger>(Json::Parse(*Stored())).Transactions.size(), store_->Ledger().Transactions.size());
+    EXPECT_FALSE(Buy().starts_with("5-s-"));
+  }
+}
+
+// A ledger of which nothing reads as a ledger is set aside, as before, and the store starts a new one.
+TEST_F(StandInStoreLedger, ALedgerThatIsNoObjectIsSetAside) {
+  Put(R"(["5-s-1"])");
+  Open();
+  EXPECT_TRUE(store_->Ledger().Transactions.empty());
+  EXPECT_TRUE(files::Exists(LedgerFile() + ".damaged-1"));
+}
+
 // On a full disk the game still starts: a ledger that has not changed is not written. What the ledger cannot note does
 // not happen: a purchase fails as the store being unavailable, with nothing charged, and a finish leaves the purchase
 // unfinished, to be delivered again; one line says so. Once there is room, both go through.
