@@ -6,6 +6,7 @@
 #include "engine/json/json.h"
 #include "engine/reactive/timers.h"
 #include "standins/network.h"
+#include "utility/logging/logger.h"
 
 namespace lw {
 namespace {
@@ -104,21 +105,29 @@ HttpResponse StandInCouponService::MarkPaid(const HttpRequest& request) {
   return {200, "{}"};
 }
 
+// A code alone was noted before the requests had ids: no request repeats it.
+bool StandInCouponService::TakeEntry(const Json& entry, Taken& codes) {
+  if (entry.IsString()) return codes.emplace(entry.AsString(), Redemption{}), true;
+  const Json* code = entry.IsObject() ? entry.Find("Code") : nullptr;
+  const Json* request = entry.IsObject() ? entry.Find("Request") : nullptr;
+  const Json* paid = entry.IsObject() ? entry.Find("Paid") : nullptr;
+  if (!code || !code->IsString() || !request || !request->IsString() || (paid && !paid->IsBool())) return false;
+  codes.emplace(code->AsString(), Redemption{.Request = request->AsString(), .Paid = !paid || paid->AsBool()});
+  return true;
+}
+
 auto StandInCouponService::TakenCodes() const -> std::optional<Taken> {
   Taken codes;
-  const StandInFileRead read = ledger_.Read([&codes](const std::string& text) {
-    const Json list = Json::Parse(text);
+  const StandInFileRead read = ledger_.ReadApart([this, &codes](JsonApart& apart) {
+    const Json& list = apart.Value;
     if (!list.IsArray()) list.ThrowExpected("an array of codes");
-    // A code alone was noted before the requests had ids: no request repeats it.
+    // An entry that does not read costs itself; a ledger of which none reads is no ledger.
+    std::size_t unread = 0;
     for (const Json& entry : list.Elements()) {
-      if (entry.IsString()) {
-        codes.emplace(entry.AsString(), Redemption{});
-        continue;
-      }
-      const Json* paid = entry.Find("Paid");
-      codes.emplace(entry.At("Code").AsString(),
-                    Redemption{.Request = entry.At("Request").AsString(), .Paid = !paid || paid->AsBool()});
+      if (!TakeEntry(entry, codes) && !UnreadableReason(entry)) ++unread;  // damage is told of by its kind
     }
+    if (codes.empty() && list.Size() > 0) list.ThrowExpected("a code among its entries");
+    if (unread > 0) logger_.Warning("The stand-in coupon ledger leaves out {0} entries that do not read", unread);
   });
   if (read == StandInFileRead::Unreadable) return std::nullopt;
   return codes;

@@ -36,7 +36,7 @@ class StandInCouponService final : public IHttpClient {
   static constexpr double Amount = 1500;
 
   LW_INJECT(StandInCouponService(StandInNetwork& network, ILogger& logger))
-      : network_(network), ledger_("standin_coupons.json", "The stand-in coupon ledger", logger) {}
+      : network_(network), logger_(logger), ledger_("standin_coupons.json", "The stand-in coupon ledger", logger) {}
 
   void Send(IDisposer& owner, const HttpRequest& request, Callback<void(const HttpResponse&)> done) override;
 
@@ -60,12 +60,16 @@ class StandInCouponService final : public IHttpClient {
   };
   // Each code taken, with how it was taken.
   using Taken = std::map<std::string, Redemption>;
-  // None when the ledger cannot be read; a damaged one is set aside, and starts empty.
+  // None when the ledger cannot be read. A damaged one keeps the entries that read; one of which none does is set
+  // aside, and starts empty.
   std::optional<Taken> TakenCodes() const;
+  // Notes the code that a ledger's entry holds; false when the entry is none.
+  static bool TakeEntry(const Json& entry, Taken& codes);
   // False when the ledger could not be written.
   bool Take(const Taken& codes);
 
   StandInNetwork& network_;
+  ILogger& logger_;
   StandInFile ledger_;
   Preference<std::string> mode_{"StandIn.Coupons"};
 };

@@ -68,20 +68,31 @@ TEST_F(StandInCoupons, ACodeIsTakenByOneRequestAlone) {
   EXPECT_EQ(Redeem(StandInCouponService::Code, "first"), 0);
 }
 
-// A damaged ledger is kept aside with what it held, not written over; the code is taken anew.
-TEST_F(StandInCoupons, SetADamagedLedgerAside) {
-  for (const char* damaged : {"[\"GOLDRUSH\"", "{\"GOLDRUSH\": true}", "[7]"}) {
+// A damaged ledger keeps the codes that read, as taken; one of which none reads is kept aside with what it held, not
+// written over, and the code is taken anew.
+TEST_F(StandInCoupons, ADamagedLedgerCostsWhatIsDamaged) {
+  const struct {
+    const char* Stored;
+    bool Taken;
+    bool SetAside;
+  } cases[] = {{"[\"GOLDRUSH\"", true, false},
+               {R"([{"Code":"GOLDRUSH","Request":"x","Paid":true}, 7, {"Code": "NUG"GET"}])", true, false},
+               {"{\"GOLDRUSH\": true}", false, true},
+               {"[7]", false, true}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.Stored);
     files::Remove(Ledger());
-    files::Replace(Ledger(), damaged);
+    files::Remove(Ledger() + ".damaged-1");
+    files::Replace(Ledger(), each.Stored);
     log_.Lines.clear();
-    EXPECT_EQ(Redeem(StandInCouponService::Code), 1) << damaged;
-    EXPECT_EQ(Redeem(StandInCouponService::Code), 1) << damaged;
-    EXPECT_EQ(Redeem("NUGGET"), 0) << damaged;
-    EXPECT_EQ(files::Read(Ledger()), R"([{"Code":"GOLDRUSH","Request":"request-1","Paid":false}])") << damaged;
-    EXPECT_EQ(log_.Lines.size(), 1u) << damaged;
+    EXPECT_EQ(Redeem(StandInCouponService::Code), each.Taken ? 0 : 1);
+    EXPECT_EQ(Redeem("NUGGET"), 0);
+    EXPECT_EQ(files::Exists(Ledger() + ".damaged-1"), each.SetAside);
+    if (each.SetAside) {
+      EXPECT_EQ(files::Read(Ledger() + ".damaged-1"), each.Stored);
+    }
+    EXPECT_FALSE(log_.Lines.empty());
   }
-  EXPECT_EQ(files::Read(Ledger() + ".damaged-1"), "[\"GOLDRUSH\"");
-  EXPECT_EQ(files::Read(Ledger() + ".damaged-3"), "[7]");
 }
 
 // The service's record lists each code taken until the game says that a save holds its grant, and a grant is held
