@@ -34,6 +34,23 @@ InAppMessage ToMessage(const Json& entry) {
 
 }  // namespace
 
+std::vector<std::string> StandInMessaging::HandedEntries(const JsonApart& apart) const {
+  const Json& list = apart.Value;
+  if (!list.IsArray()) list.ThrowExpected("an array of messages");
+  std::vector<std::string> handed;
+  std::size_t unread = 0;
+  for (const Json& entry : list.Elements()) {
+    if (entry.IsString()) {
+      handed.push_back(entry.AsString());
+    } else if (!UnreadableReason(entry)) {  // damage is told of by its kind
+      ++unread;
+    }
+  }
+  if (handed.empty() && (list.Size() > 0 || !apart.Whole)) list.ThrowExpected("a message among its entries");
+  if (unread > 0) logger_.Warning("The list of handed messages leaves out {0} entries that are no messages", unread);
+  return handed;
+}
+
 StandInMessaging::StandInMessaging(IRemoteOfferDataService& offers, IEventBus& bus, ILogger& logger,
                                    IDisposer& disposer)
     : offers_(offers),
@@ -41,9 +58,9 @@ StandInMessaging::StandInMessaging(IRemoteOfferDataService& offers, IEventBus& b
       disposer_(disposer),
       handedFile_("stand_in_messages_handed.json", "The list of handed messages", logger) {
   // Damaged, it is set aside, and all messages count as new: the offers take a message again as the same offer.
-  handedReadable_ = handedFile_.Read([this](const std::string& text) {
-    handed_ = FromJson<std::vector<std::string>>(Json::Parse(text));
-  }) != StandInFileRead::Unreadable;
+  // What reads of a damaged one stays handed; one of which nothing reads is set aside.
+  handedReadable_ = handedFile_.ReadApart([this](JsonApart& apart) { handed_ = HandedEntries(apart); }) !=
+                    StandInFileRead::Unreadable;
   bus.OnEvent<GameSceneInitializedEvent>().Subscribe(disposer,
                                                      [this] { Post(disposer_, [this] { HandNewEntries(); }); });
 }

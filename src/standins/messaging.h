@@ -26,6 +26,8 @@ class StandInMessaging {
   void Send(const std::string& message);
 
  private:
+  // The handed messages that a list read apart holds; throws when it holds none but is not empty.
+  std::vector<std::string> HandedEntries(const JsonApart& apart) const;
   void HandNewEntries();
   // Whether the game has taken the entry.
   bool Hand(const std::string& entry);

@@ -1,5 +1,7 @@
 #include "standins/standin_file.h"
 
+#include <vector>
+
 #include "engine/core/errors.h"
 #include "engine/files/files.h"
 #include "engine/json/file_apart.h"
@@ -18,8 +20,11 @@ StandInFileRead StandInFile::Read(const Callback<void(const std::string&)>& read
 
 StandInFileRead StandInFile::ReadApart(const Callback<void(JsonApart& read)>& read) const {
   return Read([this, &read](const std::string& text) {
-    JsonApart apart = ReadFileApart(text, what_, [this](const std::string& line) { logger_.Warning("{0}", line); });
+    // The damage is told of once the file proves usable; one that is not is told of as set aside alone.
+    std::vector<std::string> damage;
+    JsonApart apart = ReadFileApart(text, what_, [&damage](const std::string& line) { damage.push_back(line); });
     read(apart);
+    for (const std::string& line : damage) logger_.Warning("{0}", line);
   });
 }
 

@@ -66,7 +66,20 @@ TEST_F(StandInMessages, AreHandedUntilTheGameHasSavedThem) {
   EXPECT_EQ(offers_.handed, (std::vector<std::string>{"78", "79", "78", "79"}));
 }
 
-// A damaged list of the handed messages is set aside, not written over, and its messages come again.
+// A damaged list of the handed messages keeps what reads of it: a message handed before the damage is not handed again.
+TEST_F(StandInMessages, ADamagedListOfHandedMessagesKeepsWhatReads) {
+  Start();
+  const std::string handed = files::Read(folder_.File("stand_in_messages_handed.json"));
+  ASSERT_EQ(handed.back(), ']');
+  files::Replace(folder_.File("stand_in_messages_handed.json"), handed.substr(0, handed.size() - 1) + ", 7, \"x\"y\"");
+  log_.Lines.clear();
+  Start();
+  EXPECT_EQ(offers_.handed.size(), 2u);
+  EXPECT_FALSE(log_.Lines.empty());
+  EXPECT_FALSE(files::Exists(folder_.File("stand_in_messages_handed.json.damaged-1")));
+}
+
+// A list of the handed messages of which nothing reads is set aside, not written over, and its messages come again.
 TEST_F(StandInMessages, SetADamagedListOfHandedMessagesAside) {
   files::Replace(folder_.File("stand_in_messages_handed.json"), "[\"{\\\"Id\\\":");
   Start();
