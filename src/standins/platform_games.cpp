@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/json/json.h"
+#include "engine/json/json_apart.h"
 #include "engine/reactive/timers.h"
 #include "standins/network.h"
 #include "utility/logging/logger.h"
@@ -70,16 +71,33 @@ std::string StandInPlatformGames::PlayerId() const {
   return stored.empty() ? DefaultPlayerId : stored;
 }
 
+// A damaged file keeps what reads of it: an achievement that does not read costs itself, and so does the best score.
+// A file of which nothing reads is set aside.
 StandInPlatformGames::Reported StandInPlatformGames::Read() const {
   Reported reported;
-  file_.Read([&reported](const std::string& text) {
-    const Json file = Json::Parse(text);
+  file_.ReadApart([this, &reported](const JsonApart& apart) {
+    const Json& file = apart.Value;
+    if (!file.IsObject()) file.ThrowExpected("an object");
     Reported read;
-    for (const Json& entry : file.At("Achievements").Elements()) {
-      read.AchievementIds.push_back(entry.At("Id").AsString());
-      read.AchievementTexts.push_back(entry.At("Text").AsString());
+    std::size_t unread = 0;
+    if (const Json* achievements = file.Find("Achievements"); achievements && achievements->IsArray()) {
+      for (const Json& entry : achievements->Elements()) {
+        const Json* id = entry.IsObject() ? entry.Find("Id") : nullptr;
+        const Json* text = entry.IsObject() ? entry.Find("Text") : nullptr;
+        if (id && id->IsString() && text && text->IsString()) {
+          read.AchievementIds.push_back(id->AsString());
+          read.AchievementTexts.push_back(text->AsString());
+        } else if (!UnreadableReason(entry)) {  // damage is told of by its kind
+          ++unread;
+        }
+      }
     }
-    read.BestScore = static_cast<int>(std::clamp<std::int64_t>(file.At("BestScore").AsInt64(), 0, INT32_MAX));
+    const Json* best = file.Find("BestScore");
+    const bool hasBest = best && best->IsNumber();
+    if (hasBest) read.BestScore = static_cast<int>(std::clamp(best->AsDouble(), 0.0, double{INT32_MAX}));
+    if (!hasBest && read.AchievementIds.empty()) file.ThrowExpected("its achievements or its best score");
+    if (unread > 0)
+      logger_.Warning("The stand-in platform's reports leave out {0} achievements that do not read", unread);
     reported = std::move(read);
   });
   return reported;

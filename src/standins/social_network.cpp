@@ -2,6 +2,7 @@
 
 #include "engine/clock/clock.h"
 #include "engine/json/json.h"
+#include "engine/json/json_apart.h"
 #include "engine/reactive/timers.h"
 #include "framework/lifetime/disposer.h"
 #include "standins/network.h"
@@ -14,11 +15,28 @@ std::string NewToken(DateTime now) {
   return "local-token-" + std::to_string(now.Ticks);
 }
 
+std::optional<SocialNetworkAccessToken> TokenOf(const Json& token) {
+  if (!token.IsObject()) return std::nullopt;
+  const Json* text = token.Find("Token");
+  const Json* user = token.Find("UserId");
+  const Json* expiry = token.Find("Expires");
+  const auto isText = [](const Json* value) { return value && value->IsString() && !value->AsString().empty(); };
+  if (!isText(text) || !isText(user) || !isText(expiry)) return std::nullopt;
+  // Damage anywhere in it may have shifted what its members say.
+  for (const auto& [key, member] : token.Members()) {
+    if (UnreadableReason(member)) return std::nullopt;
+  }
+  const std::optional<DateTime> expires = DateTime::ParseIso(expiry->AsString());
+  if (!expires) return std::nullopt;
+  return SocialNetworkAccessToken{.Token = text->AsString(), .UserId = user->AsString(), .ExpirationTime = *expires};
+}
+
 }  // namespace
 
 StandInSocialNetwork::StandInSocialNetwork(StandInNetwork& network, ILogger& logger, IDisposer& disposer)
     : network_(network),
       disposer_(disposer),
+      logger_(logger),
       file_("standin_social.json", "The stand-in social network's file", logger),
       stored_(Read()) {
   loggedIn_.Set(stored_.Token.has_value());
@@ -101,18 +119,20 @@ SocialNetworkGraphResult StandInSocialNetwork::Answer(const std::string& query) 
   return {.RawResult = Json::Object({{"name", name}, {"id", token->UserId}}).ToString()};
 }
 
+// A damaged file keeps what reads of it: the player's name alone, or the sign-in too. A sign-in of which a part does
+// not read is no sign-in, and the player signs in again. A file of which neither reads is set aside.
 StandInSocialNetwork::Stored StandInSocialNetwork::Read() const {
   Stored stored;
-  file_.Read([&stored](const std::string& text) {
-    const Json file = Json::Parse(text);
+  file_.ReadApart([this, &stored](const JsonApart& apart) {
+    const Json& file = apart.Value;
     if (!file.IsObject()) file.ThrowExpected("an object");
     if (const Json* name = file.Find("Name"); name && name->IsString()) stored.Name = name->AsString();
     const Json* token = file.Find("Token");
-    if (!token || !token->IsObject()) return;
-    const std::optional<DateTime> expires = DateTime::ParseIso(token->At("Expires").AsString());
-    if (!expires) token->ThrowExpected("an expiry time");
-    stored.Token = SocialNetworkAccessToken{
-        .Token = token->At("Token").AsString(), .UserId = token->At("UserId").AsString(), .ExpirationTime = *expires};
+    if (!token) return;
+    stored.Token = TokenOf(*token);
+    if (stored.Token) return;
+    if (stored.Name.empty()) token->ThrowExpected("a sign-in of a token, a user and an expiry time");
+    logger_.Warning("The stand-in social network's sign-in does not read; the player signs in again");
   });
   return stored;
 }

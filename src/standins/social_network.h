@@ -71,6 +71,7 @@ class StandInSocialNetwork final : public Implements<IFacebookSdk> {
 
   StandInNetwork& network_;
   IDisposer& disposer_;
+  ILogger& logger_;
   StandInFile file_;
   Stored stored_;
   ReactiveProperty<bool> loggedIn_;

@@ -138,6 +138,35 @@ TEST_F(StandInSocial, ChangesNothingThatItCannotKeep) {
   EXPECT_EQ(network_->CurrentAccessToken()->Token, held);
 }
 
+// A damaged file keeps what reads of it, with a line: a damaged name costs the name, a damaged sign-in the sign-in.
+TEST_F(StandInSocial, ADamagedFileCostsWhatIsDamaged) {
+  LogIn();
+  std::string kept = files::Read(folder_.File("standin_social.json"));
+  ASSERT_NE(kept.find(R"("Name":")"), std::string::npos) << kept;
+  kept.insert(kept.find(R"("Name":")") + 8, "Ida");
+  const auto replaced = [&kept](std::string_view from, std::string_view to) {
+    std::string text = kept;
+    const std::size_t at = text.find(from);
+    return at == std::string::npos ? std::string() : text.replace(at, from.size(), to);
+  };
+  const struct {
+    const char* Damage;
+    std::string Stored;
+    bool LoggedIn;
+  } cases[] = {{"a stray quote in the name", replaced(R"("Ida)", R"("Ida "Pick)"), true},
+               {"a stray quote in the sign-in's user", replaced(R"("UserId":")", R"("UserId":"")"), false}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.Damage);
+    ASSERT_FALSE(each.Stored.empty()) << kept;
+    files::Replace(folder_.File("standin_social.json"), each.Stored);
+    log_.Lines.clear();
+    Restart();
+    EXPECT_EQ(network_->IsLoggedIn().Value(), each.LoggedIn);
+    EXPECT_FALSE(log_.Lines.empty());
+    EXPECT_FALSE(files::Exists(folder_.File("standin_social.json.damaged-1")));
+  }
+}
+
 TEST_F(StandInSocial, SetsADamagedFileAside) {
   files::Replace(folder_.File("standin_social.json"), R"({"Token": {"Token": 7}})");
   Restart();
