@@ -69,6 +69,22 @@ TEST_F(BackendAddress, TheLogLeavesOutAUserAndPassword) {
                    }));
 }
 
+// Damage elsewhere in the player's file costs only itself: an address that reads is used, one that the damage took is
+// passed over.
+TEST_F(BackendAddress, ADamagedFileKeepsAnAddressThatReads) {
+  const struct {
+    const char* File;
+    const char* Chosen;
+  } cases[] = {{R"({"Other": "a"b", "BackendEndpoint": "https://mine"})", "https://mine"},
+               {R"({"BackendEndpoint": "https://mine", "Other": [)", "https://mine"},
+               {R"({"BackendEndpoint": "https://mi)", "https://shipped"},
+               {R"({"BackendEndpoint": 7, "BackendEndpoint": "https://mi"ne"})", "https://shipped"}};
+  for (const auto& each : cases) {
+    WriteUserFile(each.File);
+    EXPECT_EQ(ChosenBackendEndpoint("", "https://shipped"), each.Chosen) << each.File;
+  }
+}
+
 // What does not give an http or https address is passed over for the next source, and empty stays the stand-in.
 TEST_F(BackendAddress, PassesOverWhatIsNoWebAddress) {
   for (const char* file :

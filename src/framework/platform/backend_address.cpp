@@ -5,6 +5,7 @@
 
 #include "engine/core/engine_log.h"
 #include "engine/files/files.h"
+#include "engine/json/file_apart.h"
 #include "engine/json/json.h"
 
 namespace lw {
@@ -24,13 +25,17 @@ std::optional<std::string> Usable(const std::string& address, const std::string&
   return std::nullopt;
 }
 
+// Read apart, so that damage elsewhere in the file leaves a readable address in use.
 std::string UserFileAddress() {
   const std::string path = UserNetworkSettingsPath();
   if (path.empty() || !files::Exists(path)) return {};
   try {
-    const Json settings = Json::Parse(files::Read(path));
-    const Json* address = settings.Find("BackendEndpoint");
-    return address && address->IsString() ? address->AsString() : std::string();
+    const JsonApart read = ReadFileApart(files::Read(path), "The settings file " + path,
+                                         [](const std::string& line) { EngineLog::Warning(line); });
+    const Json* address = read.Value.IsObject() ? read.Value.Find("BackendEndpoint") : nullptr;
+    if (address && address->IsString()) return address->AsString();
+    if (read.Damaged > 0 || !read.Whole) EngineLog::Warning("The settings file " + path + " names no readable address");
+    return {};
   } catch (const std::exception& error) {
     EngineLog::Warning("The settings file " + path + " does not read, and is passed over: " + error.what());
     return {};
