@@ -142,8 +142,9 @@ void StandInStore::LoadLedger() {
 void StandInStore::LeaveOutCutEntry(Json& stored, const std::vector<std::string>& openPath) {
   if (openPath.size() < 2 || openPath[0] != "Transactions") return;
   Json* entries = stored.Find("Transactions");
-  const std::size_t index = std::stoul(openPath[1]);
-  if (entries && entries->IsArray() && index < entries->Size()) entries->RemoveAt(index);
+  if (!entries || !entries->IsArray()) return;
+  const std::size_t index = std::stoul(openPath[1]);  // a list's place
+  if (index < entries->Size()) entries->RemoveAt(index);
 }
 
 bool StandInStore::RefuseUnusableEntries(Json& stored) {

@@ -1,7 +1,8 @@
 // libFuzzer's entry for the stand-in server's own files, in a data folder of the run's own: the text is the state file
 // as a start finds it, read with the calls of a game's start (a device's login, one that makes an account, and the
 // state that follows), and then the analytics' cache of events not yet sent, read and handed out whole. Each reads what
-// it can and serves; a crash, a hang or an exception out of a reader is a finding.
+// it can and serves; then the store's ledger and the list of granted purchases beside the savegame, each as a start
+// reads it. A crash, a hang or an exception out of a reader is a finding.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "engine/json/json.h"
 #include "engine/platform/platform.h"
 #include "run_folder.h"
+#include "shop/granted_purchases.h"
 #include "standins/backend/account.h"
 #include "standins/backend/bundles.h"
 #include "standins/backend/events.h"
@@ -26,6 +28,7 @@
 #include "standins/backend/server_state.h"
 #include "standins/backend/standin_backend.h"
 #include "standins/network.h"
+#include "standins/store.h"
 #include "utility/logging/logger.h"
 
 namespace lw {
@@ -97,6 +100,23 @@ void ReadEventCache(const std::string& folder, std::string_view text) {
   owner.Dispose();
 }
 
+// The purchases' files: the store's ledger, then the same text as the list of granted purchases.
+void ReadPurchaseFiles(const std::string& folder, std::string_view text) {
+  files::Replace(StandInStore::LedgerPath(), text, files::Outlasting::Kill);
+  StandInNetwork network;
+  Unheard logger;
+  {
+    CompositeDisposable owner;
+    const StandInStoreConfig config;
+    StandInStore store(config, network, logger, owner);
+    (void)store.UnfinishedTransactions();
+    owner.Dispose();
+  }
+  const std::string granted = folder + "/granted_purchases.json";
+  files::Replace(granted, text, files::Outlasting::Kill);
+  (void)GrantedPurchases(logger, granted).Holds("fuzz");
+}
+
 }  // namespace
 }  // namespace lw
 
@@ -108,6 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   lw::ReadStateFile(folder.Path(), text);
   lw::ReadEventCache(folder.Path(), text);
+  lw::ReadPurchaseFiles(folder.Path(), text);
   folder.Empty();
   return 0;
 }
