@@ -21,7 +21,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/view.h"
 #include "localization/script_localization.h"
-#include "standins/backend/staged_text.h"
 #include "standins/network.h"
 #include "utility/logging/logger.h"
 #include "utility/text/format.h"
@@ -36,12 +35,14 @@ constexpr double NetworkCheckSeconds = 0.1;
 // Far more than a store holds unfinished at a time: a ledger grown past it keeps its first.
 constexpr std::size_t MaxTransactionsRead = 10'000;
 
-bool HoldsUnreadable(const Json& entry) {
-  if (!entry.IsObject()) return false;
-  for (const auto& [key, member] : entry.Members()) {
-    if (UnreadableReason(member)) return true;
+// The keys of the object's members that did not read.
+std::vector<std::string> UnreadableMembers(const Json& object) {
+  std::vector<std::string> keys;
+  if (!object.IsObject()) return keys;
+  for (const auto& [key, member] : object.Members()) {
+    if (UnreadableReason(member)) keys.push_back(key);
   }
-  return false;
+  return keys;
 }
 
 // How many ledgers this run has started: two of them never share a series.
@@ -105,7 +106,7 @@ std::string StandInStore::LedgerPath() {
 
 // A damaged ledger keeps what reads of it, and is written whole at once: a damaged entry costs itself, and so does the
 // entry that a cut went into, whose state may be what the cut took (a finished purchase is not delivered again). A
-// ledger that is no object at all is set aside.
+// ledger of which nothing reads is set aside.
 void StandInStore::LoadLedger() {
   bool mended = false;
   const StandInFileRead read = file_.ReadApart([this, &mended](JsonApart& apart) {
@@ -114,10 +115,13 @@ void StandInStore::LoadLedger() {
     mended = apart.Damaged > 0 || !apart.Whole;
     if (!apart.Whole) LeaveOutCutEntry(stored, apart.OpenPath);
     mended = RefuseUnusableEntries(stored) || mended;
-    LeaveOutUnread(stored, "", [](const std::string&, const std::string&) {});  // told of by its kind
+    // A damaged field is told of by its kind, and starts anew.
+    for (const std::string& key : UnreadableMembers(stored)) stored.Remove(key);
     std::size_t misses = 0;
     ReadApart(stored, ledger_, {.MaxEntries = MaxTransactionsRead},
               [&misses](const std::string&, const std::string&) { ++misses; });
+    const bool nothingRead = ledger_.Started == 0 && ledger_.Series.empty() && ledger_.Transactions.empty();
+    if (mended && nothingRead) stored.ThrowExpected("a ledger of which something reads");
     if (misses > 0) logger_.Warning("The store's ledger holds {0} fields that do not read, which start anew", misses);
     // Its counter may be what the damage took: the ledger goes on in a new series, so that no id is given twice.
     if (mended) ledger_.Series.clear();
@@ -153,7 +157,7 @@ bool StandInStore::RefuseUnusableEntries(Json& stored) {
   bool refused = false;
   entries->RemoveIf([this, &refused](const Json& entry) {
     // Damage has been told of by its kind.
-    if (UnreadableReason(entry) || HoldsUnreadable(entry)) return refused = true;
+    if (UnreadableReason(entry) || !UnreadableMembers(entry).empty()) return refused = true;
     try {
       if (IsDefined(FromJson<StoreLedger::Entry>(entry).State)) return false;
     } catch (const std::exception&) {
