@@ -112,19 +112,19 @@ void StandInStore::LoadLedger() {
   const StandInFileRead read = file_.ReadApart([this, &mended](JsonApart& apart) {
     Json& stored = apart.Value;
     if (!stored.IsObject()) stored.ThrowExpected("an object");
-    mended = apart.Damaged > 0 || !apart.Whole;
+    const bool damaged = apart.Damaged > 0 || !apart.Whole;
     if (!apart.Whole) LeaveOutCutEntry(stored, apart.OpenPath);
-    mended = RefuseUnusableEntries(stored) || mended;
+    mended = RefuseUnusableEntries(stored) || damaged;
     // A damaged field is told of by its kind, and starts anew.
     for (const std::string& key : UnreadableMembers(stored)) stored.Remove(key);
     std::size_t misses = 0;
     ReadApart(stored, ledger_, {.MaxEntries = MaxTransactionsRead},
               [&misses](const std::string&, const std::string&) { ++misses; });
     const bool nothingRead = ledger_.Started == 0 && ledger_.Series.empty() && ledger_.Transactions.empty();
-    if (mended && nothingRead) stored.ThrowExpected("a ledger of which something reads");
+    if (damaged && nothingRead) stored.ThrowExpected("a ledger of which something reads");
     if (misses > 0) logger_.Warning("The store's ledger holds {0} fields that do not read, which start anew", misses);
     // Its counter may be what the damage took: the ledger goes on in a new series, so that no id is given twice.
-    if (mended) ledger_.Series.clear();
+    if (damaged) ledger_.Series.clear();
   });
   if (ledger_.Started == 0) ledger_.Started = Clock::UtcNow().Ticks;
   if (ledger_.Series.empty()) {
