@@ -11,6 +11,8 @@ endif()
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
+  # An optimising link compiles again and reports the same, whatever its objects were compiled with.
+  add_link_options(-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
 endif()
 
 # A warning stops the developers' builds and CI's, never a player's, whose newer compiler may know warnings that ours
