@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <numeric>
 #include <optional>
 #include <span>
@@ -272,24 +273,15 @@ void Stage::ReportVisibility() {
   }
 }
 
-const std::vector<Placement>& Stage::Placements() {
-  const std::vector<int>& order = DepthOrder();
-  if (placementsCopied_) return placements_;
-  placements_.clear();
-  for (const int index : order) {
-    const Placed& placed = walked_[index];
-    const Inherited& inherited = inherited_[placed.Inherits];
-    placements_.push_back({.Item = placed.Item,
-                           .ToScreen = placed.ToScreen,
-                           .Clip = inherited.Clip,
-                           .Alpha = inherited.Alpha,
-                           .SortingLayer = inherited.SortingLayer,
-                           .Order = inherited.Order,
-                           .IgnoresPointer = inherited.IgnoresPointer,
-                           .Watched = placed.Watched != 0});
-  }
-  placementsCopied_ = true;
-  return placements_;
+Stage::PlacementList Stage::Placements() {
+  return PlacementList(DepthOrder(), PlacementAt(*this));
+}
+
+std::vector<Placement> CopyOf(const Stage::PlacementList& placements) {
+  std::vector<Placement> copy;
+  copy.reserve(placements.size());
+  std::ranges::copy(placements, std::back_inserter(copy));
+  return copy;
 }
 
 const std::vector<int>& Stage::DepthOrder() {
@@ -311,18 +303,17 @@ std::vector<Placement> Stage::PlacementsAfresh() {
   retaining_ = true;
   SortByDepth();
   placementsStale_ = false;
-  return Placements();
+  return CopyOf(Placements());
 }
 
 void Stage::CheckRetainedPlacements() {
-  const std::vector<Placement> retained = Placements();
+  const std::vector<Placement> retained = CopyOf(Placements());
   if (!std::ranges::equal(retained, PlacementsAfresh(), SamePlacement)) {
     EngineLog::Error("What is on screen is not what the scene shows now");
   }
 }
 
 void Stage::PlaceAll() {
-  placementsCopied_ = false;
   nodesRead_.clear();
   itemsRead_.clear();
   walked_.swap(walkedBefore_);

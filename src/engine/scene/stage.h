@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -81,8 +82,21 @@ class Stage {
   // Carries out the pending layout now, for code that needs the resulting sizes in the same frame.
   void UpdateLayout();
 
-  // What is on screen, from back to front. The list holds until the scene changes.
-  const std::vector<Placement>& Placements();
+  // Reads a placement of the walk where the walk keeps it.
+  class PlacementAt {
+   public:
+    PlacementAt() = default;
+    explicit PlacementAt(const Stage& stage) : stage_(&stage) {}
+    Placement operator()(int index) const;
+
+   private:
+    const Stage* stage_ = nullptr;
+  };
+  using PlacementList = std::ranges::transform_view<std::ranges::ref_view<const std::vector<int>>, PlacementAt>;
+
+  // What is on screen, from back to front, read in place rather than copied: a look at what covers what in the middle
+  // of a frame reads a few of them. The list holds until the scene changes.
+  PlacementList Placements();
   // The same, worked out from nothing, as the check of what Placements keeps from frame to frame.
   std::vector<Placement> PlacementsAfresh();
   // Adds the picture of the frame to the list, and sets its view. Items that have not changed since the last frame
@@ -198,9 +212,6 @@ class Stage {
   // The depth of each placement of the walk, in its order: its layer, and then its order.
   std::vector<std::uint64_t> depths_;
   bool placementsStale_ = true;
-  // The placements in depth order, copied from the walk when they are asked for.
-  std::vector<Placement> placements_;
-  bool placementsCopied_ = false;
 
   // What the pictures of the items that the last drawing showed depended on beside their placements.
   long drawnGeneration_ = -1;
@@ -223,5 +234,21 @@ class Stage {
 
   CompositeDisposable frameHooks_;
 };
+
+inline Placement Stage::PlacementAt::operator()(int index) const {
+  const Placed& placed = stage_->walked_[static_cast<std::size_t>(index)];
+  const Inherited& inherited = stage_->inherited_[placed.Inherits];
+  return {.Item = placed.Item,
+          .ToScreen = placed.ToScreen,
+          .Clip = inherited.Clip,
+          .Alpha = inherited.Alpha,
+          .SortingLayer = inherited.SortingLayer,
+          .Order = inherited.Order,
+          .IgnoresPointer = inherited.IgnoresPointer,
+          .Watched = placed.Watched != 0};
+}
+
+// A copy of what is on screen, for code that keeps it past the next change of the scene.
+std::vector<Placement> CopyOf(const Stage::PlacementList& placements);
 
 }  // namespace lw

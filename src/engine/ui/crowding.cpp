@@ -549,7 +549,7 @@ std::string_view NameOf(CrowdedText::Kind kind) {
 }
 
 std::vector<CrowdedText> ListCrowdedTexts() {
-  const std::vector<Placement>& placements = Stage::Get().Placements();
+  const std::vector<Placement> placements = CopyOf(Stage::Get().Placements());
   const Surroundings around = Survey(placements);
   std::vector<CrowdedText> crowded;
   std::vector<TextWeighing> texts;

@@ -44,9 +44,10 @@ bool IsCovered(const std::vector<Placement>& placements, std::size_t index, Vec2
   const Node& node = target->GetNode();
   return !placements[index].Item->GetNode().IsWithin(node) && !node.GetAllInChildren<Graphic>().empty();
 }
+
 std::vector<ListedText> ListVisibleTexts() {
   std::vector<ListedText> texts;
-  const std::vector<Placement>& placements = Stage::Get().Placements();
+  const std::vector<Placement> placements = CopyOf(Stage::Get().Placements());
   for (std::size_t i = 0; i < placements.size(); ++i) {
     const auto* label = dynamic_cast<Label*>(placements[i].Item);
     if (!label || label->Alpha() <= 0) continue;
@@ -74,15 +75,16 @@ std::vector<ListedButton> ListReachableButtons() {
 }
 
 std::optional<bool> IsOutOfSight(const Node& node, const Node& besides) {
-  const std::vector<Placement>& placements = Stage::Get().Placements();
+  const Stage::PlacementList placements = Stage::Get().Placements();
   const auto first = std::ranges::find_if(placements, [&](const Placement& placement) {
     const Node& shown = placement.Item->GetNode();
     return shown.IsWithin(node) && !shown.IsWithin(besides);
   });
   if (first == placements.end()) return std::nullopt;
+  const Placement shown = *first;
   const Rect own = node.ScreenRect();
-  const Vec2 centre = own.IsEmpty() ? VisiblePart(*first, first->Item->Bounds()).Center() : own.Center();
-  if (!first->Clip.Contains(centre)) return true;
+  const Vec2 centre = own.IsEmpty() ? VisiblePart(shown, shown.Item->Bounds()).Center() : own.Center();
+  if (!shown.Clip.Contains(centre)) return true;
   const PointerTarget* hit = Pointer::HitTest(centre);
   if (!hit) return false;
   const Node& hitNode = hit->GetNode();

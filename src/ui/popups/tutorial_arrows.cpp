@@ -68,10 +68,11 @@ void TutorialArrowBoard::Ask(TutorialArrowMark& mark) {
   changed_ = true;
 }
 
+// What shows instead of a withdrawn arrow waits for the next look, a few frames away: a look at once would place the
+// whole scene in the middle of the frame, as often as a bubble with an arrow comes and goes.
 void TutorialArrowBoard::Withdraw(TutorialArrowMark& mark) {
   std::erase_if(marks_, [&mark](const Handle<TutorialArrowMark>& h) { return !h || h.Get() == &mark; });
   if (shown_.Get() == &mark) shown_ = nullptr;
-  changed_ = true;
 }
 
 void TutorialArrowBoard::Hook() {

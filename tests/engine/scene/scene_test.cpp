@@ -396,7 +396,7 @@ TEST_F(SceneTest, AgreesWithPlacingAfreshAcrossManyDifferentFades) {
     fading.SetAlpha(static_cast<float>(frame) / (Frames + 1));
     RunFrames();
     if (frame % 500 != 0 && frame < Frames) continue;
-    const std::vector<Placement> kept = Stage::Get().Placements();
+    const std::vector<Placement> kept = CopyOf(Stage::Get().Placements());
     const std::vector<Placement> afresh = Stage::Get().PlacementsAfresh();
     ASSERT_EQ(kept.size(), 4u);
     for (std::size_t i = 0; i < kept.size(); ++i) {
@@ -460,7 +460,7 @@ TEST_F(SceneTest, KeepsWhatDidNotChangeAndAgreesWithPlacingAfresh) {
   for (int round = 0; round < 400; ++round) {
     for (int change = pick(4); change >= 0; --change) changes[pick(static_cast<int>(changes.size()))](*anyNode());
     RunFrames();
-    const std::vector<Placement> kept = Stage::Get().Placements();
+    const std::vector<Placement> kept = CopyOf(Stage::Get().Placements());
     const std::vector<Placement> afresh = Stage::Get().PlacementsAfresh();
     ASSERT_EQ(kept.size(), afresh.size()) << "round " << round;
     compared += kept.size();
