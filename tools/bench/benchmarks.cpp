@@ -17,6 +17,7 @@
 #include "bench/reference_work.h"
 #include "engine/container/container.h"
 #include "engine/files/files.h"
+#include "engine/json/json.h"
 #include "engine/platform/preferences_store.h"
 #include "engine/runtime/window.h"
 #include "map/camera/camera_movement_model.h"
@@ -137,6 +138,49 @@ void Start(State& state) {
     floors.Add(MillisecondsToFirstLine(Program("bench_empty_window")));
   }
   state.counters = {{"Start", starts.Median()}, {"Floor", floors.Median()}};
+}
+
+// What a savegame may hold that no start should pay for many times over: a list that a record reads, of 8 MB of short
+// entries that the record takes whole or refuses one by one, in this version's file or an older one's.
+enum class Bulk { Texts, WrongNumbers, OlderTexts };
+
+constexpr std::size_t BulkBytes = 8'000'000;
+
+// The savegame of the folder with its granted purchases replaced by a list of about BulkBytes; gives the bytes added.
+std::size_t AddBulk(const LateFolder& folder, Bulk bulk) {
+  const std::string path = folder.Path() + "/savegame.json";
+  const std::string plain = files::Read(path);
+  Json savegame = Json::Parse(plain);
+  if (bulk == Bulk::OlderTexts) savegame.Set("Version", savegame.At("Version").AsInt() - 1);
+  constexpr std::string_view Placeholder = "\"bulk-of-entries\"";
+  savegame.At("Data").At("Iaps").Set("GrantedTransactionIds", Placeholder.substr(1, Placeholder.size() - 2));
+  const std::string_view entry = bulk == Bulk::WrongNumbers ? "0," : "\"a\",";
+  std::string list = "[";
+  list.reserve(BulkBytes + 2);
+  while (list.size() < BulkBytes) list += entry;
+  list.back() = ']';
+  std::string text = savegame.ToString();
+  text.replace(text.find(Placeholder), Placeholder.size(), list);
+  files::Replace(path, text);
+  return text.size() - plain.size();
+}
+
+// The peak of a start beside the same start without the bulk: what the bulk costs, against its own bytes.
+void StartWithBulk(State& state, Bulk bulk) {
+  state.SetLabel(bulk == Bulk::Texts ? "8 MB of texts" : bulk == Bulk::WrongNumbers ? "8 MB of wrong numbers"
+                                                                                      : "8 MB of texts, older version");
+  const auto peakOf = [bulk](const LateFolder& folder) {
+    const std::string damaged = bulk == Bulk::WrongNumbers ? "damaged" : "";
+    return PeakResidentMegabytes(Program("bench_start") + ShellWord("BENCH_DATA", folder.Path()) + damaged).Megabytes;
+  };
+  Samples added, floors;
+  for ([[maybe_unused]] auto iteration : state) {
+    const LateFolder plain, bulky;
+    const double bytes = static_cast<double>(AddBulk(bulky, bulk));
+    added.Add(peakOf(bulky) - peakOf(plain));
+    floors.Add(bytes / 1e6);
+  }
+  state.counters = {{"BulkySavegame", added.Median()}, {"Floor", floors.Median()}};
 }
 
 // A start beside far more preferences than a device gathers: each preference that a start sets writes the whole file,
@@ -324,6 +368,9 @@ void RegisterBenchmarks() {
   RegisterBenchmark("Drawn/Bottom", DrawnFrame, Depth::Bottom)->Iterations(200);
   RegisterBenchmark("Start", Start)->Iterations(7);
   RegisterBenchmark("StartBesidePreferences", StartBesidePreferences)->Iterations(3);
+  RegisterBenchmark("StartWithBulk/Texts", StartWithBulk, Bulk::Texts)->Iterations(3);
+  RegisterBenchmark("StartWithBulk/WrongNumbers", StartWithBulk, Bulk::WrongNumbers)->Iterations(3);
+  RegisterBenchmark("StartWithBulk/OlderTexts", StartWithBulk, Bulk::OlderTexts)->Iterations(3);
   RegisterBenchmark("MineSwitch", MineSwitch)->Iterations(7);
   RegisterBenchmark("MapOpen", MapOpen)->Iterations(11);
   RegisterBenchmark("Save", Save)->Iterations(51);

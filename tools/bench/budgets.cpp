@@ -27,6 +27,7 @@ constexpr Budget Budgets[] = {
     {"Start", "process start to a playable mine", "ms", 0, 2, "opening an empty SDL window"},
     {"ManyPreferences", "a start beside 100,000 more preferences", "ms", 0, 15, "a start beside 10,000",
      "PreferencesFloor"},
+    {"BulkySavegame", "a start's peak over its own beside a bulky savegame", "MB", 0, 4, "the bulk's bytes"},
     {"Switch", "a mine switch, processor time", "ms", 0, 200, "the reference work"},
     {"MapOpen", "opening the map, processor time", "ms", 0, 200, "the reference work"},
     {"Save", "one save", "ms", 5, 1, "writing and flushing as many bytes"},

@@ -61,8 +61,9 @@ LateFolder::~LateFolder() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-LateGame::LateGame(const std::string& dataDir)
-    : application_(Options(dataDir)), player_(GetEngine(), [this] { GetWindow().PrepareFrame(); }) {
+LateGame::LateGame(const std::string& dataDir, bool damagedSavegame)
+    : damagedSavegame_(damagedSavegame),
+      application_(Options(dataDir)), player_(GetEngine(), [this] { GetWindow().PrepareFrame(); }) {
   AwaitMine();
 }
 
@@ -97,6 +98,7 @@ void LateGame::AwaitMine() {
         GetWindow().PrepareFrame();
         GetWindow().PresentFrame();
       }
+      if (damagedSavegame_) log_.TakeUnannounced();
       return RequireSound();
     }
   }

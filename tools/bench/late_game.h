@@ -31,8 +31,8 @@ class LateFolder {
 // The real game in a real window, on a virtual clock, so that frames follow each other without a pause.
 class LateGame {
  public:
-  // Loads until the mine is playable.
-  explicit LateGame(const std::string& dataDir);
+  // Loads until the mine is playable. A damaged savegame's start logs errors as it reads the file, which it may.
+  explicit LateGame(const std::string& dataDir, bool damagedSavegame = false);
 
   Application& App() { return application_; }
   Engine& GetEngine() { return application_.GetEngine(); }
@@ -54,6 +54,7 @@ class LateGame {
   EngineOptions Options(const std::string& dataDir);
 
   LogWatch log_;
+  bool damagedSavegame_;
   Application application_;
   Player player_;
 };

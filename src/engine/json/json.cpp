@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <memory>
 
 #include "engine/json/json_apart.h"
 #include "engine/json/json_writer.h"
@@ -44,31 +45,68 @@ std::string JsonText(const Json& value, JsonWriter::Style style) {
 
 }  // namespace
 
-Json::Json() = default;
-Json::Json(std::nullptr_t) {}
+Json::Json() : integer_(0) {}
+Json::Json(std::nullptr_t) : integer_(0) {}
 Json::Json(double value) : type_(Type::Double), double_(value) {}
 Json::Json(const char* text) : Json(std::string(text)) {}
 Json::Json(std::string_view text) : Json(std::string(text)) {}
 Json::Json(std::string text) : type_(Type::String), string_(std::move(text)) {}
-Json::Json(Type type, int64_t integer) : type_(type), integer_(integer) {}
-Json::Json(Json&& other) noexcept = default;
-Json::~Json() = default;
+Json::Json(Type type, int64_t integer) : type_(type), integer_(integer) {
+  if (HoldsChildren()) std::construct_at(&children_);
+}
 
-Json::Json(const Json& other)
-    : type_(other.type_), line_(other.line_), integer_(other.integer_), double_(other.double_), string_(other.string_) {
-  children_.reserve(other.Size());
-  for (const auto& child : other.children_) children_.push_back(std::make_unique<JsonMember>(*child));
+Json::Json(Json&& other) noexcept : integer_(0) {
+  TakePayloadOf(std::move(other));
+}
+
+Json::~Json() {
+  DestroyPayload();
+}
+
+Json::Json(const Json& other) : type_(other.type_), line_(other.line_) {
+  if (type_ == Type::Double) {
+    double_ = other.double_;
+  } else if (type_ == Type::String) {
+    std::construct_at(&string_, other.string_);
+  } else if (HoldsChildren()) {
+    std::construct_at(&children_);
+    children_.reserve(other.Size());
+    for (const auto& child : other.children_) children_.push_back(std::make_unique<JsonMember>(*child));
+  } else {
+    integer_ = other.integer_;
+  }
 }
 
 // Taking `other` by value makes it safe to assign a value's own child to it.
 Json& Json::operator=(Json other) noexcept {
+  DestroyPayload();
+  TakePayloadOf(std::move(other));
+  return *this;
+}
+
+// Leaves `other` of its type, with an empty text or no children, as a moved-from value was before.
+void Json::TakePayloadOf(Json&& other) noexcept {
   type_ = other.type_;
   line_ = other.line_;
-  integer_ = other.integer_;
-  double_ = other.double_;
-  string_.swap(other.string_);
-  children_.swap(other.children_);
-  return *this;
+  if (type_ == Type::String) {
+    std::construct_at(&string_, std::move(other.string_));
+  } else if (HoldsChildren()) {
+    std::construct_at(&children_, std::move(other.children_));
+  } else if (type_ == Type::Double) {
+    double_ = other.double_;
+  } else {
+    integer_ = other.integer_;
+  }
+}
+
+void Json::DestroyPayload() noexcept {
+  if (type_ == Type::String) {
+    std::destroy_at(&string_);
+  } else if (HoldsChildren()) {
+    std::destroy_at(&children_);
+  }
+  type_ = Type::Null;
+  integer_ = 0;
 }
 
 Json Json::Object(std::initializer_list<JsonMember> members) {
@@ -215,7 +253,16 @@ bool Json::operator==(const Json& other) const {
     const Json* counterpart = IsArray() ? &other.At(i) : other.Find(children_[i]->Key);
     if (!counterpart || children_[i]->Value != *counterpart) return false;
   }
-  return integer_ == other.integer_ && double_ == other.double_ && string_ == other.string_;
+  switch (type_) {
+    case Type::Null:
+    case Type::Array:
+    case Type::Object: return true;
+    case Type::Bool:
+    case Type::Integer: return integer_ == other.integer_;
+    case Type::Double: return double_ == other.double_;
+    case Type::String: return string_ == other.string_;
+  }
+  return false;
 }
 
 }  // namespace lw

@@ -74,6 +74,9 @@ class Json {
   // `cut(path, reason)`, as ReadApart hands a miss; a text that does not parse throws as above.
   using CutList = std::function<void(const std::string& path, const std::string& reason)>;
   static Json Parse(std::string_view text, const JsonShape& shape, const CutList& cut);
+  // Builds everything, as a document that is changed as a whole before its records read it, but each list of the shape
+  // only within its bound.
+  static Json ParseWithinBounds(std::string_view text, const JsonShape& shape, const CutList& cut);
   // Whether the text parses, found without building the document, which takes ten times the text's memory.
   static bool IsWellFormed(std::string_view text);
   // What a text holds up to its first fault, as a file cut short does: the values before the fault, in the containers
@@ -100,7 +103,7 @@ class Json {
   const std::string& AsString() const;
 
   // The number of elements or members; 0 for a plain value.
-  size_t Size() const { return children_.size(); }
+  size_t Size() const { return HoldsChildren() ? children_.size() : 0; }
 
   // Objects. `Find` and `Has` answer "no" for anything that is not an object; `At` insists on the member.
   bool Has(std::string_view key) const { return Find(key) != nullptr; }
@@ -141,13 +144,21 @@ class Json {
 
   Json(Type type, int64_t integer);
   const Children& ChildrenOf(Type type) const;
+  bool HoldsChildren() const { return type_ == Type::Array || type_ == Type::Object; }
+  // The payload that the type names is the one alive; the others are not constructed.
+  void TakePayloadOf(Json&& other) noexcept;
+  void DestroyPayload() noexcept;
 
+  // A document holds a node for each value it has, so a node is as small as its largest payload: one text of a
+  // document costs its node, and nothing that its kind does not use.
   Type type_ = Type::Null;
   int line_ = 0;
-  int64_t integer_ = 0;
-  double double_ = 0;
-  std::string string_;
-  Children children_;
+  union {
+    int64_t integer_;
+    double double_;
+    std::string string_;
+    Children children_;
+  };
 };
 
 struct JsonMember {
@@ -166,6 +177,7 @@ struct JsonPrefix {
 
 template <class Predicate>
 void Json::RemoveIf(Predicate shouldRemove) {
+  if (!HoldsChildren()) return;
   // Nothing moves before every answer is in, so a test that throws leaves the value whole.
   std::vector<std::unique_ptr<JsonMember>*> unwanted;
   for (auto& child : children_) {

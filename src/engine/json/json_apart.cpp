@@ -140,7 +140,8 @@ class JsonApartReader {
     Frame& frame = stack_.back();
     frame.DueShape = frame.Built && frame.Shape ? frame.Shape->Member(key) : nullptr;
     frame.ValueDue = true;
-    if (frame.DueShape) frame.Key = std::move(key);
+    // Where everything is built, a member that no record names keeps its key too, for what changes the document.
+    if (frame.DueShape || (buildsEverything_ && frame.Built)) frame.Key = std::move(key);
     NoteEvent(Event::Key);
     return true;
   }
@@ -277,12 +278,18 @@ class JsonApartReader {
 
   Json* Append(Frame& frame, Json value) {
     value.line_ = feed_.Line;
+    if (!frame.IsObject && frame.Shape) detail::MakeRoomForLast(frame.Built->children_, *frame.Shape);
     auto member = std::make_unique<JsonMember>(frame.IsObject ? std::move(frame.Key) : std::string(), std::move(value));
     return &frame.Built->children_.emplace_back(std::move(member))->Value;
   }
 
-  // Whether the value that starts in the frame, of that shape, is built.
-  bool Builds(const Frame& frame, const JsonShape* shape) const { return frame.Built && (shape || buildsEverything_); }
+  // Whether the value that starts in the frame, of that shape, is built. A list's bound holds wherever everything is
+  // built, too.
+  bool Builds(const Frame& frame, const JsonShape* shape) const {
+    return frame.Built && (shape || (buildsEverything_ && !IsList(frame)));
+  }
+
+  static bool IsList(const Frame& frame) { return frame.Shape && frame.Shape->GetKind() == JsonShape::Kind::List; }
 
   // The shape of the value that starts now in the frame, or null when no reader looks at it.
   static const JsonShape* ShapeOfNext(Frame& frame) {
@@ -293,7 +300,8 @@ class JsonApartReader {
     if (!frame.Shape) return nullptr;
     switch (frame.Shape->GetKind()) {
       case JsonShape::Kind::Whole: return frame.Shape;
-      case JsonShape::Kind::List: return frame.Seen++ < frame.Shape->MaxEntries() ? &frame.Shape->Entry() : nullptr;
+      case JsonShape::Kind::List:
+        return frame.Seen++ < frame.Shape->MaxEntries() || frame.Shape->KeepsLast() ? &frame.Shape->Entry() : nullptr;
       default: return nullptr;
     }
   }
@@ -352,10 +360,12 @@ class JsonApartReader {
     stack_.pop_back();
     builtDepth_ -= frame.Built ? 1 : 0;
     if (frame.Built && frame.IsObject) MergeRepeatedKeys(frame.Built->children_);
-    if (!buildsEverything_ && frame.Shape && frame.Shape->GetKind() == JsonShape::Kind::List &&
-        frame.Seen > frame.Shape->MaxEntries()) {
+    if (frame.Built && IsList(frame) && frame.Seen > frame.Shape->MaxEntries()) {
       const std::size_t bound = frame.Shape->MaxEntries();
-      result_.LeftOut.emplace_back(PathTo(stack_.size()), detail::LeftOutPast(frame.Seen - bound, bound));
+      const bool keepsLast = frame.Shape->KeepsLast();
+      if (keepsLast) detail::KeepLast(frame.Built->children_, bound);
+      result_.LeftOut.emplace_back(PathTo(stack_.size()), keepsLast ? detail::LeftOutBefore(frame.Seen - bound, bound)
+                                                                    : detail::LeftOutPast(frame.Seen - bound, bound));
     }
     if (!stack_.empty()) stack_.back().Last = frame.Built;
   }
@@ -677,6 +687,10 @@ class JsonApartReader {
     if (endsInPlain && frame.Last && !frame.Built->children_.empty() &&
         &frame.Built->children_.back()->Value == frame.Last) {
       frame.Built->children_.pop_back();
+    }
+    for (const Frame& open : stack_) {
+      if (open.Built && IsList(open) && open.Shape->KeepsLast())
+        detail::KeepLast(open.Built->children_, open.Shape->MaxEntries());
     }
     for (std::size_t depth = 0; depth + 1 < stack_.size() && stack_[depth + 1].Built; ++depth) {
       const auto& children = stack_[depth].Built->children_;

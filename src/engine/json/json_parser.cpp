@@ -45,10 +45,12 @@ class JsonBuilder {
     return std::move(root_);
   }
 
-  // Builds only what the shape names, and hands each list cut at its bound to `cut`.
-  Json BuildShaped(std::string_view text, const JsonShape& shape, const Json::CutList& cut) {
+  // Builds only what the shape names, or everything but what its lists' bounds leave out, and hands each list cut at
+  // its bound to `cut`.
+  Json BuildShaped(std::string_view text, const JsonShape& shape, const Json::CutList& cut, bool everything) {
     rootShape_ = &shape;
     cut_ = &cut;
+    everything_ = everything;
     return Build(text);
   }
 
@@ -137,36 +139,46 @@ class JsonBuilder {
     return true;
   }
 
-  // The shape of the value that starts now, or null when no reader looks at it.
+  // The shape of the value that starts now, or null when nothing is built of it.
   const JsonShape* ShapeOfNext() {
     if (open_.empty()) return rootShape_;
-    if (!open_.back()->IsArray()) return std::exchange(dueMember_, nullptr);
+    if (!open_.back()->IsArray()) return Unshaped(std::exchange(dueMember_, nullptr));
     Frame& frame = frames_.back();
     switch (frame.Shape->GetKind()) {
       case JsonShape::Kind::Whole: return frame.Shape;
-      case JsonShape::Kind::List: return frame.Seen++ < frame.Shape->MaxEntries() ? &frame.Shape->Entry() : nullptr;
-      default: return nullptr;
+      case JsonShape::Kind::List:
+        return frame.Seen++ < frame.Shape->MaxEntries() || frame.Shape->KeepsLast() ? &frame.Shape->Entry() : nullptr;
+      default: return Unshaped(nullptr);
     }
+  }
+
+  // What no reader looks at is built whole only where everything is.
+  const JsonShape* Unshaped(const JsonShape* shape) const {
+    return shape || !everything_ ? shape : &JsonShape::Whole();
   }
 
   void CloseFrame() {
     const Frame frame = frames_.back();
     frames_.pop_back();
     if (frame.Shape->GetKind() != JsonShape::Kind::List || frame.Seen <= frame.Shape->MaxEntries()) return;
+    const size_t bound = frame.Shape->MaxEntries();
+    if (frame.Shape->KeepsLast()) detail::KeepLast(open_.back()->children_, bound);
     std::string path;
     for (size_t depth = 0; depth + 1 < open_.size(); ++depth) {
       const Json::Children& children = open_[depth]->children_;
       path += "/" + (open_[depth]->IsObject() ? children.back()->Key : std::to_string(children.size() - 1));
     }
-    const size_t bound = frame.Shape->MaxEntries();
-    (*cut_)(path, detail::LeftOutPast(frame.Seen - bound, bound));
+    (*cut_)(path, frame.Shape->KeepsLast() ? detail::LeftOutBefore(frame.Seen - bound, bound)
+                                           : detail::LeftOutPast(frame.Seen - bound, bound));
   }
 
   Json& Place(Json value) {
     value.line_ = line_;
     if (open_.empty()) return root_ = std::move(value);
+    Json::Children& children = open_.back()->children_;
+    if (!frames_.empty() && open_.back()->IsArray()) detail::MakeRoomForLast(children, *frames_.back().Shape);
     auto member = std::make_unique<JsonMember>(std::exchange(key_, {}), std::move(value));
-    return open_.back()->children_.emplace_back(std::move(member))->Value;
+    return children.emplace_back(std::move(member))->Value;
   }
 
   // Done once per object, by hash: looking each key up as it arrives would take quadratic time on a hostile text.
@@ -193,6 +205,7 @@ class JsonBuilder {
   std::vector<Frame> frames_;
   const JsonShape* dueMember_ = nullptr;
   size_t skipping_ = 0;
+  bool everything_ = false;
 
   Json root_;
   std::vector<Json*> open_;
@@ -206,7 +219,11 @@ Json Json::Parse(std::string_view text) {
 }
 
 Json Json::Parse(std::string_view text, const JsonShape& shape, const CutList& cut) {
-  return JsonBuilder().BuildShaped(text, shape, cut);
+  return JsonBuilder().BuildShaped(text, shape, cut, false);
+}
+
+Json Json::ParseWithinBounds(std::string_view text, const JsonShape& shape, const CutList& cut) {
+  return JsonBuilder().BuildShaped(text, shape, cut, true);
 }
 
 JsonPrefix Json::ParsePrefix(std::string_view text) {

@@ -1,5 +1,9 @@
 #include "engine/json/json_shape.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+
 namespace lw {
 
 const JsonShape& JsonShape::Whole() {
@@ -25,6 +29,11 @@ std::unique_ptr<JsonShape> JsonShape::List(std::unique_ptr<JsonShape> entry, siz
   shape->entry_ = std::move(entry);
   shape->maxEntries_ = maxEntries;
   return shape;
+}
+
+std::unique_ptr<JsonShape> JsonShape::KeepingLast(std::unique_ptr<JsonShape> list) {
+  if (list->kind_ == Kind::List) list->keepsLast_ = true;
+  return list;
 }
 
 std::unique_ptr<JsonShape> JsonShape::Map(std::unique_ptr<JsonShape> entry) {
@@ -54,6 +63,21 @@ std::unique_ptr<JsonShape> JsonShape::RecordOf(std::vector<std::pair<std::string
   auto shape = std::make_unique<JsonShape>(Kind::Record);
   shape->members_ = std::move(members);
   return shape;
+}
+
+void detail::MakeRoomForLast(std::vector<std::unique_ptr<JsonMember>>& entries, const JsonShape& list) {
+  if (list.GetKind() != JsonShape::Kind::List || !list.KeepsLast()) return;
+  const size_t kept = list.MaxEntries();
+  if (entries.size() >= kept + std::max<size_t>(1, kept / 4)) KeepLast(entries, kept);
+}
+
+void detail::KeepLast(std::vector<std::unique_ptr<JsonMember>>& entries, size_t count) {
+  if (entries.size() <= count) return;
+  entries.erase(entries.begin(), entries.end() - static_cast<std::ptrdiff_t>(count));
+}
+
+std::string detail::LeftOutBefore(size_t count, size_t bound) {
+  return fmt::format("left out the {} oldest entries, before the last {}", count, bound);
 }
 
 }  // namespace lw

@@ -119,6 +119,23 @@ void KeepListsWithinAt(T& value, const std::string& path, BoundsHere bounds, ILo
 
 }  // namespace detail
 
+// A list longer than this, ten times what any list comes near, is far past what play or a mending leaves: reading builds
+// only its newest so many entries (or its first, where they stand for their place) as it is read, and says how many it
+// left out. A shorter list reads whole, and is held to its own bound as any other.
+inline constexpr size_t MostEntriesRead = 10 * MostEntriesOfAnyList;
+
+// The bounds that reading a savegame's text gives its lists (see ShapeOf).
+struct StoredListBounds {
+  template <class Record>
+  static constexpr size_t Of(std::string_view, size_t) {
+    return MostEntriesRead;
+  }
+  template <class Record>
+  static bool KeepsLast(std::string_view field) {
+    return !detail::IsPositional<Record>(field);
+  }
+};
+
 // Holds every list of the record, at every depth, to its bound, and every text to its own, with one line for each list
 // or text that held more.
 template <class Record>

@@ -8,6 +8,7 @@
 #include "savegame/storage/savegame_json.h"
 #include "savegame/storage/savegame_logger.h"
 #include "savegame/storage/string_compressor.h"
+#include "utility/logging/logger.h"
 
 namespace lw {
 namespace {
@@ -15,12 +16,17 @@ namespace {
 using FetchingError = SavegameLoadingFetchingError;
 
 // A file of this game's version builds only what its records read, so that a member that none has costs nothing; an
-// older one is built whole, since a migration may look at members that no record has now.
+// older one is built whole, since a migration may look at members that no record has now. Either builds a list only
+// within its bound.
 Json ParseSavegameText(const std::string& json) {
+  Logger logger("SavegameFetcher");
+  const Json::CutList tell = [&logger](const std::string& path, const std::string& reason) {
+    TellListLeftOut(path, reason, logger);
+  };
   try {
     Json document = StoredSavegameVersion(json) == Savegame::CurrentVersion
-                        ? Json::Parse(json, SavegameFileShape(), [](const std::string&, const std::string&) {})
-                        : Json::Parse(json);
+                        ? Json::Parse(json, SavegameFileShape(), tell)
+                        : Json::ParseWithinBounds(json, SavegameFileShape(), tell);
     if (document.IsNull()) {
       SavegameLogger::LogParseError(ArgumentError("The text holds no object"));
       throw FetchingError::ParsedJsonIsEmpty(json);

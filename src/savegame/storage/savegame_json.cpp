@@ -5,6 +5,7 @@
 #include "engine/json/json_apart.h"
 #include "engine/json/json_shape.h"
 #include "engine/json/mapping.h"
+#include "savegame/model/list_bounds.h"
 #include "savegame/model/load_error.h"
 #include "savegame/model/records.h"
 #include "savegame/model/savegame_consistency_enforcer.h"
@@ -26,9 +27,16 @@ struct SavegameDto {
 }  // namespace
 
 const JsonShape& SavegameFileShape() {
-  static const std::unique_ptr<JsonShape> shape = JsonShape::RecordOf(
-      {{"Id", &JsonShape::Whole()}, {"Data", &ShapeOf<Savegame>()}, {"Version", &JsonShape::Whole()}});
+  static const std::unique_ptr<JsonShape> shape =
+      JsonShape::RecordOf({{"Id", &JsonShape::Whole()},
+                           {"Data", &ShapeOf<Savegame, SIZE_MAX, StoredListBounds>()},
+                           {"Version", &JsonShape::Whole()}});
   return *shape;
+}
+
+void TellListLeftOut(const std::string& path, const std::string& reason, ILogger& logger) {
+  logger.Warning("The savegame's {0} is far past its bound, and reading it {1}", path.empty() ? "/" : path.substr(1),
+                 reason);
 }
 
 std::optional<int> StoredSavegameVersion(std::string_view text) {

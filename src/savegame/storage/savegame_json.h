@@ -9,6 +9,7 @@
 
 namespace lw {
 
+class ILogger;
 class IMineIdentifierData;
 class Json;
 class JsonShape;
@@ -17,8 +18,12 @@ struct Savegame;
 // No savegame comes near this many bytes; a longer text is not even parsed.
 inline constexpr size_t MaxSavegameSize = 32 << 20;
 
-// The file's envelope around the records, {Id, Data, Version}, as a reader of it looks at it (json_shape.h).
+// The file's envelope around the records, {Id, Data, Version}, as a reader of it looks at it (json_shape.h), with the
+// bounds that reading gives its lists (StoredListBounds).
 const JsonShape& SavegameFileShape();
+// Says that reading the text built only the entries of a list that its bound leaves (by the list's path, as a reader of
+// that shape gives it).
+void TellListLeftOut(const std::string& path, const std::string& reason, ILogger& logger);
 
 // The version that a savegame text names, found without building anything else of it; none where it names none.
 std::optional<int> StoredSavegameVersion(std::string_view text);

@@ -58,6 +58,29 @@ TEST(Json, ReferencesOutliveChangesToTheirSiblings) {
   EXPECT_EQ(root.ToString(), "[7]");
 }
 
+// Each kind of value holds only its own payload: it survives being copied, moved and assigned over any other kind.
+TEST(Json, EachKindSurvivesCopiesMovesAndAssignmentOverAnyOther) {
+  const std::vector<Json> kinds = {nullptr,
+                                   true,
+                                   -7,
+                                   2.5,
+                                   "a text longer than any string keeps in place",
+                                   Json::Array({1, "x"}),
+                                   Json::Object({{"k", Json::Array({2.5, Json::Object()})}})};
+  for (const Json& from : kinds) {
+    for (const Json& over : kinds) {
+      Json copy = from;
+      Json assigned = over;
+      assigned = copy;
+      EXPECT_EQ(assigned.ToString(), from.ToString());
+      Json moved = over;
+      moved = std::move(copy);
+      EXPECT_EQ(moved.ToString(), from.ToString());
+      EXPECT_EQ(moved.GetType(), from.GetType());
+    }
+  }
+}
+
 TEST(Json, FollowsPointers) {
   const Json root = Json::Parse(R"({"a/b":[5,{"~":6}]})");
   EXPECT_EQ(root.FindPointer(""), &root);

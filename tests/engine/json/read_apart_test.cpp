@@ -1,10 +1,12 @@
 #include "engine/json/read_apart.h"
 
+#include "engine/json/json_apart.h"
 #include "engine/json/json_shape.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -105,6 +107,63 @@ TEST(ReadApart, AShapedParseBuildsOnlyWhatIsRead) {
   EXPECT_EQ(shaped.ToString(),
             R"({"Crates":[{"Name":"a","Nuggets":[1,2]},{"Name":[],"Nuggets":[1]},{"Name":"c","Nuggets":[1,2]}],)"
             R"("Tags":["x"],"Spare":{"Name":"s","Nuggets":[1,2]},"Unnamed":[1,2,3,4]})");
+}
+
+// Bounds that keep the last crates of a cart, and the first of every other list.
+struct NewestCrates {
+  template <class Record>
+  static constexpr size_t Of(std::string_view field, size_t otherwise) {
+    return detail::BoundOf<Record>(field, otherwise);
+  }
+  template <class Record>
+  static constexpr bool KeepsLast(std::string_view field) {
+    return field == "Crates";
+  }
+};
+
+// A list whose shape keeps its last entries builds only those, however long it is, in every reader of a shape; where
+// everything is built, its bound holds all the same, and what no record names is built whole.
+TEST(ReadApart, AListThatKeepsItsLastEntriesBuildsOnlyThose) {
+  Json cart = Overfull;
+  Json crates = Json::Array();
+  for (char name = 'a'; name <= 'z'; ++name) crates.Append(Crate3(std::string(1, name)));
+  cart.Set("Crates", std::move(crates));
+  cart.Set("Unknown", Json::Array({1, Json::Object({{"Deep", 2}})}));
+  const std::string text = cart.ToString();
+  const JsonShape& shape = ShapeOf<Cart, SIZE_MAX, NewestCrates>();
+  const std::string newest = R"([{"Name":"x","Nuggets":[1,2]},{"Name":"y","Nuggets":[1,2]},{"Name":"z","Nuggets":[1,2]}])";
+  const std::string cratesCut = "/Crates: left out the 23 oldest entries, before the last 3";
+
+  struct Reader {
+    const char* Name;
+    bool BuildsEverything;
+    std::function<Json(Misses&)> Read;
+  };
+  const auto apart = [&](JsonApartBuilds builds, Misses& misses) {
+    JsonApart read = ReadJsonApart(text, shape, builds);
+    for (const auto& [path, reason] : read.LeftOut) misses(path, reason);
+    EXPECT_EQ(read.Damaged, 0u);
+    return std::move(read.Value);
+  };
+  const std::vector<Reader> readers = {
+      {"shaped parse", false, [&](Misses& misses) { return Json::Parse(text, shape, std::ref(misses)); }},
+      {"parse within bounds", true,
+       [&](Misses& misses) { return Json::ParseWithinBounds(text, shape, std::ref(misses)); }},
+      {"read apart", false, [&](Misses& misses) { return apart(JsonApartBuilds::WhatTheShapeNames, misses); }},
+      {"read apart whole", true, [&](Misses& misses) { return apart(JsonApartBuilds::Everything, misses); }},
+  };
+  for (const Reader& reader : readers) {
+    Misses misses;
+    const Json read = reader.Read(misses);
+    EXPECT_EQ(read.At("Crates").ToString(), newest) << reader.Name;
+    EXPECT_EQ(read.At("Tags").ToString(), R"(["x"])") << reader.Name;
+    EXPECT_EQ(read.Has("Unknown"), reader.BuildsEverything) << reader.Name;
+    if (reader.BuildsEverything) {
+      EXPECT_EQ(read.At("Unknown"), cart.At("Unknown")) << reader.Name;
+    }
+    EXPECT_NE(std::ranges::find(misses.Lines, cratesCut), misses.Lines.end())
+        << reader.Name << testing::PrintToString(misses.Lines);
+  }
 }
 
 // A record that keeps one member raw for a later reader, and another raw for none.
