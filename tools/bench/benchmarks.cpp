@@ -167,8 +167,9 @@ std::size_t AddBulk(const LateFolder& folder, Bulk bulk) {
 
 // The peak of a start beside the same start without the bulk: what the bulk costs, against its own bytes.
 void StartWithBulk(State& state, Bulk bulk) {
-  state.SetLabel(bulk == Bulk::Texts ? "8 MB of texts" : bulk == Bulk::WrongNumbers ? "8 MB of wrong numbers"
-                                                                                      : "8 MB of texts, older version");
+  state.SetLabel(bulk == Bulk::Texts          ? "8 MB of texts"
+                 : bulk == Bulk::WrongNumbers ? "8 MB of wrong numbers"
+                                              : "8 MB of texts, older version");
   const auto peakOf = [bulk](const LateFolder& folder) {
     const std::string damaged = bulk == Bulk::WrongNumbers ? "damaged" : "";
     return PeakResidentMegabytes(Program("bench_start") + ShellWord("BENCH_DATA", folder.Path()) + damaged).Megabytes;

@@ -63,7 +63,8 @@ LateFolder::~LateFolder() {
 
 LateGame::LateGame(const std::string& dataDir, bool damagedSavegame)
     : damagedSavegame_(damagedSavegame),
-      application_(Options(dataDir)), player_(GetEngine(), [this] { GetWindow().PrepareFrame(); }) {
+      application_(Options(dataDir)),
+      player_(GetEngine(), [this] { GetWindow().PrepareFrame(); }) {
   AwaitMine();
 }
 

@@ -119,9 +119,9 @@ void KeepListsWithinAt(T& value, const std::string& path, BoundsHere bounds, ILo
 
 }  // namespace detail
 
-// A list longer than this, ten times what any list comes near, is far past what play or a mending leaves: reading builds
-// only its newest so many entries (or its first, where they stand for their place) as it is read, and says how many it
-// left out. A shorter list reads whole, and is held to its own bound as any other.
+// A list longer than this, ten times what any list comes near, is far past what play or a mending leaves: reading
+// builds only its newest so many entries (or its first, where they stand for their place) as it is read, and says how
+// many it left out. A shorter list reads whole, and is held to its own bound as any other.
 inline constexpr size_t MostEntriesRead = 10 * MostEntriesOfAnyList;
 
 // The bounds that reading a savegame's text gives its lists (see ShapeOf).

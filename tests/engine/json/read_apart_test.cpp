@@ -131,7 +131,8 @@ TEST(ReadApart, AListThatKeepsItsLastEntriesBuildsOnlyThose) {
   cart.Set("Unknown", Json::Array({1, Json::Object({{"Deep", 2}})}));
   const std::string text = cart.ToString();
   const JsonShape& shape = ShapeOf<Cart, SIZE_MAX, NewestCrates>();
-  const std::string newest = R"([{"Name":"x","Nuggets":[1,2]},{"Name":"y","Nuggets":[1,2]},{"Name":"z","Nuggets":[1,2]}])";
+  const std::string newest =
+      R"([{"Name":"x","Nuggets":[1,2]},{"Name":"y","Nuggets":[1,2]},{"Name":"z","Nuggets":[1,2]}])";
   const std::string cratesCut = "/Crates: left out the 23 oldest entries, before the last 3";
 
   struct Reader {
