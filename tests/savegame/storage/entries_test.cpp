@@ -3,6 +3,7 @@
 
 #include "engine/json/json.h"
 #include "engine/json/mapping.h"
+#include "savegame/model/list_bounds.h"
 #include "savegame/storage/savegame_loaders.h"
 #include "savegame/storage/storage_fixture.h"
 #include "support/log_lines.h"
@@ -238,6 +239,33 @@ TEST_F(DamagedEntries, LongListsAreMendedWithOneLineEach) {
   EXPECT_EQ(LinesWith("PlayerData/AdditionalData held a text of 4097 bytes, past its bound of 4096"), 1u) << Log();
   EXPECT_EQ(LinesWith("redeemed coupon codes held 1050 entries; the 50 oldest are left out"), 1u) << Log();
   EXPECT_EQ(LinesWith("Iaps/DismissedOfferIds held 1020 entries; the 20 oldest are left out"), 1u) << Log();
+}
+
+// A list far longer than any in play builds only its newest entries as it is read, with one line that counts what it
+// left out, whether the file reads whole, is older and migrated, or is read apart around a damaged value.
+TEST_F(DamagedEntries, AListFarPastAnyInPlayBuildsOnlyItsNewestEntries) {
+  const Json plain = DistinctBalances();
+  const std::string_view version = R"("Version":)";
+  for (const std::string_view kind : {"whole", "older", "damaged"}) {
+    Json document = plain;
+    Json ids = Json::Array();
+    for (size_t id = 0; id < MostEntriesRead + 50; ++id) ids.Append("T-" + std::to_string(id));
+    document.FindPointer("/Data/Iaps")->Set("GrantedTransactionIds", std::move(ids));
+    if (kind == "older") document.Set("Version", document.At("Version").AsInt() - 1);
+    std::string text = document.ToString();
+    if (kind == "damaged") text.insert(text.find(version) + version.size(), "[,");
+    log_->Lines.clear();
+    files::Replace(folder_.File(Local), text);
+    const Savegame& savegame = Start();
+    ASSERT_EQ(savegame.Iaps->GrantedTransactionIds.size(), IapSavegame::MostGrantedTransactionIds) << kind;
+    if (kind != "damaged") {
+      EXPECT_EQ(savegame.Iaps->GrantedTransactionIds.back(), "T-" + std::to_string(MostEntriesRead + 49)) << kind;
+    }
+    EXPECT_EQ(LinesWith("Iaps/GrantedTransactionIds is far past its bound, and reading it left out the 50 oldest "
+                        "entries, before the last 100000"),
+              kind == "damaged" ? 2u : 1u)
+        << kind << Log();
+  }
 }
 
 // A list whose every entry lost a field logs a few lines, and one with the count of the rest; each loss still counts.
