@@ -142,6 +142,9 @@ template <class T, class Bounds>
 std::unique_ptr<JsonShape> MakeShape(size_t bound) {
   if constexpr (IsOptional<T>::value || IsShared<T>::value) {
     return MakeShape<std::remove_cvref_t<decltype(*std::declval<T&>())>, Bounds>(bound);
+  } else if constexpr (requires { typename T::ReadsAs; }) {
+    // A wrapper that reads as the value it holds, as an answer's value that may be left out.
+    return MakeShape<typename T::ReadsAs, Bounds>(bound);
   } else if constexpr (IsVector<T>::value) {
     return JsonShape::List(MakeShape<typename T::value_type, Bounds>(SIZE_MAX), bound);
   } else if constexpr (JsonRecord<T>) {

@@ -18,6 +18,10 @@ namespace lw {
 template <class T>
 class Answered {
  public:
+  // What a parse of an answer builds of it is what reading a T looks at (json_shape.h): a list where a count belongs
+  // costs nothing but its mark.
+  using ReadsAs = T;
+
   Answered() = default;
   Answered(T value) : value_(std::move(value)) {}  // NOLINT: an answer that gives the value
 
