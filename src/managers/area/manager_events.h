@@ -5,7 +5,6 @@
 namespace lw {
 
 class BasicManagerModel;
-class CorridorWorkerModel;
 class GroundWorkerModel;
 class IManagerModel;
 
@@ -35,10 +34,6 @@ struct OpenManagerInfopanelEvent {
   int ManageableModelId = 0;
 };
 
-// A manager has clicked. The worker who is to start is null when none waits.
-struct CorridorManagerClickedEvent {
-  CorridorWorkerModel* Worker = nullptr;
-};
 struct GroundManagerClickedEvent {
   GroundWorkerModel* WorkerId = nullptr;
 };

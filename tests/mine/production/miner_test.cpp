@@ -83,8 +83,30 @@ TEST_F(MinerTest, TheStockIsCapped) {
   EXPECT_EQ(Mine().Tier.Corridors[0]->Gold, MoneyCap::Max);
 }
 
+// The first frame shows only the shafts near the surface: the deeper shafts' miners come in the frames after it,
+// from the top down, and their models work from the start.
+TEST_F(MinerTest, TheMinersBelowTheFirstScreenComeAfterItAndWorkMeanwhile) {
+  OpenWith({1, 1, 1, 1, 1, 1});
+  const auto minerOf = [this](int tier) {
+    return Resolve<ICorridorProvider>().GetCorridorTransform(tier).Find("Miner");
+  };
+  EXPECT_NE(minerOf(4), nullptr);
+  EXPECT_EQ(minerOf(5), nullptr);
+  EXPECT_EQ(minerOf(6), nullptr);
+  Shaft(6).SetHasManagerAssigned(true);
+  Shaft(6).PerformClick();
+  EXPECT_FALSE(Shaft(6).FirstWorker().IsIdle());
+
+  Play("wait 0.1");
+  EXPECT_NE(minerOf(5), nullptr);
+  ASSERT_NE(minerOf(6), nullptr);
+  Wait(2 * OneWay(6) + Shaft(6).WorkerSecondsTillCapacityReachedStat().CurrentValue().Value());
+  EXPECT_GT(Shaft(6).Gold(), 0);
+}
+
 TEST_F(MinerTest, AMinerOffScreenStandsStillAndIsInPlaceWhenHeIsSeen) {
   OpenWith({1, 1, 1, 1, 1});
+  Play("wait 0.1");
   Node& shaft = Resolve<ICorridorProvider>().GetCorridorTransform(5);
   const Node& miner = *shaft.Find("Miner");
   const CorridorWorkerAnimConfig& places = Resolve<CorridorWorkerConfig>().AnimConfig;

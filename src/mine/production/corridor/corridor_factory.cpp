@@ -31,9 +31,7 @@ CorridorModel& CorridorFactory::CreateCorridor(std::shared_ptr<CorridorSavegame>
   BonusNodeFactory::CreateCorridorNodes(bonuses_, record->Tier);
   CorridorModel& model = models_.Create(std::move(record));
   CorridorController& controller = controllers_.Create(model, CreateView(model.Tier()));
-  model.EachWorker().Subscribe(model.Disposer(), [this, &controller, number = 0](CorridorWorkerModel* worker) mutable {
-    workers_.CreateCorridorWorker(*worker, number++, controller);
-  });
+  workers_.StaffShaft(model, controller);
   registry_.RegisterCorridorController(controller);
   registry_.RegisterCorridorModel(model);
   return model;

@@ -109,7 +109,7 @@ CorridorWorkerModel* CorridorModel::FirstWaitingCorridorWorker() const {
 }
 
 void CorridorModel::PerformClick() {
-  Publish(CorridorManagerClickedEvent{FirstWaitingCorridorWorker()});
+  if (CorridorWorkerModel* waiting = FirstWaitingCorridorWorker()) waiting->StartWalking();
 }
 
 void CorridorModel::SetSuperManagerMiningFinishedHandler() {

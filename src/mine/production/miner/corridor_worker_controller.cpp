@@ -1,7 +1,6 @@
 #include "mine/production/miner/corridor_worker_controller.h"
 
 #include "engine/ui/button.h"
-#include "managers/area/manager_events.h"
 #include "mine/production/corridor/corridor_model.h"
 #include "mine/production/miner/corridor_worker_model.h"
 #include "mine/production/miner/corridor_worker_view.h"
@@ -18,9 +17,6 @@ CorridorWorkerController::CorridorWorkerController(CorridorWorkerModel& model, C
   BindHints(tutorial);
 
   workerButton.OnClick().Subscribe(Disposer(), [this] { OnTapped(); });
-  Subscribe<CorridorManagerClickedEvent>([this](const CorridorManagerClickedEvent& click) {
-    if (click.Worker == &model_) model_.StartWalking();
-  });
 }
 
 void CorridorWorkerController::OnTapped() {
