@@ -76,9 +76,20 @@ ManagerMineViewController::ManagerMineViewController(IManagerModel& manager, IVi
   manager.IsAssigned().Subscribe(Disposer(), [this] {
     atWork_.Clear();
     if (!manager_.Target()) return;
-    ShowFigure();
+    ShowFigureWithItsArea();
     WhenAWorkerMayWait().Subscribe(atWork_, [this] { manager_.TryClick(); });
   });
+}
+
+// A shaft's manager comes on screen with its miners; he clicks for them from the start all the same.
+void ManagerMineViewController::ShowFigureWithItsArea() {
+  const std::optional<int> tier = manager_.Tier();
+  if (!tier) return ShowFigure();
+  corridors_.GetController(*tier)
+      .IsStaffed()
+      .Where([](bool staffed) { return staffed; })
+      .First()
+      .Subscribe(atWork_, [this](bool) { ShowFigure(); });
 }
 
 void ManagerMineViewController::ShowFigure() {

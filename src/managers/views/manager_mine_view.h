@@ -63,6 +63,7 @@ class ManagerMineViewController final : public AbstractController {
                                       GameRoot<GameRoots::Ground> groundRoot));
 
  private:
+  void ShowFigureWithItsArea();
   void ShowFigure();
   const Node& Stand() const;
   Observable<Unit> WhenAWorkerMayWait() const;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "ads/video_adapter.h"
+#include "engine/scene/node.h"
 #include "managers/area/manager_events.h"
 #include "managers/model/manager_pool.h"
 #include "mine/production/corridor/corridor_model.h"
@@ -107,6 +108,23 @@ TEST_F(ManagerViewsTest, AShaftsManagerSendsItsMinersOffAgainAsTheyComeHomeAndLe
   Wait(2 * trip + 1);
   EXPECT_GE(std::ranges::count(miner.Values, WalkingFromStorageToStones), 2);
   EXPECT_EQ(elsewhere.Values, std::vector{Idle});
+}
+
+// Below the first screen, a manager's figure comes with his shaft's miners, after the mine's first frame.
+TEST_F(ManagerViewsTest, ADeepShaftsManagerComesOnScreenWithItsMiners) {
+  ArrangeRichMine(6);
+  Hire(ManagerArea::Corridor, 1);
+  Hire(ManagerArea::Corridor, 6);
+  Reload();
+  const Node& shaft = Resolve<ICorridorProvider>().GetCorridorTransform(6);
+  const Node& mine = *shaft.Parent()->Parent();
+  EXPECT_NE(mine.Find("CorridorManager1"), nullptr);
+  EXPECT_EQ(mine.Find("CorridorManager6"), nullptr);
+  EXPECT_EQ(shaft.Find("Miner"), nullptr);
+
+  Wait(0.1);
+  EXPECT_NE(mine.Find("CorridorManager6"), nullptr);
+  EXPECT_NE(shaft.Find("Miner"), nullptr);
 }
 
 TEST_F(ManagerViewsTest, TheElevatorsManagerWaitsQuietlyForTheFirstShaft) {

@@ -30,6 +30,11 @@ class CorridorController final : public AbstractController {
   // The hiring tutorial shows the arrow too, whatever is set here.
   void SetManagerTutorialArrowVisible(bool visible) { managerArrowRequested_.Set(visible); }
 
+  // Whether the shaft's people are on screen: a shaft below the first screen gets its miners, and its manager his
+  // figure, only once the mine is playable.
+  ReadOnlyProperty<bool> IsStaffed() const { return isStaffed_; }
+  void MarkStaffed() { isStaffed_.Set(true); }
+
  private:
   void BindLevel(CorridorInfoPanelController& infoPanel);
   void BindStorage(ITutorialModel& tutorial);
@@ -42,6 +47,7 @@ class CorridorController final : public AbstractController {
   const int tier_;
   bool showsUnloading_ = false;
   ReactiveProperty<bool> managerArrowRequested_;
+  ReactiveProperty<bool> isStaffed_{false};
 };
 
 }  // namespace lw

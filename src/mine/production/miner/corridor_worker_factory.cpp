@@ -25,7 +25,7 @@ CorridorWorkerFactory::CorridorWorkerFactory(const CorridorWorkerConfig& config,
   });
 }
 
-void CorridorWorkerFactory::StaffShaft(CorridorModel& shaft, const CorridorController& controller) {
+void CorridorWorkerFactory::StaffShaft(CorridorModel& shaft, CorridorController& controller) {
   if (!isMineBuilt_ && shaft.Tier() > ShaftsOnFirstScreen) {
     waiting_.push_back({&shaft, &controller});
     return;
@@ -33,10 +33,11 @@ void CorridorWorkerFactory::StaffShaft(CorridorModel& shaft, const CorridorContr
   Staff(shaft, controller);
 }
 
-void CorridorWorkerFactory::Staff(CorridorModel& shaft, const CorridorController& controller) {
+void CorridorWorkerFactory::Staff(CorridorModel& shaft, CorridorController& controller) {
   shaft.EachWorker().Subscribe(shaft.Disposer(), [this, &controller, number = 0](CorridorWorkerModel* worker) mutable {
     CreateCorridorWorker(*worker, number++, controller);
   });
+  controller.MarkStaffed();
 }
 
 // A shaft a frame: the timers run a chain of posts one step a frame.

@@ -29,7 +29,7 @@ class CorridorWorkerFactory {
                                   IDisposer& disposer));
 
   // Gives each miner of the shaft, and each one hired later, his view, controller and tint, which end with him.
-  void StaffShaft(CorridorModel& shaft, const CorridorController& controller);
+  void StaffShaft(CorridorModel& shaft, CorridorController& controller);
 
   // Whether miners of a shaft still wait for their views.
   bool HasWaitingShafts() const { return !waiting_.empty(); }
@@ -37,10 +37,10 @@ class CorridorWorkerFactory {
  private:
   struct WaitingShaft {
     CorridorModel* Shaft;
-    const CorridorController* Controller;
+    CorridorController* Controller;
   };
 
-  void Staff(CorridorModel& shaft, const CorridorController& controller);
+  void Staff(CorridorModel& shaft, CorridorController& controller);
   void StaffNextWaitingShaft();
   void CreateCorridorWorker(CorridorWorkerModel& model, int number, const CorridorController& shaft);
   float GetNextOffset();
