@@ -4,9 +4,11 @@
 #include "features/mainland/super_mines/shop/gems_section.h"
 #include "features/mainland/super_mines/shop/mainland_gems_offers.h"
 #include "features/mainland/super_mines/shop/mainland_items.h"
+#include "features/tutorials/mainland_tutorial_interfaces.h"
 #include "items/consumables/consumable_kinds.h"
 #include "items/consumables/item_pool.h"
 #include "shop/offer_kinds.h"
+#include "shop/shop_categories.h"
 
 namespace lw {
 
@@ -41,6 +43,12 @@ void WireMainlandShop(Wiring& wiring) {
       .After("Items")
       .After("SuperManagerShop")
       .Before("Shop");
+  // Until the mainland is bought, the shop hides its gems, and nothing offers them as sold there.
+  wiring.Create(Phase::FeaturePanels, [](Container& game) {
+    game.Resolve<ShopCategoryHides>().Add(
+        ShopCategoryType::Gems,
+        [&unlock = game.Resolve<IMainlandUnlockTutorialModel>()] { return !unlock.MainlandUnlocked().Value(); });
+  });
   wiring.Bind(Phase::Hud, [](Container& game) { game.BindSingle<GemsShopSectionContent>(); });
   wiring.Create(Phase::Ready,
                 [](Container& game) { game.Instantiate<HighestUnlockedMainlandMineRemoteCustomAttributeModel>(); });
