@@ -105,7 +105,10 @@ std::string GetLocalizedCashName(CashType type) {
 }
 
 std::string NotEnoughCashText(CashType type) {
+  // The everyday cash and the shards have sentences of their own, as a plural name or the bare word reads best in
+  // some languages; each other currency is one of a continent, an island or an event, named in one sentence.
   if (type == CashType::Regular) return ScriptLocalization::NotEnoughRegularCash();
+  if (IsShards(type)) return ScriptLocalization::NotEnoughShards();
   return ScriptLocalization::NotEnoughCash(GetLocalizedCashName(type));
 }
 

@@ -8,9 +8,9 @@
 namespace lw {
 namespace {
 
-// The everyday cash is refused in a sentence of its own, which needs no case of the currency's name; another
-// currency is named in the common sentence.
-TEST(CashTexts, TheEverydayCashIsRefusedInASentenceOfItsOwn) {
+// The everyday cash and the shards are refused in sentences of their own, which need no case of the currency's name;
+// another currency is named in the common sentence, built so that its name stands as its subject.
+TEST(CashTexts, EachKindOfCurrencyIsRefusedInASentenceThatFitsItsName) {
   const TemporaryFolder folder;
   PreferencesStore::Get().Open(folder.File("preferences"));
   struct Case {
@@ -23,6 +23,11 @@ TEST(CashTexts, TheEverydayCashIsRefusedInASentenceOfItsOwn) {
       {"ru", CashType::Regular, "Не хватает денег!"},
       {"pl", CashType::Regular, "Masz za mało gotówki!"},
       {"en", CashType::Ice, "Not enough Ice Cash!"},
+      {"pl", CashType::Ice, "Gotówka Lodu nie wystarczy!"},
+      {"ro", CashType::Ancient, "Bani Străvechi nu ajung!"},
+      {"fr", CashType::ImpossibleCash, "Argent de l'île insuffisant !"},
+      {"en", CashType::FireShards, "Not enough shards!"},
+      {"pl", CashType::RegularShards, "Masz za mało odłamków!"},
   };
   for (const Case& c : cases) {
     LocalizationStore::Get().SetCurrentLanguage(Languages::GetLanguageFromLanguageCode(c.Code));
