@@ -26,6 +26,7 @@ TEST(CashTexts, EachKindOfCurrencyIsRefusedInASentenceThatFitsItsName) {
       {"pl", CashType::Ice, "Gotówka Lodu nie wystarczy!"},
       {"ro", CashType::Ancient, "Bani Străvechi nu ajung!"},
       {"fr", CashType::ImpossibleCash, "Argent de l'île insuffisant !"},
+      {"ko", CashType::Dusk, "황혼 현금이 부족해요!"},
       {"en", CashType::FireShards, "Not enough shards!"},
       {"pl", CashType::RegularShards, "Masz za mało odłamków!"},
   };
