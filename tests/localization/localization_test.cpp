@@ -10,6 +10,7 @@
 #include "localization/localization_store.h"
 #include "localization/number_forms.h"
 #include "localization/script_localization.h"
+#include "support/language_table.h"
 #include "support/test_support.h"
 
 namespace lw {
@@ -98,24 +99,16 @@ TEST(NumberForms, EachLanguageCountsByItsOwnRules) {
 // A counted term takes the form that the language gives for the number, and its plain text where it gives none; a
 // language never borrows the English form.
 TEST(LocalizationStore, GivesACountedTermTheFormOfItsNumber) {
-  const TemporaryFolder folder;
-  PreferencesStore::Get().Open(folder.File("preferences"));
-  struct Case {
-    const char* Code;
-    int Count;
-    const char* Text;
-  };
-  constexpr Case Cases[] = {
+  const LanguageTable languages;
+  const TextIn<int> Cases[] = {
       {"ru", 10, "10 карт"}, {"ru", 3, "3 карты"},  {"ru", 21, "21 карта"},  {"hu", 10, "10 kártya"},
       {"en", 5, "5 Cards"},  {"ja", 1, "1 カード"}, {"de", 25, "25 Karten"},
   };
-  for (const Case& c : Cases) {
-    LocalizationStore::Get().SetCurrentLanguage(Languages::GetLanguageFromLanguageCode(c.Code));
-    EXPECT_EQ(Format("{0} {1}", c.Count, ScriptLocalization::GetCounted("Cards", c.Count)), c.Text) << c.Code;
-  }
-  LocalizationStore::Get().SetCurrentLanguage(Languages::GetLanguageFromLanguageCode("ru"));
+  languages.ExpectEach(Cases, [](const auto& row) {
+    return Format("{0} {1}", row.Value, ScriptLocalization::GetCounted("Cards", row.Value));
+  });
+  languages.Use("ru");
   EXPECT_EQ(ScriptLocalization::GetCounted("+{0} Chests", 2, 2), "+2 сундука");
-  LocalizationStore::Get().SetCurrentLanguage(Languages::English());
 }
 
 // Each language, once chosen, writes its own name without a missing glyph, and the four that write Han characters draw

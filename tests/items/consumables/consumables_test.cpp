@@ -14,6 +14,7 @@
 #include "mine/economy/boosts.h"
 #include "mine/economy/cash_model.h"
 #include "support/game_test.h"
+#include "support/language_table.h"
 #include "support/recorder.h"
 #include "support/test_support.h"
 #include "utility/text/inline_sprites.h"
@@ -346,46 +347,26 @@ TEST_F(ConsumablesTest, EachKindDescribesItselfToTheAnalyticsByItsOwnKeys) {
 
 // A sum of gems or of super cash takes the number form of what it shows: a shortened sum is read in thousands.
 TEST(ConsumableTexts, ASumTakesTheFormOfTheNumberAsShown) {
-  const TemporaryFolder folder;
-  PreferencesStore::Get().Open(folder.File("preferences"));
-  struct Case {
-    const char* Code;
-    double Amount;
-    std::string Gems;
-  };
-  const Case Cases[] = {
+  const LanguageTable languages;
+  const TextIn<double> Cases[] = {
       {"ru", 150, "150 зелёных самоцветов"},  {"ru", 3, "3 зелёных самоцвета"},
       {"ru", 21, "21 зелёный самоцвет"},      {"ru", 1001, "1K зелёных самоцветов"},
       {"pl", 150, "150 zielonych klejnotów"}, {"en", 1, "1 Green Gem"},
       {"en", 150, "150 Green Gems"},          {"ja", 150, "150 緑ジェム"},
   };
-  for (const Case& c : Cases) {
-    LocalizationStore::Get().SetCurrentLanguage(Languages::GetLanguageFromLanguageCode(c.Code));
-    EXPECT_EQ(ConsumableTexts::GetGemAmountText(c.Amount, GemType::RegularGem), c.Gems) << c.Code;
-  }
-  LocalizationStore::Get().SetCurrentLanguage(Languages::GetLanguageFromLanguageCode("ru"));
+  languages.ExpectEach(
+      Cases, [](const auto& row) { return ConsumableTexts::GetGemAmountText(row.Value, GemType::RegularGem); });
+  languages.Use("ru");
   EXPECT_EQ(ConsumableTexts::GetSuperCashSumText(1.5e6), "1.5M суперденег");
-  LocalizationStore::Get().SetCurrentLanguage(Languages::English());
 }
 
 // An item given more than once is counted in words of the language, never as a factor beside the boost's own.
 TEST(ConsumableTexts, ACountReadsAsACountInEveryLanguage) {
-  const TemporaryFolder folder;
-  PreferencesStore::Get().Open(folder.File("preferences"));
-  struct Case {
-    const char* Code;
-    int Count;
-    std::string Text;
-  };
-  const Case Cases[] = {
+  const TextIn<int> Cases[] = {
       {"en", 1, "X"},           {"en", 2, "2 times: X"},  {"ru", 2, "2 раза: X"},        {"ru", 5, "5 раз: X"},
       {"ru", 22, "22 раза: X"}, {"ro", 3, "De 3 ori: X"}, {"ro", 20, "De 20 de ori: X"}, {"ja", 2, "2回分: X"},
   };
-  for (const Case& c : Cases) {
-    LocalizationStore::Get().SetCurrentLanguage(Languages::GetLanguageFromLanguageCode(c.Code));
-    EXPECT_EQ(ConsumableTexts::Counted(c.Count, "X"), c.Text) << c.Code << " " << c.Count;
-  }
-  LocalizationStore::Get().SetCurrentLanguage(Languages::English());
+  LanguageTable().ExpectEach(Cases, [](const auto& row) { return ConsumableTexts::Counted(row.Value, "X"); });
 }
 
 }  // namespace
