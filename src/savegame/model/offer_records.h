@@ -145,8 +145,11 @@ struct IapSavegame {
                                               {"GrantedTransactionIds", MostGrantedTransactionIds}};
   static constexpr FieldBound TextBounds[] = {{"GrantedTransactionIds", 128}};
 
-  // Adds those of the transaction ids that the list lacks, in their order, in one pass however long both are.
-  void AddGrantedTransactions(const std::vector<std::string>& ids);
+  // Which of two lists of granted ids holds the later grants, where they share no id that would tell.
+  enum class LaterGrants { Added, Held };
+  // Adds those of the transaction ids, oldest first as the list is, that the list lacks, each among the list's ids in
+  // its place by the order of both, and keeps the newest within the bound: in one pass however long both are.
+  void AddGrantedTransactions(const std::vector<std::string>& ids, LaterGrants later = LaterGrants::Added);
   void AddGrantedTransaction(const std::string& id);
 };
 

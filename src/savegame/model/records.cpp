@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "savegame/model/entry_ids.h"
@@ -72,10 +74,40 @@ ResourcesSavegame::ResourcesSavegame() {
   for (const CashType cash : EnumValues<CashType>()) AddRecord(MineCashSavegames, cash, StartingCash);
 }
 
-void IapSavegame::AddGrantedTransactions(const std::vector<std::string>& ids) {
-  std::unordered_set<std::string> known(GrantedTransactionIds.begin(), GrantedTransactionIds.end());
+// Both lists run from the oldest grant to the newest. An id that the list lacks goes just before the next id of `ids`
+// that the list holds, or at the end after the last of them, so that the merged list keeps the order of both and its
+// bound leaves out the oldest of all: an older list joined to a newer one never pushes out the newer one's ids.
+void IapSavegame::AddGrantedTransactions(const std::vector<std::string>& ids, LaterGrants later) {
+  // The ids that the list lacks, by the id of the list that they go before.
+  std::unordered_map<std::string, std::vector<std::string>> before;
+  for (const std::string& id : GrantedTransactionIds) before.try_emplace(id);
+  std::unordered_set<std::string> added;
+  std::vector<std::string> waiting;
+  bool shareNone = true;
   for (const std::string& id : ids) {
-    if (known.insert(id).second) GrantedTransactionIds.push_back(id);
+    if (const auto held = before.find(id); held != before.end()) {
+      held->second.insert(held->second.end(), waiting.begin(), waiting.end());
+      waiting.clear();
+      shareNone = false;
+    } else if (added.insert(id).second) {
+      waiting.push_back(id);
+    }
+  }
+  // Lists that share no id are told apart by what the caller knows of them.
+  if (shareNone && later == LaterGrants::Held && !GrantedTransactionIds.empty()) {
+    std::swap(before.at(GrantedTransactionIds.front()), waiting);
+  }
+  if (!added.empty()) {
+    std::vector<std::string> merged;
+    merged.reserve(GrantedTransactionIds.size() + added.size());
+    for (const std::string& id : GrantedTransactionIds) {
+      std::vector<std::string>& older = before.at(id);
+      std::ranges::move(older, std::back_inserter(merged));
+      older.clear();
+      merged.push_back(id);
+    }
+    std::ranges::move(waiting, std::back_inserter(merged));
+    GrantedTransactionIds = std::move(merged);
   }
   KeepNewest(GrantedTransactionIds, MostGrantedTransactionIds);
 }

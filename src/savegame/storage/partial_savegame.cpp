@@ -11,6 +11,7 @@
 #include "engine/json/mapping.h"
 #include "savegame/migrations/migrators.h"
 #include "savegame/model/entry_ids.h"
+#include "savegame/model/list_bounds.h"
 #include "savegame/model/records.h"
 #include "savegame/model/savegame_consistency_enforcer.h"
 #include "savegame/model/savegame_factory.h"
@@ -237,13 +238,17 @@ void TellDamage(const JsonApart& read, ILogger& logger) {
   for (const auto& [path, reason] : read.LeftOut) TellListLeftOut(path, reason, logger);
 }
 
+// The ids that the document lists as granted, oldest first, bounded as an undamaged savegame's list is: its newest ids
+// within the list's bound, and none longer than an id's.
 std::vector<std::string> GrantedIds(const Json& document) {
   std::vector<std::string> ids;
   const Json* granted = document.FindPointer("/Data/Iaps/GrantedTransactionIds");
   if (!granted || !granted->IsArray()) return ids;
+  constexpr size_t longest = TextBoundOf<IapSavegame>("GrantedTransactionIds");
   for (const Json& id : granted->Elements()) {
-    if (id.IsString() && !id.AsString().empty()) ids.push_back(id.AsString());
+    if (id.IsString() && !id.AsString().empty() && id.AsString().size() <= longest) ids.push_back(id.AsString());
   }
+  KeepNewest(ids, IapSavegame::MostGrantedTransactionIds);
   return ids;
 }
 

@@ -241,12 +241,16 @@ std::shared_ptr<Savegame> LocalSavegameLoader::LoadWhatReads(const std::string& 
   }
   logger.Warning("The {0} did not read whole; what did is played, and {1} of its fields start anew",
                  fromBackup ? "backup savegame" : "savegame", played.Partial->Lost.size());
-  return Play(std::move(*played.Partial), fromBackup ? localText : backupText);
+  // The file is written after its backup: its grants are the later ones.
+  return Play(std::move(*played.Partial), fromBackup ? localText : backupText, fromBackup);
 }
 
-std::shared_ptr<Savegame> LocalSavegameLoader::Play(PartialSavegame partial, const std::string& otherText) {
+std::shared_ptr<Savegame> LocalSavegameLoader::Play(PartialSavegame partial, const std::string& otherText,
+                                                    bool otherIsNewer) {
   // Both files list purchases that were granted; a purchase that either lists must not be granted again.
-  partial.Savegame->Iaps->AddGrantedTransactions(GrantedTransactionIdsIn(otherText));
+  partial.Savegame->Iaps->AddGrantedTransactions(
+      GrantedTransactionIdsIn(otherText),
+      otherIsNewer ? IapSavegame::LaterGrants::Added : IapSavegame::LaterGrants::Held);
   report_.What = SavegameLoadReport::Kind::Partial;
   report_.Lost = std::move(partial.Lost);
   return service_.Adopt(std::move(partial.Savegame));

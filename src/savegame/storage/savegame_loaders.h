@@ -102,7 +102,7 @@ class LocalSavegameLoader {
   std::shared_ptr<Savegame> TryLoad(const ISavegameFetcher& fetcher, LoadingContext context);
   // Null when neither text holds enough; the granted purchases of both count.
   std::shared_ptr<Savegame> LoadWhatReads(const std::string& localText, const std::string& backupText);
-  std::shared_ptr<Savegame> Play(PartialSavegame partial, const std::string& otherText);
+  std::shared_ptr<Savegame> Play(PartialSavegame partial, const std::string& otherText, bool otherIsNewer);
   // Before anything is set aside or written, so that no kill comes between the two.
   void HoldTheCloudCopy(std::string_view why);
 

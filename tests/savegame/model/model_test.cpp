@@ -129,6 +129,55 @@ TEST(CloudConflict, FindsThePurchasesThatTheOtherSavegameLacks) {
   }
 }
 
+// "T-from", ..., "T-to": ids granted in that order.
+std::vector<std::string> GrantedIds(int from, int to) {
+  std::vector<std::string> ids;
+  for (int id = from; id <= to; ++id) ids.push_back("T-" + std::to_string(id));
+  return ids;
+}
+
+// Ids that another record of the same purchases holds join the list in their place: of both together, the newest are
+// kept, whichever list is the older one and however many each holds. Lists that share no id go by what the caller
+// knows of which is the newer.
+TEST(IapSavegame, GrantedIdsJoinInTheirOrderAndTheNewestAreKept) {
+  using Ids = std::vector<std::string>;
+  using enum IapSavegame::LaterGrants;
+  constexpr int bound = IapSavegame::MostGrantedTransactionIds;
+  const struct {
+    const char* Case;
+    Ids Own, Other;
+    IapSavegame::LaterGrants Later;
+    Ids Joined;
+  } cases[] = {
+      {"none held", {}, {"a", "b"}, Held, {"a", "b"}},
+      {"older ones", {"c", "d"}, {"a", "b", "c"}, Added, {"a", "b", "c", "d"}},
+      {"newer ones", {"a", "b"}, {"b", "c", "d"}, Held, {"a", "b", "c", "d"}},
+      {"between", {"a", "d"}, {"a", "b", "c", "d", "e"}, Added, {"a", "b", "c", "d", "e"}},
+      {"twice over", {"a"}, {"b", "b", "a", "a"}, Added, {"b", "a"}},
+      {"none shared, the added later", {"a"}, {"b", "c"}, Added, {"a", "b", "c"}},
+      {"none shared, the held later", {"c"}, {"a", "b"}, Held, {"a", "b", "c"}},
+      {"the whole list of a damaged file beside the newest of it that its record read", GrantedIds(1'500, 2'499),
+       GrantedIds(0, 2'499), Added, GrantedIds(1'500, 2'499)},
+      {"the whole list of a damaged file whose record lost it",
+       {},
+       GrantedIds(0, 2'499),
+       Added,
+       GrantedIds(1'500, 2'499)},
+      {"the file's beside the backup played", GrantedIds(0, bound - 1), GrantedIds(500, 1'999), Added,
+       GrantedIds(1'000, 1'999)},
+      {"the backup's beside the file played", GrantedIds(1'500, 2'499), GrantedIds(0, 1'999), Held,
+       GrantedIds(1'500, 2'499)},
+      {"a backup that shares none beside the file played", GrantedIds(1'000, 1'999), GrantedIds(0, bound - 1), Held,
+       GrantedIds(1'000, 1'999)},
+  };
+  for (const auto& row : cases) {
+    IapSavegame iaps;
+    iaps.GrantedTransactionIds = row.Own;
+    iaps.AddGrantedTransactions(row.Other, row.Later);
+    EXPECT_EQ(iaps.GrantedTransactionIds, row.Joined) << row.Case;
+  }
+}
+
 TEST_F(SavegameModel, TheSelectedMineIsTheFirstFlaggedOneThatCanBeOpened) {
   struct Case {
     std::vector<int> Flagged;

@@ -258,9 +258,11 @@ TEST_F(DamagedEntries, AListFarPastAnyInPlayBuildsOnlyItsNewestEntries) {
     files::Replace(folder_.File(Local), text);
     const Savegame& savegame = Start();
     ASSERT_EQ(savegame.Iaps->GrantedTransactionIds.size(), IapSavegame::MostGrantedTransactionIds) << kind;
-    if (kind != "damaged") {
-      EXPECT_EQ(savegame.Iaps->GrantedTransactionIds.back(), "T-" + std::to_string(MostEntriesRead + 49)) << kind;
-    }
+    // The newest ids prove the purchases that the store may still deliver: whatever the damage, they are kept.
+    EXPECT_EQ(savegame.Iaps->GrantedTransactionIds.front(),
+              "T-" + std::to_string(MostEntriesRead + 50 - IapSavegame::MostGrantedTransactionIds))
+        << kind;
+    EXPECT_EQ(savegame.Iaps->GrantedTransactionIds.back(), "T-" + std::to_string(MostEntriesRead + 49)) << kind;
     EXPECT_EQ(LinesWith("Iaps/GrantedTransactionIds is far past its bound, and reading it left out the 50 oldest "
                         "entries, before the last 100000"),
               kind == "damaged" ? 2u : 1u)
