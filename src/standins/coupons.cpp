@@ -56,7 +56,7 @@ HttpResponse StandInCouponService::Redeem(const HttpRequest& request) {
     return {400};
   }
   if (code != Code) return {200, Status(0, 0)};
-  std::optional<Taken> codes = TakenCodes();
+  Taken* codes = TakenCodes();
   // A ledger that cannot be read is not written over: the code cannot be checked.
   if (!codes) return {200, Status(2, 0)};
   const auto id = request.Headers.Find(RequestIdHeader);
@@ -67,15 +67,16 @@ HttpResponse StandInCouponService::Redeem(const HttpRequest& request) {
     const bool repeated = !requestId.empty() && taken->second.Request == requestId;
     return {200, repeated ? Status(1, Amount) : Status(0, 0)};
   }
-  codes->emplace(code, Redemption{.Request = requestId, .Paid = false});
   // A server that cannot note the code does not give it: it may still be used once the disk has room.
-  if (!Take(*codes)) return {200, Status(2, 0)};
+  const bool noted =
+      Take(*codes, [&](Taken& held) { held.emplace(code, Redemption{.Request = requestId, .Paid = false}); });
+  if (!noted) return {200, Status(2, 0)};
   return {200, Status(1, Amount)};
 }
 
 // The codes taken whose grant the game has not said a save holds, whatever the game still knows of them.
-HttpResponse StandInCouponService::ListTaken() const {
-  const std::optional<Taken> codes = TakenCodes();
+HttpResponse StandInCouponService::ListTaken() {
+  const Taken* codes = TakenCodes();
   if (!codes) return {503, "", "Service Unavailable"};
   Json list = Json::Array();
   for (const auto& [code, taken] : *codes) {
@@ -93,52 +94,80 @@ HttpResponse StandInCouponService::MarkPaid(const HttpRequest& request) {
   } catch (const std::exception&) {
     return {400};
   }
-  std::optional<Taken> codes = TakenCodes();
+  Taken* codes = TakenCodes();
   if (!codes) return {503, "", "Service Unavailable"};
   const auto taken = std::ranges::find_if(
       *codes, [&requestId](const auto& entry) { return !requestId.empty() && entry.second.Request == requestId; });
   if (taken == codes->end()) return {404};
   if (taken->second.Paid) return {200, "{}"};
-  taken->second.Paid = true;
+  const std::string code = taken->first;
   // Said done only once it is written: otherwise the game says it again at its next start.
-  if (!Take(*codes)) return {503, "", "Service Unavailable"};
+  if (!Take(*codes, [&code](Taken& held) { held.at(code).Paid = true; })) return {503, "", "Service Unavailable"};
   return {200, "{}"};
 }
 
-// A code alone was noted before the requests had ids: no request repeats it.
-bool StandInCouponService::TakeEntry(const Json& entry, Taken& codes) {
+// A code alone was noted before the requests had ids: no request repeats it, and its grant counts as held. So it is for
+// an entry whose request does not read, which no request could ever say is held, and for one of which it does not read
+// whether its grant is held: a code whose entry names it stays taken whatever else of the entry was damaged, and is
+// paid no more.
+bool StandInCouponService::TakeEntry(const Json& entry, Taken& codes, std::size_t& misread) {
   if (entry.IsString()) return codes.emplace(entry.AsString(), Redemption{}), true;
   const Json* code = entry.IsObject() ? entry.Find("Code") : nullptr;
-  const Json* request = entry.IsObject() ? entry.Find("Request") : nullptr;
-  const Json* paid = entry.IsObject() ? entry.Find("Paid") : nullptr;
-  if (!code || !code->IsString() || !request || !request->IsString() || (paid && !paid->IsBool())) return false;
-  codes.emplace(code->AsString(), Redemption{.Request = request->AsString(), .Paid = !paid || paid->AsBool()});
+  if (!code || !code->IsString()) return false;
+  const Json* request = entry.Find("Request");
+  const Json* paid = entry.Find("Paid");
+  const bool requestReads = request && request->IsString();
+  const bool paidReads = !paid || paid->IsBool();
+  // A value that is no JSON is told of by its kind.
+  misread += (!requestReads && !(request && UnreadableReason(*request))) + (!paidReads && !UnreadableReason(*paid));
+  codes.emplace(code->AsString(), Redemption{.Request = requestReads ? request->AsString() : std::string(),
+                                             .Paid = !requestReads || !paidReads || !paid || paid->AsBool()});
   return true;
 }
 
-auto StandInCouponService::TakenCodes() const -> std::optional<Taken> {
+auto StandInCouponService::TakenCodes() -> Taken* {
+  if (!taken_) taken_ = ReadLedger();
+  return taken_ ? &*taken_ : nullptr;
+}
+
+auto StandInCouponService::ReadLedger() -> std::optional<Taken> {
   Taken codes;
-  const StandInFileRead read = ledger_.ReadApart([this, &codes](JsonApart& apart) {
+  bool damaged = false;
+  const StandInFileRead read = ledger_.ReadApart([this, &codes, &damaged](JsonApart& apart) {
     const Json& list = apart.Value;
     if (!list.IsArray()) list.ThrowExpected("an array of codes");
     // An entry that does not read costs itself; a ledger of which none reads is no ledger.
     std::size_t unread = 0;
+    std::size_t misread = 0;
     for (const Json& entry : list.Elements()) {
-      if (!TakeEntry(entry, codes) && !UnreadableReason(entry)) ++unread;  // damage is told of by its kind
+      if (!TakeEntry(entry, codes, misread) && !UnreadableReason(entry)) ++unread;  // damage is told of by its kind
     }
     if (codes.empty() && list.Size() > 0) list.ThrowExpected("a code among its entries");
     if (unread > 0) logger_.Warning("The stand-in coupon ledger leaves out {0} entries that do not read", unread);
+    if (misread > 0) {
+      logger_.Warning(
+          "The stand-in coupon ledger holds {0} requests or grants of taken codes that do not read; each code stays "
+          "taken",
+          misread);
+    }
+    damaged = apart.Damaged > 0 || !apart.Whole || unread > 0 || misread > 0;
   });
   if (read == StandInFileRead::Unreadable) return std::nullopt;
+  // Written back as it is held, so that no later start reads the damage again.
+  if (damaged) ledger_.Write(LedgerText(codes));
   return codes;
 }
 
-bool StandInCouponService::Take(const Taken& codes) {
+bool StandInCouponService::Take(Taken& codes, const Callback<void(Taken&)>& change) {
+  return ledger_.Change(codes, change, &LedgerText);
+}
+
+std::string StandInCouponService::LedgerText(const Taken& codes) {
   Json list = Json::Array();
   for (const auto& [code, taken] : codes) {
     list.Append(Json::Object({{"Code", code}, {"Request", taken.Request}, {"Paid", taken.Paid}}));
   }
-  return ledger_.Write(list.ToString());
+  return list.ToString();
 }
 
 }  // namespace lw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -24,7 +25,9 @@ LW_ENUM(StandInCouponMode, Working, Garbage, ServerError, NegativeAmount, Unveri
 // (its answer may have been lost), and any other request for it is invalid, as a code that the player redeemed, so
 // that the code pays once whatever the savegame lost. Every other code is invalid. The codes that it has taken, each
 // with the id of the request that took it and whether the game said that a save holds its grant, are kept in
-// standin_coupons.json; a damaged one is set aside, and one that cannot be read leaves every code unverified. The game
+// standin_coupons.json, read at the first request and held from then on; a damaged one keeps what reads of it and is
+// written back mended, one of which nothing reads is set aside, and one that cannot be read leaves every code
+// unverified until it can be. The game
 // asks at local://coupons/taken for the codes taken whose grant no save holds yet, and says at local://coupons/paid
 // {"request": id} that one is held. While the network is cut, no request reaches it.
 class StandInCouponService final : public IHttpClient {
@@ -50,7 +53,7 @@ class StandInCouponService final : public IHttpClient {
  private:
   HttpResponse Answer(const HttpRequest& request);
   HttpResponse Redeem(const HttpRequest& request);
-  HttpResponse ListTaken() const;
+  HttpResponse ListTaken();
   HttpResponse MarkPaid(const HttpRequest& request);
 
   struct Redemption {
@@ -60,17 +63,22 @@ class StandInCouponService final : public IHttpClient {
   };
   // Each code taken, with how it was taken.
   using Taken = std::map<std::string, Redemption>;
-  // None when the ledger cannot be read. A damaged one keeps the entries that read; one of which none does is set
-  // aside, and starts empty.
-  std::optional<Taken> TakenCodes() const;
-  // Notes the code that a ledger's entry holds; false when the entry is none.
-  static bool TakeEntry(const Json& entry, Taken& codes);
-  // False when the ledger could not be written.
-  bool Take(const Taken& codes);
+  // The codes taken, as read at the first look-up; null while the ledger cannot be read.
+  Taken* TakenCodes();
+  // None when the ledger cannot be read. A damaged one keeps the entries that read, and is written back without its
+  // damage, so that the damage is told once; one of which none reads is set aside, and starts empty.
+  std::optional<Taken> ReadLedger();
+  // Notes the code that a ledger's entry holds, counting its other fields that are not what they should be; false when
+  // the entry holds no code.
+  static bool TakeEntry(const Json& entry, Taken& codes, std::size_t& misread);
+  // Makes the change and writes the ledger; false, and the codes as they were, when it could not be written.
+  bool Take(Taken& codes, const Callback<void(Taken&)>& change);
+  static std::string LedgerText(const Taken& codes);
 
   StandInNetwork& network_;
   ILogger& logger_;
   StandInFile ledger_;
+  std::optional<Taken> taken_;
   Preference<std::string> mode_{"StandIn.Coupons"};
 };
 

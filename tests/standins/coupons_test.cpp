@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "backend/connections/request_ids.h"
 #include "engine/files/files.h"
@@ -21,13 +22,16 @@ class StandInCoupons : public testing::Test {
   StandInCoupons() { Platform::Get().DataDir = folder_.Path(); }
   ~StandInCoupons() override { owner_.Dispose(); }
 
+  // As a new run finds the data folder: the ledger is read anew at its first request.
+  void Restart() { coupons_.emplace(network_, log_); }
+
   // The answer's status to a request of that id: 0 invalid, 1 valid, 2 not checked.
   std::int64_t Redeem(const std::string& code, const std::string& requestId = "request-1") {
     std::optional<HttpResponse> answer;
     HttpRequest request{
         .Method = "POST", .Url = StandInCouponService::Url, .Body = Json::Object({{"token", code}}).ToString()};
     if (!requestId.empty()) request.Headers.Set(RequestIdHeader, requestId);
-    coupons_.Send(owner_, request, [&answer](const HttpResponse& response) { answer = response; });
+    coupons_->Send(owner_, request, [&answer](const HttpResponse& response) { answer = response; });
     RunSeconds(1);
     EXPECT_TRUE(answer);
     return answer ? Json::Parse(answer->Body).At("status").AsInt64() : -1;
@@ -35,8 +39,8 @@ class StandInCoupons : public testing::Test {
   // The answer to a request at `url` with that body.
   HttpResponse Ask(const char* url, const std::string& body = "{}") {
     std::optional<HttpResponse> answer;
-    coupons_.Send(owner_, {.Method = "POST", .Url = url, .Body = body},
-                  [&answer](const HttpResponse& response) { answer = response; });
+    coupons_->Send(owner_, {.Method = "POST", .Url = url, .Body = body},
+                   [&answer](const HttpResponse& response) { answer = response; });
     RunSeconds(1);
     EXPECT_TRUE(answer);
     return answer.value_or(HttpResponse{});
@@ -50,7 +54,7 @@ class StandInCoupons : public testing::Test {
   TemporaryFolder folder_;
   StandInNetwork network_;
   LogLines log_;
-  StandInCouponService coupons_{network_, log_};
+  std::optional<StandInCouponService> coupons_{std::in_place, network_, log_};
   CompositeDisposable owner_;
 };
 
@@ -64,12 +68,14 @@ TEST_F(StandInCoupons, ACodeIsTakenByOneRequestAlone) {
   EXPECT_EQ(files::Read(Ledger()), R"([{"Code":"GOLDRUSH","Request":"first","Paid":false}])");
   // A ledger that names the code alone, as one written before the requests had ids, takes no request again.
   files::Replace(Ledger(), R"(["GOLDRUSH"])");
+  Restart();
   EXPECT_EQ(Redeem(StandInCouponService::Code, ""), 0);
   EXPECT_EQ(Redeem(StandInCouponService::Code, "first"), 0);
 }
 
-// A damaged ledger keeps the codes that read, as taken; one of which none reads is kept aside with what it held, not
-// written over, and the code is taken anew.
+// A damaged ledger keeps the codes that read as taken, each whatever else of its entry was damaged, and counts one
+// whose grant does not read as held. It tells of its damage once, at the first request, and is written back without it.
+// One of which none reads is kept aside with what it held, not written over, and the code is taken anew.
 TEST_F(StandInCoupons, ADamagedLedgerCostsWhatIsDamaged) {
   const struct {
     const char* Stored;
@@ -77,6 +83,9 @@ TEST_F(StandInCoupons, ADamagedLedgerCostsWhatIsDamaged) {
     bool SetAside;
   } cases[] = {{"[\"GOLDRUSH\"", true, false},
                {R"([{"Code":"GOLDRUSH","Request":"x","Paid":true}, 7, {"Code": "NUG"GET"}])", true, false},
+               {R"([{"Code":"GOLDRUSH","Request":"x","Paid":fals}])", true, false},
+               {R"([{"Code":"GOLDRUSH","Request":7,"Paid":false}])", true, false},
+               {R"([{"Code":"GOLDRUSH","Request":"x)", true, false},
                {"{\"GOLDRUSH\": true}", false, true},
                {"[7]", false, true}};
   for (const auto& each : cases) {
@@ -84,14 +93,25 @@ TEST_F(StandInCoupons, ADamagedLedgerCostsWhatIsDamaged) {
     files::Remove(Ledger());
     files::Remove(Ledger() + ".damaged-1");
     files::Replace(Ledger(), each.Stored);
+    Restart();
     log_.Lines.clear();
     EXPECT_EQ(Redeem(StandInCouponService::Code), each.Taken ? 0 : 1);
+    EXPECT_FALSE(log_.Lines.empty());
+    const size_t told = log_.Lines.size();
     EXPECT_EQ(Redeem("NUGGET"), 0);
+    EXPECT_EQ(Taken(), each.Taken
+                           ? R"({"taken":[]})"
+                           : R"({"taken":[{"couponCode":"GOLDRUSH","request":"request-1","superCashAmount":1500.0}]})");
+    EXPECT_EQ(Redeem(StandInCouponService::Code, "request-2"), 0);
+    EXPECT_EQ(log_.Lines.size(), told);
     EXPECT_EQ(files::Exists(Ledger() + ".damaged-1"), each.SetAside);
     if (each.SetAside) {
       EXPECT_EQ(files::Read(Ledger() + ".damaged-1"), each.Stored);
     }
-    EXPECT_FALSE(log_.Lines.empty());
+    // The next run reads a whole ledger, which still holds the code as taken.
+    Restart();
+    EXPECT_EQ(Redeem(StandInCouponService::Code, "request-3"), 0);
+    EXPECT_EQ(log_.Lines.size(), told);
   }
 }
 
@@ -107,7 +127,7 @@ TEST_F(StandInCoupons, ListTheCodesTakenUntilTheirGrantIsHeld) {
   EXPECT_EQ(Paid(""), 404);
   EXPECT_EQ(Taken(), listed);
 
-  coupons_.FailLedgerWrites(1);
+  coupons_->FailLedgerWrites(1);
   EXPECT_EQ(Paid("first"), 503);
   EXPECT_EQ(Taken(), listed);
   EXPECT_EQ(Paid("first"), 200);
@@ -118,9 +138,11 @@ TEST_F(StandInCoupons, ListTheCodesTakenUntilTheirGrantIsHeld) {
   EXPECT_EQ(Taken(), R"({"taken":[]})");
 
   files::Replace(Ledger(), R"([{"Code":"GOLDRUSH","Request":"first"}])");
+  Restart();
   EXPECT_EQ(Taken(), R"({"taken":[]})");
   files::Remove(Ledger());
   files::CreateFolder(Ledger());
+  Restart();
   EXPECT_EQ(Ask(StandInCouponService::TakenUrl).Status, 503);
 }
 
