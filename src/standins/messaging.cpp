@@ -1,9 +1,14 @@
 #include "standins/messaging.h"
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
 
 #include "engine/core/errors.h"
 #include "engine/files/files.h"
+#include "engine/json/file_apart.h"
 #include "engine/json/json.h"
 #include "engine/json/mapping.h"
 #include "engine/platform/platform.h"
@@ -21,6 +26,19 @@ std::string DataPath(const char* name) {
 }
 
 constexpr auto MessagesFile = "stand_in_messages.json";
+
+// Whether a value that did not read stands anywhere within it.
+bool HoldsUnreadable(const Json& value) {
+  if (UnreadableReason(value)) return true;
+  if (value.IsArray()) {
+    for (const Json& element : value.Elements())
+      if (HoldsUnreadable(element)) return true;
+  } else if (value.IsObject()) {
+    for (const JsonMember& member : value.Members())
+      if (HoldsUnreadable(member.Value)) return true;
+  }
+  return false;
+}
 
 // Throws JsonError for anything but an object; values that are not texts are given as their JSON text.
 InAppMessage ToMessage(const Json& entry) {
@@ -65,23 +83,45 @@ StandInMessaging::StandInMessaging(IRemoteOfferDataService& offers, IEventBus& b
                                                      [this] { Post(disposer_, [this] { HandNewEntries(); }); });
 }
 
-void StandInMessaging::HandNewEntries() {
-  if (!handedReadable_) return;  // which were handed is not known: none is handed twice
+// The file is read apart, and each entry is handed as its whole text: an entry that holds a damaged value anywhere
+// costs itself, since handed without it, it would be another message than the one handed once the file is mended. So
+// does the entry that a cut went into, whose texts may be what the cut took.
+std::vector<std::string> StandInMessaging::WaitingEntries() {
   std::optional<std::string> text;
-  Json entries;
   try {
     text = files::ReadIfExists(DataPath(MessagesFile));
-    if (!text) return;
-    entries = Json::Parse(*text);
-    if (!entries.IsArray()) entries.ThrowExpected("an array of messages");
   } catch (const std::exception& error) {
-    return logger_.Warning(error, "{0} could not be read; no message is handed", MessagesFile);
+    logger_.Warning(error, "{0} could not be read; no message is handed", MessagesFile);
+    return {};
   }
+  if (!text) return {};
+  // Every game scene reads the file again: the damage of one text is told once.
+  const std::size_t textHash = std::hash<std::string_view>{}(*text);
+  const bool tell = std::exchange(toldOf_, textHash) != textHash;
+  const JsonApart read = ReadFileApart(*text, MessagesFile, [this, tell](const std::string& line) {
+    if (tell) logger_.Warning("{0}", line);
+  });
+  const Json& entries = read.Value;
+  if (!entries.IsArray()) {
+    if (tell) logger_.Warning("{0} is no list of messages; no message is handed", MessagesFile);
+    return {};
+  }
+  std::optional<std::size_t> cutInto;
+  if (!read.Whole && !read.OpenPath.empty()) cutInto = std::stoul(read.OpenPath.front());  // a list's place
+  std::vector<std::string> waiting;
+  for (std::size_t index = 0; const Json& entry : entries.Elements()) {
+    if (index++ == cutInto || HoldsUnreadable(entry)) continue;  // told of by its kind, or as cut short
+    waiting.push_back(entry.ToString());
+  }
+  return waiting;
+}
+
+void StandInMessaging::HandNewEntries() {
+  if (!handedReadable_) return;  // which were handed is not known: none is handed twice
+  std::unordered_set<std::string> known(handed_.begin(), handed_.end());
   std::vector<std::string> fresh;
-  for (const Json& entry : entries.Elements()) {
-    const std::string key = entry.ToString();
-    if (std::ranges::find(handed_, key) != handed_.end() || std::ranges::find(fresh, key) != fresh.end()) continue;
-    fresh.push_back(key);
+  for (std::string& key : WaitingEntries()) {
+    if (known.insert(key).second) fresh.push_back(std::move(key));
   }
   // A message is noted as handed once the game has taken it: refused, or its offer written to disk. One whose save
   // failed comes again at the next start.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,9 +17,10 @@ class IRemoteOfferDataService;
 
 // The messaging service as it runs on this machine. Each entry of stand_in_messages.json in the data folder (an array
 // of objects of text extras) is handed to the offers on a later frame after a game level is ready, until the game has
-// taken it; the entries taken are remembered in stand_in_messages_handed.json, also across runs (a damaged one is set
-// aside; entries that cannot be noted there are handed again, and the offers take them as the same offers). A debug
-// option hands a typed message.
+// taken it; a damaged file hands the entries that read whole, and tells of its damage once. The entries taken are
+// remembered in stand_in_messages_handed.json, also across runs (a damaged one keeps what reads of it, and one of
+// which nothing reads is set aside; entries that cannot be noted there are handed again, and the offers take them as
+// the same offers). A debug option hands a typed message.
 class StandInMessaging {
  public:
   LW_INJECT(StandInMessaging(IRemoteOfferDataService& offers, IEventBus& bus, ILogger& logger, IDisposer& disposer));
@@ -28,6 +31,8 @@ class StandInMessaging {
  private:
   // The handed messages that a list read apart holds; throws when it holds none but is not empty.
   std::vector<std::string> HandedEntries(const JsonApart& apart) const;
+  // The texts of the entries waiting in the file that read whole.
+  std::vector<std::string> WaitingEntries();
   void HandNewEntries();
   // Whether the game has taken the entry.
   bool Hand(const std::string& entry);
@@ -38,6 +43,8 @@ class StandInMessaging {
   StandInFile handedFile_;
   std::vector<std::string> handed_;
   bool handedReadable_ = true;
+  // The hash of the file's text whose damage was told of last.
+  std::optional<std::size_t> toldOf_;
 };
 
 }  // namespace lw

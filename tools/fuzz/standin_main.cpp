@@ -2,7 +2,9 @@
 // as a start finds it, read with the calls of a game's start (a device's login, one that makes an account, and the
 // state that follows), and then the analytics' cache of events not yet sent, read and handed out whole. Each reads what
 // it can and serves; then the store's ledger and the list of granted purchases beside the savegame, each as a start
-// reads it. A crash, a hang or an exception out of a reader is a finding.
+// reads it; then the coupon ledger, with the requests that a start and a redeem make; and last the messages waiting to
+// be handed and the list of those handed, read as two levels of a run look for messages. A crash, a hang or an
+// exception out of a reader is a finding.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -10,14 +12,19 @@
 #include <string_view>
 
 #include "analytics/data_platform/event_cache.h"
+#include "backend/connections/request_ids.h"
 #include "backend/connections/session_ticket.h"
 #include "engine/core/console.h"
 #include "engine/core/disposable.h"
+#include "engine/core/frame_loop.h"
 #include "engine/files/files.h"
 #include "engine/json/json.h"
 #include "engine/platform/platform.h"
+#include "framework/events/event_bus.h"
+#include "framework/events/game_events.h"
 #include "run_folder.h"
 #include "shop/granted_purchases.h"
+#include "shop/offers/offers_interfaces.h"
 #include "standins/backend/account.h"
 #include "standins/backend/bundles.h"
 #include "standins/backend/events.h"
@@ -27,6 +34,8 @@
 #include "standins/backend/player_data.h"
 #include "standins/backend/server_state.h"
 #include "standins/backend/standin_backend.h"
+#include "standins/coupons.h"
+#include "standins/messaging.h"
 #include "standins/network.h"
 #include "standins/store.h"
 #include "utility/logging/logger.h"
@@ -117,6 +126,60 @@ void ReadPurchaseFiles(const std::string& folder, std::string_view text) {
   (void)GrantedPurchases(logger, granted).Holds("fuzz");
 }
 
+// Offers that take every message, as a game whose saves work.
+struct TakingOffers final : IRemoteOfferDataService {
+  bool HandleInAppMessage(const InAppMessage&) override { return true; }
+  bool IsOfferDataAvailable(int) const override { return false; }
+  const OfferSettings& GetOfferData(int) const override { throw KeyNotFoundError("none"); }
+  const IapProduct& GetIapProduct(int) const override { throw KeyNotFoundError("none"); }
+  const RemoteOfferMetaData& GetMetaData(int) const override { throw KeyNotFoundError("none"); }
+  std::vector<int> GetIapsOfType(IapType) const override { return {}; }
+  std::vector<int> HeldOfferIds() const override { return {}; }
+  Observable<int> ReceivedOfferData() const override { return Observable<int>::Never(); }
+};
+
+void RunFrames(int count) {
+  for (int frame = 0; frame < count; ++frame) FrameLoop::Step(1.0 / 60);
+}
+
+// The coupon ledger, asked for the codes taken, a redeem of the code and a grant held, as a start and a redeem ask.
+void ReadCouponLedger(std::string_view text) {
+  files::Replace(Platform::Get().DataDir + "/standin_coupons.json", text, files::Outlasting::Kill);
+  StandInNetwork network;
+  Unheard logger;
+  CompositeDisposable owner;
+  StandInCouponService coupons(network, logger);
+  const auto ask = [&](const char* url, const std::string& body) {
+    HttpRequest request{.Method = "POST", .Url = url, .Body = body};
+    request.Headers.Set(RequestIdHeader, "fuzz-request");
+    coupons.Send(owner, request, [](const HttpResponse&) {});
+  };
+  ask(StandInCouponService::TakenUrl, "{}");
+  ask(StandInCouponService::Url, Json::Object({{"token", StandInCouponService::Code}}).ToString());
+  ask(StandInCouponService::PaidUrl, Json::Object({{"request", "fuzz-request"}}).ToString());
+  RunFrames(40);
+  owner.Dispose();
+}
+
+// The messages waiting to be handed, then the same text as the list of those handed.
+void ReadMessageFiles(const std::string& folder, std::string_view text) {
+  const std::string waiting = folder + "/stand_in_messages.json";
+  const std::string handed = folder + "/stand_in_messages_handed.json";
+  for (const std::string& file : {waiting, handed}) {
+    files::Replace(file, text, files::Outlasting::Kill);
+    TakingOffers offers;
+    ReactiveEventBus bus;
+    Unheard logger;
+    CompositeDisposable run;
+    StandInMessaging messaging(offers, bus, logger, run);
+    for (int level = 0; level < 2; ++level) {
+      bus.Publish<GameSceneInitializedEvent>();
+      RunFrames(2);
+    }
+    run.Dispose();
+  }
+}
+
 }  // namespace
 }  // namespace lw
 
@@ -129,6 +192,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   lw::ReadStateFile(folder.Path(), text);
   lw::ReadEventCache(folder.Path(), text);
   lw::ReadPurchaseFiles(folder.Path(), text);
+  lw::ReadCouponLedger(text);
+  lw::ReadMessageFiles(folder.Path(), text);
   folder.Empty();
   return 0;
 }
