@@ -4,37 +4,18 @@
 
 #include <algorithm>
 
-#include "engine/core/errors.h"
 #include "engine/files/files.h"
 #include "engine/json/json.h"
 #include "engine/platform/platform.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/game_events.h"
 #include "framework/lifetime/disposer.h"
-#include "shop/offers/offers_interfaces.h"
 #include "support/log_lines.h"
+#include "support/message_offers.h"
 #include "support/test_support.h"
 
 namespace lw {
 namespace {
-
-// Offers that take a message only while their saves work.
-struct SavingOffers final : IRemoteOfferDataService {
-  bool HandleInAppMessage(const InAppMessage& message) override {
-    handed.push_back(message.at("Id"));
-    return saves;
-  }
-  bool IsOfferDataAvailable(int) const override { return false; }
-  const OfferSettings& GetOfferData(int) const override { throw KeyNotFoundError("none"); }
-  const IapProduct& GetIapProduct(int) const override { throw KeyNotFoundError("none"); }
-  const RemoteOfferMetaData& GetMetaData(int) const override { throw KeyNotFoundError("none"); }
-  std::vector<int> GetIapsOfType(IapType) const override { return {}; }
-  std::vector<int> HeldOfferIds() const override { return {}; }
-  Observable<int> ReceivedOfferData() const override { return Observable<int>::Never(); }
-
-  std::vector<std::string> handed;
-  bool saves = true;
-};
 
 class StandInMessages : public testing::Test {
  protected:
@@ -57,7 +38,7 @@ class StandInMessages : public testing::Test {
   void WriteMessages(const std::string& text) { files::Replace(folder_.File("stand_in_messages.json"), text); }
 
   TemporaryFolder folder_;
-  SavingOffers offers_;
+  MessageOffers offers_;
   LogLines log_;
 };
 

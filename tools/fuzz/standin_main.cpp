@@ -24,7 +24,6 @@
 #include "framework/events/game_events.h"
 #include "run_folder.h"
 #include "shop/granted_purchases.h"
-#include "shop/offers/offers_interfaces.h"
 #include "standins/backend/account.h"
 #include "standins/backend/bundles.h"
 #include "standins/backend/events.h"
@@ -38,6 +37,7 @@
 #include "standins/messaging.h"
 #include "standins/network.h"
 #include "standins/store.h"
+#include "support/message_offers.h"
 #include "utility/logging/logger.h"
 
 namespace lw {
@@ -126,18 +126,6 @@ void ReadPurchaseFiles(const std::string& folder, std::string_view text) {
   (void)GrantedPurchases(logger, granted).Holds("fuzz");
 }
 
-// Offers that take every message, as a game whose saves work.
-struct TakingOffers final : IRemoteOfferDataService {
-  bool HandleInAppMessage(const InAppMessage&) override { return true; }
-  bool IsOfferDataAvailable(int) const override { return false; }
-  const OfferSettings& GetOfferData(int) const override { throw KeyNotFoundError("none"); }
-  const IapProduct& GetIapProduct(int) const override { throw KeyNotFoundError("none"); }
-  const RemoteOfferMetaData& GetMetaData(int) const override { throw KeyNotFoundError("none"); }
-  std::vector<int> GetIapsOfType(IapType) const override { return {}; }
-  std::vector<int> HeldOfferIds() const override { return {}; }
-  Observable<int> ReceivedOfferData() const override { return Observable<int>::Never(); }
-};
-
 void RunFrames(int count) {
   for (int frame = 0; frame < count; ++frame) FrameLoop::Step(1.0 / 60);
 }
@@ -167,7 +155,7 @@ void ReadMessageFiles(const std::string& folder, std::string_view text) {
   const std::string handed = folder + "/stand_in_messages_handed.json";
   for (const std::string& file : {waiting, handed}) {
     files::Replace(file, text, files::Outlasting::Kill);
-    TakingOffers offers;
+    MessageOffers offers;
     ReactiveEventBus bus;
     Unheard logger;
     CompositeDisposable run;
