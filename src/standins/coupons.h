@@ -27,9 +27,9 @@ LW_ENUM(StandInCouponMode, Working, Garbage, ServerError, NegativeAmount, Unveri
 // with the id of the request that took it and whether the game said that a save holds its grant, are kept in
 // standin_coupons.json, read at the first request and held from then on; a damaged one keeps what reads of it and is
 // written back mended, one of which nothing reads is set aside, and one that cannot be read leaves every code
-// unverified until it can be. The game
-// asks at local://coupons/taken for the codes taken whose grant no save holds yet, and says at local://coupons/paid
-// {"request": id} that one is held. While the network is cut, no request reaches it.
+// unverified until it can be. The game asks at local://coupons/taken for the codes taken whose grant no save holds
+// yet, and says at local://coupons/paid {"request": id} that one is held. While the network is cut, no request reaches
+// it.
 class StandInCouponService final : public IHttpClient {
  public:
   static constexpr auto Url = "local://coupons";
