@@ -141,6 +141,8 @@ class Json {
  private:
   friend class JsonBuilder;
   friend class JsonApartReader;
+  friend class JsonStreamEvents;
+  friend class JsonTreeFiller;
 
   Json(Type type, int64_t integer);
   const Children& ChildrenOf(Type type) const;

@@ -359,7 +359,7 @@ class JsonApartReader {
     Frame frame = std::move(stack_.back());
     stack_.pop_back();
     builtDepth_ -= frame.Built ? 1 : 0;
-    if (frame.Built && frame.IsObject) MergeRepeatedKeys(frame.Built->children_);
+    if (frame.Built && frame.IsObject) detail::MergeRepeatedKeys(frame.Built->children_);
     if (frame.Built && IsList(frame) && frame.Seen > frame.Shape->MaxEntries()) {
       const std::size_t bound = frame.Shape->MaxEntries();
       const bool keepsLast = frame.Shape->KeepsLast();
@@ -393,7 +393,7 @@ class JsonApartReader {
       map.Last = &entries.back()->Value;
       MarkLast(map, Unclosed);
     }
-    MergeRepeatedKeys(entries);
+    detail::MergeRepeatedKeys(entries);
     if (!stack_.empty()) stack_.back().Last = map.Built;
   }
 
@@ -700,22 +700,8 @@ class JsonApartReader {
 
   void MergeOpenObjects() {
     for (auto open = stack_.rbegin(); open != stack_.rend(); ++open) {
-      if (open->Built && open->IsObject) MergeRepeatedKeys(open->Built->children_);
+      if (open->Built && open->IsObject) detail::MergeRepeatedKeys(open->Built->children_);
     }
-  }
-
-  // Of two members with one key, the later value holds. Done once per object, by hash: looking each key up as it
-  // arrives would take quadratic time on a hostile text.
-  static void MergeRepeatedKeys(std::vector<std::unique_ptr<JsonMember>>& members) {
-    if (members.size() < 2) return;
-    std::unordered_map<std::string_view, Json*> firstOfKey(members.size());
-    for (auto& member : members) {
-      const auto [first, isNew] = firstOfKey.emplace(member->Key, &member->Value);
-      if (isNew) continue;
-      *first->second = std::move(member->Value);
-      member.reset();
-    }
-    std::erase(members, nullptr);
   }
 
   std::size_t SkipSpace(std::size_t at) const {

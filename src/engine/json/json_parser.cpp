@@ -6,35 +6,10 @@
 
 #include "engine/json/json.h"
 #include "engine/json/json_shape.h"
+#include "engine/json/line_counting.h"
 
 namespace lw {
-namespace {
-
-// Feeds the parser, noting the line of the last visible character that it took.
-struct LineCountingIterator {
-  using iterator_category = std::input_iterator_tag;
-  using value_type = char;
-  using difference_type = ptrdiff_t;
-  using pointer = const char*;
-  using reference = const char&;
-
-  const char& operator*() const { return *Position; }
-  bool operator==(const LineCountingIterator& other) const { return Position == other.Position; }
-  LineCountingIterator& operator++() {
-    if (*Position++ == '\n') {
-      ++NextLine;
-    } else {
-      *Line = NextLine;
-    }
-    return *this;
-  }
-
-  const char* Position;
-  int* Line;
-  int NextLine = 1;
-};
-
-}  // namespace
+using detail::LineCountingIterator;
 
 // Builds a document from the parser's events; the lower-case names are the parser's.
 class JsonBuilder {
@@ -90,7 +65,7 @@ class JsonBuilder {
   bool end_object() {
     if (skipping_ > 0) return --skipping_, true;
     if (rootShape_) CloseFrame();
-    MergeRepeatedKeys(open_.back()->children_);
+    detail::MergeRepeatedKeys(open_.back()->children_);
     open_.pop_back();
     return true;
   }
@@ -113,7 +88,7 @@ class JsonBuilder {
     }
     // The innermost first, since merging moves the values that hold it.
     for (auto open = open_.rbegin(); open != open_.rend(); ++open) {
-      if ((*open)->IsObject()) MergeRepeatedKeys((*open)->children_);
+      if ((*open)->IsObject()) detail::MergeRepeatedKeys((*open)->children_);
     }
     return false;
   }
@@ -179,19 +154,6 @@ class JsonBuilder {
     if (!frames_.empty() && open_.back()->IsArray()) detail::MakeRoomForLast(children, *frames_.back().Shape);
     auto member = std::make_unique<JsonMember>(std::exchange(key_, {}), std::move(value));
     return children.emplace_back(std::move(member))->Value;
-  }
-
-  // Done once per object, by hash: looking each key up as it arrives would take quadratic time on a hostile text.
-  static void MergeRepeatedKeys(Json::Children& members) {
-    if (members.size() < 2) return;
-    std::unordered_map<std::string_view, Json*> firstOfKey(members.size());
-    for (auto& member : members) {
-      const auto [first, isNew] = firstOfKey.emplace(member->Key, &member->Value);
-      if (isNew) continue;
-      *first->second = std::move(member->Value);
-      member.reset();
-    }
-    std::erase(members, nullptr);
   }
 
   // A shaped parse: the shape of each open container, that of the member whose key came last, and how deep the parser

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 namespace lw {
 
@@ -74,6 +76,18 @@ void detail::MakeRoomForLast(std::vector<std::unique_ptr<JsonMember>>& entries, 
 void detail::KeepLast(std::vector<std::unique_ptr<JsonMember>>& entries, size_t count) {
   if (entries.size() <= count) return;
   entries.erase(entries.begin(), entries.end() - static_cast<std::ptrdiff_t>(count));
+}
+
+void detail::MergeRepeatedKeys(std::vector<std::unique_ptr<JsonMember>>& members) {
+  if (members.size() < 2) return;
+  std::unordered_map<std::string_view, Json*> firstOfKey(members.size());
+  for (auto& member : members) {
+    const auto [first, isNew] = firstOfKey.emplace(member->Key, &member->Value);
+    if (isNew) continue;
+    *first->second = std::move(member->Value);
+    member.reset();
+  }
+  std::erase(members, nullptr);
 }
 
 std::string detail::LeftOutBefore(size_t count, size_t bound) {

@@ -97,6 +97,9 @@ namespace detail {
 // and time linear in its length; at its end the list keeps its last `count`.
 void MakeRoomForLast(std::vector<std::unique_ptr<JsonMember>>& entries, const JsonShape& list);
 void KeepLast(std::vector<std::unique_ptr<JsonMember>>& entries, size_t count);
+// Of two members with one key, the later value holds, in the place of the first. Done once per object, by hash:
+// looking each key up as it arrives would take quadratic time on a hostile text.
+void MergeRepeatedKeys(std::vector<std::unique_ptr<JsonMember>>& members);
 // "left out the 12 oldest entries, before the last 100"
 std::string LeftOutBefore(size_t count, size_t bound);
 

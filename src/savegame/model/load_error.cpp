@@ -121,4 +121,8 @@ SavegameLoadingDtoCreationError::SavegameLoadingDtoCreationError(const Json& doc
     : LoadError(LoadErrorReason::Unknown,
                 "Dto Creation failed when processing data: " + ExcerptOfDocument(document) + Because(cause)) {}
 
+SavegameLoadingDtoCreationError::SavegameLoadingDtoCreationError(std::string_view text, const std::exception& cause)
+    : LoadError(LoadErrorReason::Unknown,
+                "Dto Creation failed when processing data: " + ExcerptOf(text) + Because(cause)) {}
+
 }  // namespace lw

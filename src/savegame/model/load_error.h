@@ -74,6 +74,8 @@ class SavegameLoadingMigrationError : public LoadError {
 class SavegameLoadingDtoCreationError : public LoadError {
  public:
   SavegameLoadingDtoCreationError(const Json& document, const std::exception& cause);
+  // Of a text read straight into its records.
+  SavegameLoadingDtoCreationError(std::string_view text, const std::exception& cause);
 };
 
 // While one lives, a savegame from elsewhere (the cloud's) is being read. Its faults are an outside answer, which its

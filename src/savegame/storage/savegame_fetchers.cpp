@@ -15,24 +15,29 @@ namespace {
 
 using FetchingError = SavegameLoadingFetchingError;
 
-// A file of this game's version builds only what its records read, so that a member that none has costs nothing; an
-// older one is built whole, since a migration may look at members that no record has now. Either builds a list only
-// within its bound.
-Json ParseSavegameText(const std::string& json) {
+// A file of this game's version is read straight into its records, so that neither a member that none has nor a
+// list that one reads costs a document; an older one is built whole, since a migration may look at members that no
+// record has now. Either builds a list only within its bound.
+SavegameFetchResult ParseSavegameText(std::string json) {
   Logger logger("SavegameFetcher");
   const Json::CutList tell = [&logger](const std::string& path, const std::string& reason) {
     TellListLeftOut(path, reason, logger);
   };
   try {
-    Json document = StoredSavegameVersion(json) == Savegame::CurrentVersion
-                        ? Json::Parse(json, SavegameFileShape(), tell)
-                        : Json::ParseWithinBounds(json, SavegameFileShape(), tell);
+    const bool current = StoredSavegameVersion(json) == Savegame::CurrentVersion;
+    if (current) {
+      if (std::optional<ReadRecords> read = ReadSavegameRecords(json, tell)) {
+        return {Savegame::CurrentVersion, std::move(json), Json(), std::make_shared<ReadRecords>(std::move(*read))};
+      }
+    }
+    Json document = current ? Json::Parse(json, SavegameFileShape(), tell)
+                            : Json::ParseWithinBounds(json, SavegameFileShape(), tell);
     if (document.IsNull()) {
       SavegameLogger::LogParseError(ArgumentError("The text holds no object"));
       throw FetchingError::ParsedJsonIsEmpty(json);
     }
     if (!document.IsObject()) document.ThrowExpected("an object");
-    return document;
+    return {0, std::move(json), std::move(document), nullptr};
   } catch (const JsonError& error) {
     SavegameLogger::LogParseError(error);
     throw FetchingError::JsonParsingError(error, json);
@@ -73,8 +78,9 @@ SavegameFetchResult FetchFile(bool exists, const Callback<std::string()>& read, 
 }  // namespace
 
 SavegameFetchResult FillInSavegameVersion(std::string json) {
-  Json document = ParseSavegameText(json);
-  return {ReadVersion(document), std::move(json), std::move(document)};
+  SavegameFetchResult parsed = ParseSavegameText(std::move(json));
+  if (!parsed.Records) parsed.Version = ReadVersion(parsed.Document);
+  return parsed;
 }
 
 SavegameFetchResult LocalSavegameFetcher::LoadSavegame() const {

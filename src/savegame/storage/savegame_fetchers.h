@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/container/inject.h"
@@ -11,11 +12,15 @@ class ISavegameFileReader;
 class ISerializer;
 class SavegameFactory;
 
-// A savegame's text, parsed, and the version that it says it has.
+struct ReadRecords;
+
+// A savegame's text, parsed, and the version that it says it has. A text of this version is read straight into its
+// records, and has no document; an older one's document is migrated first.
 struct SavegameFetchResult {
   int Version = 0;
   std::string JsonString;
   Json Document;
+  std::shared_ptr<ReadRecords> Records;
 };
 
 // Throws SavegameLoadingFetchingError unless the text is a JSON object with a version.

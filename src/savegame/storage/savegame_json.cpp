@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/json/json_apart.h"
 #include "engine/json/json_shape.h"
+#include "engine/json/json_stream.h"
 #include "engine/json/mapping.h"
 #include "savegame/model/list_bounds.h"
 #include "savegame/model/load_error.h"
@@ -57,11 +58,43 @@ std::optional<std::string> JsonSerializer::Serialize(const Savegame& savegame) c
   return text;
 }
 
-std::shared_ptr<Savegame> DtoCreatorFromVersion035::Create(const Json& document) const {
+std::optional<ReadRecords> ReadSavegameRecords(std::string_view text, const Json::CutList& tell) {
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos || text[first] != '{') return std::nullopt;
+  ReadRecords read{std::make_shared<Savegame>(), std::nullopt};
+  SavegameDto<Savegame> dto{*read.Savegame};
   try {
-    auto savegame = std::make_shared<Savegame>();
-    SavegameDto<Savegame> dto{*savegame};
-    ReadJson(document, dto);
+    read.Wrong = ReadJsonText(text, dto, SavegameFileShape(), tell);
+  } catch (const JsonStreamGivesUp&) {
+    return std::nullopt;
+  }
+  return read;
+}
+
+std::shared_ptr<Savegame> DtoCreatorFromVersion035::Create(const Json& document) const {
+  return Completed(
+      [&] {
+        auto savegame = std::make_shared<Savegame>();
+        SavegameDto<Savegame> dto{*savegame};
+        ReadJson(document, dto);
+        return savegame;
+      },
+      [&](const std::exception& error) { return SavegameLoadingDtoCreationError(document, error); });
+}
+
+std::shared_ptr<Savegame> DtoCreatorFromVersion035::Create(ReadRecords read, std::string_view text) const {
+  return Completed(
+      [&] {
+        if (read.Wrong) throw *read.Wrong;
+        return std::move(read.Savegame);
+      },
+      [&](const std::exception& error) { return SavegameLoadingDtoCreationError(text, error); });
+}
+
+template <class Read, class Excerpt>
+std::shared_ptr<Savegame> DtoCreatorFromVersion035::Completed(const Read& read, const Excerpt& excerpt) const {
+  try {
+    std::shared_ptr<Savegame> savegame = read();
     if (savegame->Id.empty()) savegame->Id = Random::NewGuid();
     // The id goes to the preferences and names the savegame to the cloud; any other text there would name a savegame
     // that nothing finds again. Such a file is refused like any other damage, and the next source is tried.
@@ -74,7 +107,7 @@ std::shared_ptr<Savegame> DtoCreatorFromVersion035::Create(const Json& document)
     throw;
   } catch (const std::exception& error) {
     SavegameLogger::LogDtoCreationError(error);
-    throw SavegameLoadingDtoCreationError(document, error);
+    throw excerpt(error);
   }
 }
 

@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include "engine/container/inject.h"
+#include "engine/json/json.h"
 
 namespace lw {
 
 class ILogger;
 class IMineIdentifierData;
-class Json;
 class JsonShape;
 struct Savegame;
 
@@ -24,6 +24,16 @@ const JsonShape& SavegameFileShape();
 // Says that reading the text built only the entries of a list that its bound leaves (by the list's path, as a reader of
 // that shape gives it).
 void TellListLeftOut(const std::string& path, const std::string& reason, ILogger& logger);
+
+// A savegame of this version read straight from its text into its records, as far as they read, and the error of the
+// first value that did not (see ReadJsonText).
+struct ReadRecords {
+  std::shared_ptr<lw::Savegame> Savegame;
+  std::optional<JsonError> Wrong;
+};
+// Throws the JsonError of a text that does not parse. A text whose top is no object is not read here: its error is
+// the document's.
+std::optional<ReadRecords> ReadSavegameRecords(std::string_view text, const Json::CutList& tell);
 
 // The version that a savegame text names, found without building anything else of it; none where it names none.
 std::optional<int> StoredSavegameVersion(std::string_view text);
@@ -48,8 +58,13 @@ class DtoCreatorFromVersion035 {
 
   // Throws SavegameLoadingDtoCreationError for a member of the wrong type, and for a savegame that could not be played.
   std::shared_ptr<Savegame> Create(const Json& document) const;
+  // The same, of records read from the text.
+  std::shared_ptr<Savegame> Create(ReadRecords read, std::string_view text) const;
 
  private:
+  template <class Read, class Excerpt>
+  std::shared_ptr<Savegame> Completed(const Read& read, const Excerpt& excerpt) const;
+
   const IMineIdentifierData& identity_;
 };
 

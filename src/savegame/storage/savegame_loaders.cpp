@@ -126,6 +126,7 @@ std::shared_ptr<Savegame> SavegameLoaderService::CreateNewSavegame() {
 std::shared_ptr<Savegame> SavegameLoaderService::JsonFileLoaded(SavegameFetchResult result) {
   if (result.Version > Savegame::CurrentVersion) throw NewerSavegameVersionError(result.Version, result.JsonString);
   bus_.Publish<SavegameIdReceivedEvent>();
+  if (result.Records) return dtoCreator_.Create(std::move(*result.Records), result.JsonString);
   MigrateToCurrentVersion(migrators_, result.Document, result.Version);
   return dtoCreator_.Create(result.Document);
 }

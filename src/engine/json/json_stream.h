@@ -1,0 +1,394 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "engine/json/json_shape.h"
+#include "engine/json/mapping.h"
+
+// Reading a text straight into its records, as the parser goes: no document is built first. What it reads, and every
+// error it throws, is what `ReadJson(Json::Parse(text, shape, cut), value)` reads and throws: a text that does not
+// parse throws its JsonError, a value of the wrong type comes back as the error that names its path, members that no
+// record has are passed over, each list keeps what its shape's bound leaves and is told to `cut` as the parse tells it.
+// Only a value that no record reads field by field (a Json member, a type with a reader of its own, a list or object
+// where the record awaits another kind) is built as a document, and only as its shape names.
+//
+//   Savegame savegame;
+//   if (const std::optional<JsonError> wrong = ReadJsonText(text, dto, shape, cut)) ...  // it names the path
+namespace lw {
+
+// Thrown where a member comes twice that cannot be set afresh, such as a record that holds what cannot be copied: the
+// caller reads the text as a document instead.
+struct JsonStreamGivesUp {};
+
+// Where the parser's events for one open list or object go.
+class JsonFiller {
+ public:
+  virtual ~JsonFiller() = default;
+  // The key of the member whose value comes next.
+  virtual void Key(std::string& key) = 0;
+  // The next value is plain.
+  virtual void Plain(Json&& value) = 0;
+  // The next value is a list or object: what fills it, or null where nothing reads it.
+  virtual std::unique_ptr<JsonFiller> Open(bool isObject, int line) = 0;
+  // The list or object that came last did not read.
+  virtual void Fail(const JsonError& error) = 0;
+  // The list or object ends: throws the first error of what it holds, as reading it whole would.
+  virtual void Close() = 0;
+  // The key or index of the value being read, as a path names it.
+  virtual std::string Step() const = 0;
+};
+
+// What the fillers share while one text is read.
+class JsonStream {
+ public:
+  explicit JsonStream(const Json::CutList& cut) : cut_(cut) {}
+
+  // The path from the root to the list or object that is closing.
+  std::string PathToClosing() const;
+  void TellCut(const std::string& reason) const { cut_(PathToClosing(), reason); }
+
+  // What builds a value as a document, as the shape names it, and hands it over when it closes.
+  std::unique_ptr<JsonFiller> Build(bool isObject, int line, const JsonShape* shape, std::function<void(Json&&)> done);
+
+  // Reads the text, with `root` as what fills the value at the top; throws the JsonError of a text that does not parse.
+  void Run(std::string_view text, JsonFiller& root);
+
+ private:
+  const Json::CutList& cut_;
+  std::vector<std::unique_ptr<JsonFiller>> open_;
+};
+
+namespace detail {
+
+// The error of a value read at `step`, as reading through its container names it ("/Mines/3: expected ...").
+JsonError WithinStep(const JsonError& error, std::string_view step);
+
+template <class T>
+std::unique_ptr<JsonFiller> FillerOf(T& value, bool isObject, int line, const JsonShape* shape, JsonStream& stream);
+
+// Reads a plain value into `value`, or keeps the error it gives.
+template <class T>
+std::optional<JsonError> ReadPlainValue(Json&& json, T& value) {
+  try {
+    ReadJson(json, value);
+    return std::nullopt;
+  } catch (const JsonError& error) {
+    return error;
+  }
+}
+
+// A record, field by field. Of two members with one key the later holds, and the error thrown is that of the first
+// field, in the record's order, that did not read.
+template <class T>
+class RecordFiller final : public JsonFiller {
+ public:
+  RecordFiller(T& record, const JsonShape* shape, JsonStream& stream)
+      : record_(record), shape_(shape), stream_(stream), errors_(FieldCount()), seen_(FieldCount()) {}
+
+  void Key(std::string& key) override {
+    key_ = std::move(key);
+    const std::string_view* keys = KeysOf<T>();
+    field_ = std::ranges::find(keys, keys + FieldCount(), key_) - keys;
+    if (field_ == FieldCount()) return;
+    if (seen_[field_]) ResetField();
+    seen_[field_] = true;
+    errors_[field_].reset();
+  }
+
+  void Plain(Json&& value) override {
+    if (field_ == FieldCount() || value.IsNull()) return;
+    OnField([&](auto& field) {
+      if (std::optional<JsonError> error = ReadPlainValue(std::move(value), field)) Fail(*error);
+    });
+  }
+
+  std::unique_ptr<JsonFiller> Open(bool isObject, int line) override {
+    if (field_ == FieldCount()) return nullptr;
+    std::unique_ptr<JsonFiller> filler;
+    OnField([&](auto& field) { filler = FillerOf(field, isObject, line, MemberShape(), stream_); });
+    return filler;
+  }
+
+  void Fail(const JsonError& error) override { errors_[field_].emplace(WithinStep(error, key_)); }
+
+  void Close() override {
+    for (const std::optional<JsonError>& error : errors_)
+      if (error) throw *error;
+  }
+
+  std::string Step() const override { return key_; }
+
+ private:
+  static std::size_t FieldCount() {
+    static const std::size_t count = SplitFieldList(T::FieldList).size();
+    return count;
+  }
+
+  const JsonShape* MemberShape() const { return shape_ ? shape_->Member(key_) : nullptr; }
+
+  template <class Action>
+  void OnField(Action&& action) {
+    record_.VisitFields(
+        [&, index = std::size_t{0}](auto&... fields) mutable { ((index++ == field_ ? action(fields) : void()), ...); });
+  }
+
+  // A key that comes again reads as if the earlier value had not been there.
+  void ResetField() {
+    if constexpr (std::default_initializable<T>) {
+      T fresh{};
+      fresh.VisitFields([&](auto&... freshFields) {
+        OnField([&](auto& field) {
+          std::size_t index = 0;
+          ((index++ == field_ ? Assign(field, freshFields) : void()), ...);
+        });
+      });
+    } else {
+      OnField([](auto& field) {
+        using Field = std::remove_cvref_t<decltype(field)>;
+        if constexpr (std::is_move_assignable_v<Field>) {
+          field = Field{};
+        } else {
+          throw JsonStreamGivesUp();
+        }
+      });
+    }
+  }
+
+  template <class Field, class Fresh>
+  static void Assign(Field& field, Fresh& fresh) {
+    if constexpr (std::same_as<Field, Fresh>) field = std::move(fresh);
+  }
+
+  T& record_;
+  const JsonShape* shape_;
+  JsonStream& stream_;
+  std::string key_;
+  std::size_t field_ = 0;
+  std::vector<std::optional<JsonError>> errors_;
+  std::vector<bool> seen_;
+};
+
+template <class E>
+constexpr bool OpensInPlace =
+    JsonRecord<E> || JsonMap<E> || IsVector<E>::value || IsOptional<E>::value || IsShared<E>::value;
+
+// A list, entry by entry, within its shape's bound: the first entries, or the last. Null records are left out, as
+// reading it whole leaves them out, and the error thrown is that of the first entry kept that did not read.
+template <class E>
+class ListFiller final : public JsonFiller {
+  static constexpr bool HoldsRecords = JsonRecord<E> || requires { typename E::element_type; };
+
+ public:
+  ListFiller(std::vector<E>& list, const JsonShape* shape, JsonStream& stream)
+      : list_(list), shape_(shape), stream_(stream) {
+    list_.clear();
+  }
+
+  void Key(std::string&) override {}
+
+  void Plain(Json&& value) override {
+    if (!Place()) return;
+    if (HoldsRecords && value.IsNull()) return NotePlaced(false);
+    E entry{};
+    if (std::optional<JsonError> error = ReadPlainValue(std::move(value), entry)) {
+      NotePlaced(false);
+      return Fail(*error);
+    }
+    list_.push_back(std::move(entry));
+    NotePlaced(true);
+  }
+
+  std::unique_ptr<JsonFiller> Open(bool isObject, int line) override {
+    if (!Place()) return nullptr;
+    if constexpr (OpensInPlace<E>) {
+      NotePlaced(true);
+      return FillerOf(list_.emplace_back(), isObject, line, EntryShape(), stream_);
+    } else {
+      NotePlaced(false);
+      const std::size_t at = placed_.size() - 1;
+      return stream_.Build(isObject, line, EntryShape(), [this, at](Json&& built) {
+        E entry{};
+        ReadJson(built, entry);
+        // Entries after this one are placed only once it closes, so it takes its place now.
+        placed_[at] = true;
+        list_.push_back(std::move(entry));
+      });
+    }
+  }
+
+  void Fail(const JsonError& error) override {
+    if (!errors_.empty() && !KeepsLast()) return;
+    errors_.emplace_back(firstPlaced_ + placed_.size() - 1, error);
+  }
+
+  void Close() override {
+    const std::size_t bound = shape_ ? shape_->MaxEntries() : SIZE_MAX;
+    if (KeepsLast()) KeepLast(bound);
+    if (seen_ > bound)
+      stream_.TellCut(KeepsLast() ? LeftOutBefore(seen_ - bound, bound) : LeftOutPast(seen_ - bound, bound));
+    for (const auto& [ordinal, error] : errors_) {
+      if (ordinal >= firstPlaced_) throw WithinStep(error, std::to_string(ordinal - firstPlaced_));
+    }
+  }
+
+  std::string Step() const override { return std::to_string(placed_.size() - 1); }
+
+ private:
+  bool KeepsLast() const { return shape_ && shape_->GetKind() == JsonShape::Kind::List && shape_->KeepsLast(); }
+  const JsonShape* EntryShape() const {
+    return !shape_ || shape_->GetKind() != JsonShape::Kind::List ? shape_ : &shape_->Entry();
+  }
+
+  // Whether the entry that comes now is read: past the bound only where the last entries are kept.
+  bool Place() {
+    const bool within = !shape_ || seen_++ < shape_->MaxEntries() || KeepsLast();
+    if (within && KeepsLast()) {
+      const std::size_t kept = shape_->MaxEntries();
+      if (placed_.size() >= kept + std::max<std::size_t>(1, kept / 4)) KeepLast(kept);
+    }
+    return within;
+  }
+
+  // Whether each entry placed so far stands in the list, as a null record or an entry that failed does not.
+  void NotePlaced(bool inList) { placed_.push_back(inList); }
+
+  void KeepLast(std::size_t count) {
+    if (placed_.size() <= count) return;
+    const std::size_t dropped = placed_.size() - count;
+    const auto inList = std::count(placed_.begin(), placed_.begin() + static_cast<std::ptrdiff_t>(dropped), true);
+    list_.erase(list_.begin(), list_.begin() + inList);
+    placed_.erase(placed_.begin(), placed_.begin() + static_cast<std::ptrdiff_t>(dropped));
+    firstPlaced_ += dropped;
+  }
+
+  std::vector<E>& list_;
+  const JsonShape* shape_;
+  JsonStream& stream_;
+  std::size_t seen_ = 0;
+  std::vector<bool> placed_;
+  std::size_t firstPlaced_ = 0;
+  std::vector<std::pair<std::size_t, JsonError>> errors_;
+};
+
+// A map, member by member, each key read as its type.
+template <class Map>
+class MapFiller final : public JsonFiller {
+  using KeyType = typename Map::key_type;
+  using Value = typename Map::mapped_type;
+
+ public:
+  MapFiller(Map& map, const JsonShape* shape, JsonStream& stream) : map_(map), shape_(shape), stream_(stream) {
+    map_ = Map();
+  }
+
+  void Key(std::string& name) override {
+    name_ = std::move(name);
+    value_ = nullptr;
+    KeyType key{};
+    const Json keyValue = std::same_as<KeyType, std::string> ? Json(name_) : ParseMapKey(name_);
+    if (std::optional<JsonError> error = ReadPlainValue(Json(keyValue), key)) return Fail(*error);
+    value_ = &map_[key];
+    if (!names_.insert(name_).second) *value_ = Value{};
+  }
+
+  void Plain(Json&& value) override {
+    if (!value_) return;
+    if (std::optional<JsonError> error = ReadPlainValue(std::move(value), *value_)) Fail(*error);
+  }
+
+  std::unique_ptr<JsonFiller> Open(bool isObject, int line) override {
+    if (!value_) return nullptr;
+    return FillerOf(*value_, isObject, line, shape_ ? shape_->Member(name_) : nullptr, stream_);
+  }
+
+  void Fail(const JsonError& error) override {
+    if (!error_) error_.emplace(WithinStep(error, name_));
+  }
+
+  void Close() override {
+    if (error_) throw *error_;
+  }
+
+  std::string Step() const override { return name_; }
+
+ private:
+  Map& map_;
+  const JsonShape* shape_;
+  JsonStream& stream_;
+  std::string name_;
+  Value* value_ = nullptr;
+  std::unordered_set<std::string> names_;
+  std::optional<JsonError> error_;
+};
+
+// What fills a T that a list or object opens: a record, list or map is filled as it is read; anything else is built
+// as its shape names and read whole, which for a value of the wrong kind gives the same error as reading it whole.
+template <class T>
+std::unique_ptr<JsonFiller> FillerOf(T& value, bool isObject, int line, const JsonShape* shape, JsonStream& stream) {
+  if constexpr (IsOptional<T>::value) {
+    if (!value) value.emplace();
+    return FillerOf(*value, isObject, line, shape, stream);
+  } else if constexpr (IsShared<T>::value) {
+    if (!value) value = std::make_shared<typename T::element_type>();
+    return FillerOf(*value, isObject, line, shape, stream);
+  } else {
+    if constexpr (IsVector<T>::value) {
+      if (!isObject) return std::make_unique<ListFiller<typename T::value_type>>(value, shape, stream);
+    } else if constexpr (JsonRecord<T>) {
+      if (isObject) return std::make_unique<RecordFiller<T>>(value, shape, stream);
+    } else if constexpr (JsonMap<T>) {
+      if (isObject) return std::make_unique<MapFiller<T>>(value, shape, stream);
+    }
+    return stream.Build(isObject, line, shape, [&value](Json&& built) { ReadJson(built, value); });
+  }
+}
+
+// The value at the top of the text.
+template <class T>
+class RootFiller final : public JsonFiller {
+ public:
+  RootFiller(T& value, const JsonShape& shape, JsonStream& stream) : value_(value), shape_(shape), stream_(stream) {}
+
+  void Key(std::string&) override {}
+  void Plain(Json&& value) override {
+    if (std::optional<JsonError> error = ReadPlainValue(std::move(value), value_)) Fail(*error);
+  }
+  std::unique_ptr<JsonFiller> Open(bool isObject, int line) override {
+    return FillerOf(value_, isObject, line, &shape_, stream_);
+  }
+  void Fail(const JsonError& error) override { error_.emplace(error); }
+  void Close() override {}
+  std::string Step() const override { return {}; }
+
+  std::optional<JsonError> TakeError() { return std::move(error_); }
+
+ private:
+  T& value_;
+  const JsonShape& shape_;
+  JsonStream& stream_;
+  std::optional<JsonError> error_;
+};
+
+}  // namespace detail
+
+// Reads the text into `value` as it parses (see above). Throws the JsonError of a text that does not parse; gives back
+// that of a value that did not read, where `value` is left as far as it was read.
+template <class T>
+std::optional<JsonError> ReadJsonText(std::string_view text, T& value, const JsonShape& shape,
+                                      const Json::CutList& cut) {
+  JsonStream stream(cut);
+  detail::RootFiller<T> root(value, shape, stream);
+  stream.Run(text, root);
+  return root.TakeError();
+}
+
+}  // namespace lw
