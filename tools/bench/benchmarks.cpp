@@ -141,8 +141,9 @@ void Start(State& state) {
 }
 
 // What a savegame may hold that no start should pay for many times over: a list that a record reads, of 8 MB of short
-// entries that the record takes whole or refuses one by one, in this version's file or an older one's.
-enum class Bulk { Texts, WrongNumbers, OlderTexts };
+// entries that the record takes whole or refuses one by one, in this version's file or an older one's; or as much in
+// many lists, each within the bound that reading holds every list to, of records that each hold one.
+enum class Bulk { Texts, WrongNumbers, OlderTexts, ManyLists };
 
 constexpr std::size_t BulkBytes = 8'000'000;
 
@@ -153,11 +154,22 @@ std::size_t AddBulk(const LateFolder& folder, Bulk bulk) {
   Json savegame = Json::Parse(plain);
   if (bulk == Bulk::OlderTexts) savegame.Set("Version", savegame.At("Version").AsInt() - 1);
   constexpr std::string_view Placeholder = "\"bulk-of-entries\"";
-  savegame.At("Data").At("Iaps").Set("GrantedTransactionIds", Placeholder.substr(1, Placeholder.size() - 2));
+  const std::string_view placeholder = Placeholder.substr(1, Placeholder.size() - 2);
   const std::string_view entry = bulk == Bulk::WrongNumbers ? "0," : "\"a\",";
   std::string list = "[";
   list.reserve(BulkBytes + 2);
-  while (list.size() < BulkBytes) list += entry;
+  if (bulk == Bulk::ManyLists) {
+    // Records of the custom attributes last reported, each with 10,000 texts.
+    savegame.At("Data").Set("RemoteCustomAttributeSavegame", Json::Object({{"ArrayCustomAttributes", placeholder}}));
+    std::string texts = R"({"Key":0,"Value":[)";
+    for (int text = 0; text < 10'000; ++text) texts += entry;
+    texts.back() = ']';
+    texts += "},";
+    while (list.size() < BulkBytes) list += texts;
+  } else {
+    savegame.At("Data").At("Iaps").Set("GrantedTransactionIds", placeholder);
+    while (list.size() < BulkBytes) list += entry;
+  }
   list.back() = ']';
   std::string text = savegame.ToString();
   text.replace(text.find(Placeholder), Placeholder.size(), list);
@@ -169,6 +181,7 @@ std::size_t AddBulk(const LateFolder& folder, Bulk bulk) {
 void StartWithBulk(State& state, Bulk bulk) {
   state.SetLabel(bulk == Bulk::Texts          ? "8 MB of texts"
                  : bulk == Bulk::WrongNumbers ? "8 MB of wrong numbers"
+                 : bulk == Bulk::ManyLists    ? "8 MB of texts in many lists"
                                               : "8 MB of texts, older version");
   const auto peakOf = [bulk](const LateFolder& folder) {
     const std::string damaged = bulk == Bulk::WrongNumbers ? "damaged" : "";
@@ -372,6 +385,7 @@ void RegisterBenchmarks() {
   RegisterBenchmark("StartWithBulk/Texts", StartWithBulk, Bulk::Texts)->Iterations(3);
   RegisterBenchmark("StartWithBulk/WrongNumbers", StartWithBulk, Bulk::WrongNumbers)->Iterations(3);
   RegisterBenchmark("StartWithBulk/OlderTexts", StartWithBulk, Bulk::OlderTexts)->Iterations(3);
+  RegisterBenchmark("StartWithBulk/ManyLists", StartWithBulk, Bulk::ManyLists)->Iterations(3);
   RegisterBenchmark("MineSwitch", MineSwitch)->Iterations(7);
   RegisterBenchmark("MapOpen", MapOpen)->Iterations(11);
   RegisterBenchmark("Save", Save)->Iterations(51);
