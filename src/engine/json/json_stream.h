@@ -25,8 +25,9 @@
 //   if (const std::optional<JsonError> wrong = ReadJsonText(text, dto, shape, cut)) ...  // it names the path
 namespace lw {
 
-// Thrown where a member comes twice that cannot be set afresh, such as a record that holds what cannot be copied: the
-// caller reads the text as a document instead.
+// Thrown where what comes next decides how what came before reads: a member that comes twice and cannot be set
+// afresh, such as a record that holds what cannot be copied, or an entry that does not read in a list that keeps its
+// last entries. The caller reads the text as a document instead.
 struct JsonStreamGivesUp {};
 
 // Where the parser's events for one open list or object go.
@@ -182,7 +183,7 @@ constexpr bool OpensInPlace =
     JsonRecord<E> || JsonMap<E> || IsVector<E>::value || IsOptional<E>::value || IsShared<E>::value;
 
 // A list, entry by entry, within its shape's bound: the first entries, or the last. Null records are left out, as
-// reading it whole leaves them out, and the error thrown is that of the first entry kept that did not read.
+// reading it whole leaves them out, and the error thrown is that of the first entry that did not read.
 template <class E>
 class ListFiller final : public JsonFiller {
   static constexpr bool HoldsRecords = JsonRecord<E> || requires { typename E::element_type; };
@@ -196,7 +197,8 @@ class ListFiller final : public JsonFiller {
   void Key(std::string&) override {}
 
   void Plain(Json&& value) override {
-    if (!Place()) return;
+    // After an entry that did not read, the list only fails: what follows is passed over.
+    if (!Place() || error_) return;
     if (HoldsRecords && value.IsNull()) return NotePlaced(false);
     E entry{};
     if (std::optional<JsonError> error = ReadPlainValue(std::move(value), entry)) {
@@ -208,7 +210,7 @@ class ListFiller final : public JsonFiller {
   }
 
   std::unique_ptr<JsonFiller> Open(bool isObject, int line) override {
-    if (!Place()) return nullptr;
+    if (!Place() || error_) return nullptr;
     if constexpr (OpensInPlace<E>) {
       NotePlaced(true);
       return FillerOf(list_.emplace_back(), isObject, line, EntryShape(), stream_);
@@ -225,9 +227,11 @@ class ListFiller final : public JsonFiller {
     }
   }
 
+  // Of a list that keeps its last entries, an entry that did not read may yet be left out: whether it counts is known
+  // only at the list's end, so such a list is read as a document.
   void Fail(const JsonError& error) override {
-    if (!errors_.empty() && !KeepsLast()) return;
-    errors_.emplace_back(firstPlaced_ + placed_.size() - 1, error);
+    if (KeepsLast()) throw JsonStreamGivesUp();
+    if (!error_) error_.emplace(WithinStep(error, std::to_string(placed_.size() - 1)));
   }
 
   void Close() override {
@@ -235,9 +239,7 @@ class ListFiller final : public JsonFiller {
     if (KeepsLast()) KeepLast(bound);
     if (seen_ > bound)
       stream_.TellCut(KeepsLast() ? LeftOutBefore(seen_ - bound, bound) : LeftOutPast(seen_ - bound, bound));
-    for (const auto& [ordinal, error] : errors_) {
-      if (ordinal >= firstPlaced_) throw WithinStep(error, std::to_string(ordinal - firstPlaced_));
-    }
+    if (error_) throw *error_;
   }
 
   std::string Step() const override { return std::to_string(placed_.size() - 1); }
@@ -267,7 +269,6 @@ class ListFiller final : public JsonFiller {
     const auto inList = std::count(placed_.begin(), placed_.begin() + static_cast<std::ptrdiff_t>(dropped), true);
     list_.erase(list_.begin(), list_.begin() + inList);
     placed_.erase(placed_.begin(), placed_.begin() + static_cast<std::ptrdiff_t>(dropped));
-    firstPlaced_ += dropped;
   }
 
   std::vector<E>& list_;
@@ -275,8 +276,7 @@ class ListFiller final : public JsonFiller {
   JsonStream& stream_;
   std::size_t seen_ = 0;
   std::vector<bool> placed_;
-  std::size_t firstPlaced_ = 0;
-  std::vector<std::pair<std::size_t, JsonError>> errors_;
+  std::optional<JsonError> error_;
 };
 
 // A map, member by member, each key read as its type.

@@ -63,11 +63,15 @@ std::optional<ReadRecords> ReadSavegameRecords(std::string_view text, const Json
   if (first == std::string_view::npos || text[first] != '{') return std::nullopt;
   ReadRecords read{std::make_shared<Savegame>(), std::nullopt};
   SavegameDto<Savegame> dto{*read.Savegame};
+  // The lists cut are told once it is known that the document is not read instead, which tells them itself.
+  std::vector<std::pair<std::string, std::string>> cuts;
+  const Json::CutList keep = [&cuts](const std::string& path, const std::string& why) { cuts.emplace_back(path, why); };
   try {
-    read.Wrong = ReadJsonText(text, dto, SavegameFileShape(), tell);
+    read.Wrong = ReadJsonText(text, dto, SavegameFileShape(), keep);
   } catch (const JsonStreamGivesUp&) {
     return std::nullopt;
   }
+  for (const auto& [path, why] : cuts) tell(path, why);
   return read;
 }
 

@@ -43,7 +43,8 @@ Read FromTheText(const std::string& text) {
   const Json::CutList cut = [&](const std::string& path, const std::string& why) { read.Cuts.push_back(path + why); };
   try {
     std::optional<ReadRecords> records = ReadSavegameRecords(text, cut);
-    if (!records) return {"not read from the text", {}};
+    // The fetcher reads the document instead, as of an entry that did not read in a list that keeps its last.
+    if (!records) return read.Cuts.empty() ? FromTheDocument(text) : Read{"told its cuts and gave up", {}};
     read.Records =
         records->Wrong ? records->Wrong->what() : JsonSerializer().Serialize(*records->Savegame).value_or("");
   } catch (const JsonError& error) {
@@ -84,6 +85,9 @@ TEST(SavegameRecordsFromText, ReadAsTheDocumentReads) {
         WithFirst(text, "Id", "7"),
         WithFirst(text, "GrantedTransactionIds", "", R"("GrantedTransactionIds":["a",3],)"),
     };
+    if (Json::IsWellFormed(text)) {
+      EXPECT_TRUE(ReadSavegameRecords(text, [](const std::string&, const std::string&) {})) << entry.path();
+    }
     for (const std::string& variant : variants) {
       const Read expected = FromTheDocument(variant);
       const Read streamed = FromTheText(variant);
