@@ -100,6 +100,7 @@ Routine GameInitializer::Initialize() {
 // screen then go into the atlas as on every switch, where a mine that was the first frame took 48 draw calls rather
 // than 40. A window whose frames are never shown is waited for a few seconds at most.
 Routine GameInitializer::FirstFrame() {
+  AppEvents::Get().SetFirstFrameBuilt(true);
   constexpr auto LongestWait = std::chrono::seconds(3);
   const auto giveUp = std::chrono::steady_clock::now() + LongestWait;
   while (AppEvents::Get().AwaitsFirstFrame() && !isAbandoned_ && std::chrono::steady_clock::now() < giveUp) {

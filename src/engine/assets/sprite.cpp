@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -55,6 +56,16 @@ class SpritePicture final : public Picture {
 
   // What was read beside and not taken, once the reading is done.
   void LetGoOfReading() const { reading_ = {}; }
+
+  // Reads the pixels where `reading` is to give them, for the next `Load` to take.
+  static void ReadInto(const SpritePicture& picture, std::promise<Bitmap>& reading) {
+    try {
+      reading.set_value(picture.Read());
+    } catch (...) {
+      reading.set_exception(std::current_exception());
+    }
+  }
+  void AwaitReading(std::future<Bitmap> reading) const { reading_ = BackgroundResult<Bitmap>(std::move(reading)); }
 
   // The files are drawn at twice the design size and at it, and each rendition after those halves the one before.
   PixelSize ExpectedSize() const override {
@@ -274,6 +285,55 @@ std::shared_ptr<const Picture> Sprite::PictureFor(float scale, float greyscale) 
   }
   // Shares in the ownership of nothing.
   return {std::shared_ptr<const Picture>(), picture};
+}
+
+namespace {
+
+// As many as the atlas reads a frame's pictures with.
+constexpr std::size_t ReadersAhead = 4;
+
+struct ReadingAhead {
+  const SpritePicture* Picture;
+  std::promise<Bitmap> Pixels;
+};
+
+}  // namespace
+
+SpritesReadAhead::SpritesReadAhead(std::span<const Picture* const> pictures, long mostPixels) {
+  std::array<std::vector<ReadingAhead>, ReadersAhead> shares;
+  long pixels = 0;
+  for (const Picture* picture : pictures) {
+    const auto* sprite = dynamic_cast<const SpritePicture*>(picture);
+    if (!sprite || !sprite->LoadsOnAnyThread() || std::ranges::find(pictures_, picture) != pictures_.end()) continue;
+    const PixelSize size = sprite->ExpectedSize();
+    const long taken = long{size.Width} * size.Height;
+    if (pixels + taken > mostPixels) continue;
+    pixels += taken;
+    // Dealt in turn, so that each reader comes to the first pictures first.
+    std::vector<ReadingAhead>& share = shares[pictures_.size() % ReadersAhead];
+    share.push_back({sprite, {}});
+    sprite->AwaitReading(share.back().Pixels.get_future());
+    pictures_.push_back(picture);
+  }
+  for (std::vector<ReadingAhead>& share : shares) {
+    if (share.empty()) continue;
+    readers_.push_back(BackgroundThreads::Get().Run([share = std::move(share)]() mutable {
+      for (ReadingAhead& reading : share) SpritePicture::ReadInto(*reading.Picture, reading.Pixels);
+    }));
+  }
+}
+
+SpritesReadAhead& SpritesReadAhead::operator=(SpritesReadAhead&& other) noexcept {
+  LetGo();
+  pictures_ = std::move(other.pictures_);
+  readers_ = std::move(other.readers_);
+  return *this;
+}
+
+void SpritesReadAhead::LetGo() {
+  readers_.clear();
+  for (const Picture* picture : pictures_) static_cast<const SpritePicture*>(picture)->LetGoOfReading();
+  pictures_.clear();
 }
 
 }  // namespace lw

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/core/background.h"
 #include "engine/core/geometry.h"
 
 namespace lw {
@@ -82,6 +85,28 @@ class Sprite {
   explicit Sprite(Entry* entry) : entry_(entry) {}
 
   Entry* entry_ = nullptr;
+};
+
+// Sprites' pixels read beside the drawing thread before any frame asks for them, as for a window's first frame while
+// its renderer is being made: a few threads read them in the order given, each picture's next `Load` takes what was
+// read for it, and letting go of this waits for the reading and lets go of what no `Load` took.
+class SpritesReadAhead {
+ public:
+  SpritesReadAhead() = default;
+  // Those of `pictures` that are sprites read from their files, and not being read already, up to `mostPixels`.
+  SpritesReadAhead(std::span<const Picture* const> pictures, long mostPixels);
+  SpritesReadAhead(SpritesReadAhead&&) = default;
+  SpritesReadAhead& operator=(SpritesReadAhead&& other) noexcept;
+  SpritesReadAhead(const SpritesReadAhead&) = delete;
+  ~SpritesReadAhead() { LetGo(); }
+
+  int Count() const { return static_cast<int>(pictures_.size()); }
+
+ private:
+  void LetGo();
+
+  std::vector<const Picture*> pictures_;
+  std::vector<BackgroundResult<void>> readers_;
 };
 
 }  // namespace lw

@@ -44,6 +44,10 @@ class AppEvents {
   // switch, and the atlas packs it the same way.
   bool AwaitsFirstFrame() const { return awaitsFirstFrame_; }
   void SetAwaitsFirstFrame(bool awaits) { awaitsFirstFrame_ = awaits; }
+  // Whether the game has built all that the window's first frame shows, which the window may then work out while its
+  // renderer is still being made.
+  bool IsFirstFrameBuilt() const { return firstFrameBuilt_; }
+  void SetFirstFrameBuilt(bool built) { firstFrameBuilt_ = built; }
 
   // For the engine, and for tests that run without one. What escapes a subscriber is logged.
   void RaisePause(bool paused);
@@ -65,6 +69,7 @@ class AppEvents {
   int targetFrameRate_ = DefaultFrameRate;
   int busyMarks_ = 0;
   bool awaitsFirstFrame_ = false;
+  bool firstFrameBuilt_ = false;
 };
 
 }  // namespace lw

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <ranges>
 #include <utility>
+#include <vector>
 
 #include "engine/assets/picture.h"
 #include "engine/assets/sprite.h"
@@ -23,6 +25,8 @@ namespace {
 constexpr const char* IconSprite = "ui/app_icon";
 constexpr const char* SurroundSprite = "ui/surround";
 constexpr const char* SurroundEdgeSprite = "ui/surround_edge";
+// Read ahead for the first frame and what it covers: more than the game's first screen shows, backdrops aside.
+constexpr long MostPixelsReadAhead = 6L << 20;
 
 [[noreturn]] void FailToOpenWindow(const std::string& reason) {
   throw IoError("Cannot open a window: " + reason);
@@ -169,6 +173,9 @@ Window::Window(const EngineOptions& options)
       target_(nullptr, SDL_DestroyRenderer),
       opening_(OpenRenderer(window_.get(), options.Headless)) {
   AppEvents::Get().SetAwaitsFirstFrame(!headless_);
+  AppEvents::Get().SetFirstFrameBuilt(false);
+  // Read while the renderer is being made, which the icon waits for.
+  if (!headless_) Sprite::Named(IconSprite).ReadBeforeShowing(1);
 }
 
 Window::~Window() {
@@ -264,6 +271,27 @@ void Window::PrepareFrame() {
   if (IOverlay* overlay = CurrentOverlay()) overlay->Draw(drawList_, PixelSize());
   renderer.Prepare(drawList_);
   if (Stage::Get().TakeLetGoOfUnshownPictures()) renderer.LetGoOfUnshownPictures();
+  // The playable frame has taken what it shows of them; the rest waited behind the loading screen for nothing.
+  if (firstFrameAhead_.Count() > 0 && !AppEvents::Get().IsBusy()) firstFrameAhead_ = {};
+}
+
+// Once the game has built its first frame, and the renderer is still being made, the frame is worked out as drawing it
+// would, once: its labels are laid out, and its pictures, and those that it covers for the frames after it, read
+// beside. Drawing it then need not wait for them, nor drawing the game's first frame after the loading screen. The
+// list counts as the last drawn, so the next frame copies what did not change from it.
+void Window::WorkOutFirstFrame() {
+  const AppEvents& events = AppEvents::Get();
+  if (hasWorkedOutFirstFrame_ || !events.AwaitsFirstFrame() || !events.IsFirstFrameBuilt()) return;
+  hasWorkedOutFirstFrame_ = true;
+  std::swap(drawList_, lastDrawList_);
+  drawList_.Clear();
+  Stage::Get().Draw(drawList_, &lastDrawList_);
+  // What lies in front is drawn first.
+  std::vector<const Picture*> pictures;
+  for (const DrawList::Polygon& polygon : drawList_.Polygons() | std::views::reverse) {
+    if (pictures.empty() || pictures.back() != polygon.Source) pictures.push_back(polygon.Source);
+  }
+  firstFrameAhead_ = SpritesReadAhead(pictures, MostPixelsReadAhead);
 }
 
 void Window::PresentFrame() {
@@ -285,7 +313,11 @@ bool Window::IsHeldBack() const {
 }
 
 bool Window::ShowFrame() {
-  if (!HasRenderer() || IsHeldBack()) return false;
+  if (!HasRenderer()) {
+    WorkOutFirstFrame();
+    return false;
+  }
+  if (IsHeldBack()) return false;
   Guarded([this] { PrepareFrame(); });
   PresentFrame();
   AppEvents::Get().SetAwaitsFirstFrame(false);

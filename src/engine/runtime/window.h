@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/sprite.h"
 #include "engine/render/draw_list.h"
 #include "engine/runtime/engine.h"
 
@@ -48,6 +49,7 @@ class Window {
 
   bool HasRenderer();
   bool IsHeldBack() const;
+  void WorkOutFirstFrame();
   Renderer& AwaitRenderer();
   void TakeRenderer();
   void DrawUnshown();
@@ -69,6 +71,9 @@ class Window {
   DrawList lastDrawList_;
   bool minimised_ = false;
   bool isShown_ = false;
+  bool hasWorkedOutFirstFrame_ = false;
+  // The pictures of the first frame, and of what it covers, read while the renderer was being made.
+  SpritesReadAhead firstFrameAhead_;
   // On the clock of FramePacer.
   double lastShown_ = -std::numeric_limits<double>::infinity();
 };

@@ -5,9 +5,11 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/assets/bitmap_filters.h"
+#include "engine/assets/picture.h"
 #include "engine/core/content_files.h"
 #include "engine/core/errors.h"
 #include "engine/core/strings.h"
@@ -81,6 +83,45 @@ TEST(SpriteTest, ASpriteReadBeforeItIsShownGivesItsFilesPixelsEachTimeAndKeepsNo
   backdrop.LetGoOfPixelsNotShown();
   EXPECT_TRUE(picture.LoadsOnAnyThread());
   EXPECT_EQ(picture.Load().Pixels, file.Pixels);
+}
+
+// Pictures that come from elsewhere than their files are read where they are drawn.
+class DrawnPicture final : public Picture {
+ public:
+  Bitmap Load() const override { return Bitmap(1, 1); }
+  PixelSize ExpectedSize() const override { return {1, 1}; }
+  bool LoadsOnAnyThread() const override { return true; }
+};
+
+TEST(SpriteTest, SpritesReadAheadGiveEachItsFilesPixelsOnceWithinTheirBoundAndLetGoOfTheRest) {
+  const Sprite backdrop = Sprite::Named("ui/loading");
+  backdrop.ReadBeforeShowing(1);
+  const auto pictureOf = [](std::string_view name) { return Sprite::Named(name).PictureFor(1, false).get(); };
+  const Picture* panel = pictureOf("ui/panel");
+  const Picture* icon = pictureOf("ui/app_icon");
+  const Picture* edge = pictureOf("ui/surround_edge");
+  const DrawnPicture drawn;
+  const PixelSize panelSize = panel->ExpectedSize();
+  const PixelSize edgeSize = edge->ExpectedSize();
+  // The icon does not fit beside the panel, and the edge after it does; the backdrop is being read already, and twice
+  // named is read once.
+  const long bound = long{panelSize.Width} * panelSize.Height + long{edgeSize.Width} * edgeSize.Height;
+  ASSERT_GT(long{icon->ExpectedSize().Width} * icon->ExpectedSize().Height, long{edgeSize.Width} * edgeSize.Height);
+  const Picture* pictures[] = {&drawn, panel, backdrop.PictureFor(1, false).get(), panel, icon, edge};
+  {
+    const SpritesReadAhead ahead(pictures, bound);
+    EXPECT_EQ(ahead.Count(), 2);
+    EXPECT_FALSE(panel->LoadsOnAnyThread());
+    EXPECT_FALSE(edge->LoadsOnAnyThread());
+    EXPECT_TRUE(icon->LoadsOnAnyThread());
+    const Bitmap readAhead = panel->Load();
+    EXPECT_EQ(readAhead.Pixels, panel->Load().Pixels);
+    EXPECT_TRUE(panel->LoadsOnAnyThread());
+  }
+  // What no frame took goes with them, and what the loading screen reads for itself stays.
+  EXPECT_TRUE(edge->LoadsOnAnyThread());
+  EXPECT_FALSE(backdrop.PictureFor(1, false)->LoadsOnAnyThread());
+  backdrop.LetGoOfPixelsNotShown();
 }
 
 TEST(SpriteTest, EveryInlineKeyNamesASprite) {
