@@ -315,6 +315,10 @@ bool Window::IsHeldBack() const {
 bool Window::ShowFrame() {
   if (!HasRenderer()) {
     WorkOutFirstFrame();
+    // With its first frame worked out, the game has nothing to do but wait: it waits for the renderer a frame's time
+    // at most, rather than taking a processor from the driver that makes it.
+    if (hasWorkedOutFirstFrame_)
+      opening_.wait_for(std::chrono::milliseconds(1000 / AppEvents::Get().TargetFrameRate()));
     return false;
   }
   if (IsHeldBack()) return false;
