@@ -15,7 +15,11 @@ EventCache::EventCache(std::string path, int capacity, ILogger& logger, IDispose
   TryFile([this] { Load(); });
   owner.OnDisposal([this] {
     rewriteTimer_.Dispose();
-    if (isFileStale_) UpdateFile();
+    if (entries_.empty()) {
+      TryFile([this] { files::Remove(path_); });
+    } else if (isFileStale_) {
+      UpdateFile();
+    }
   });
 }
 
@@ -118,7 +122,7 @@ void EventCache::UpdateFile() {
   rewriteTimer_.Clear();
   std::string content;
   for (const auto& [position, entry] : entries_) content += entry.Line;
-  isFileStale_ = !TryFile([&] { content.empty() ? files::Remove(path_) : files::Replace(path_, content); });
+  isFileStale_ = !TryFile([&] { content.empty() ? files::Empty(path_) : files::Replace(path_, content); });
 }
 
 bool EventCache::TryFile(const Action& operation) {

@@ -18,8 +18,10 @@ class ILogger;
 // The events that the hub has not accepted yet, oldest first, mirrored in a file with one on each line.
 //
 // A new event is appended at once. Other changes replace the file atomically, a second later or when the owner ends,
-// so that a burst of them costs one write. A crash in between sends an event twice, but loses none. An empty cache has
-// no file. File errors are logged, and the events live on in memory.
+// so that a burst of them costs one write. A crash in between sends an event twice, but loses none. A cache that the
+// hub has emptied empties its file rather than removing it, since creating the file anew for the next event would cost
+// several times as much as appending to it; once the owner ends, an empty cache has no file. File errors are logged,
+// and the events live on in memory.
 class EventCache {
  public:
   // Reads the file, skipping damaged lines, of which one line of the log tells. Beyond `capacity` events, the oldest

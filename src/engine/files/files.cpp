@@ -186,4 +186,8 @@ void Remove(const std::string& path) {
   if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("remove", path);
 }
 
+void Empty(const std::string& path) {
+  if (truncate(path.c_str(), 0) != 0 && errno != ENOENT) Fail("empty", path);
+}
+
 }  // namespace lw::files

@@ -51,8 +51,9 @@ std::string SetAside(const std::string& path, const std::string& folder, std::st
 // What is no regular file (a folder in the file's place) is set aside.
 std::string KeepUnderAnotherName(const std::string& path, const std::string& folder, std::string_view label);
 
-// Neither minds when there is nothing to do.
+// None minds when there is nothing to do. Emptying keeps the file's name, which costs more to give than to keep.
 void CreateFolder(const std::string& path);
 void Remove(const std::string& path);
+void Empty(const std::string& path);
 
 }  // namespace lw::files

@@ -79,7 +79,8 @@ class DataPlatformOverHttp : public testing::Test {
     Settle();
     ASSERT_EQ(posts_.size(), count);
   }
-  bool HasCache() const { return files::Exists(folder_.File("cache")); }
+  // An emptied cache keeps an empty file while the game runs.
+  bool HasCache() const { return !files::ReadIfExists(folder_.File("cache")).value_or("").empty(); }
   EventDto Cached() const { return EventDto::Parse(files::Read(folder_.File("cache"))); }
   Server::Reply EndpointFor(double minutes) const {
     const std::string until = Clock::UtcNow().AddSeconds(60 * minutes).ToIso();

@@ -56,6 +56,8 @@ TEST_F(EventCacheTest, HandsEachEventOutOnceUntilItIsRetried) {
   EXPECT_EQ(reopened.TakeNext()->AmountOfSentRetries, 1);
   reopened.Delete("a");
   reopened.Delete("c");
+  EXPECT_EQ(files::Read(path_), "");
+  owner_.Clear();
   EXPECT_TRUE(std::filesystem::is_empty(folder_.Path()));
 }
 

@@ -50,7 +50,7 @@ TEST_F(GameAnalytics, CachedEventsKeepTheirIdsAndGetTheCountryOnTheirWayOut) {
   for (const std::string& text : Service<StandInDataPlatform>().Events)
     arrivedIds.insert(EventDto::Parse(text).EventId);
   EXPECT_EQ(arrivedIds, cachedIds);
-  EXPECT_FALSE(files::Exists(cache));
+  EXPECT_EQ(files::ReadIfExists(cache).value_or(""), "");
 
   const EventDto spend = Arrived("EconomyTransaction").at(0);
   EXPECT_EQ(spend.CountryCode, "US");
