@@ -52,7 +52,8 @@ void HudView::Bind() {
 }
 
 void HudView::SetAdditionalIconVisibility(bool visible) {
-  TweenFade(fade_, Child("Floating"), visible ? 1 : 0, Data().Float("fade-seconds"));
+  if (!fadeSeconds_) fadeSeconds_ = Data().Float("fade-seconds");
+  TweenFade(fade_, floating_, visible ? 1 : 0, *fadeSeconds_);
   additionalIconsVisible_.Set(visible);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/assets/sprite.h"
 #include "engine/reactive/property.h"
 #include "engine/ui/view.h"
@@ -71,6 +73,9 @@ class HudView final : public View {
 
   [[noreturn]] void FailToFindPlace(std::string_view name, std::string_view where) const;
 
+  // Every panel that opens or closes fades them, so they are looked up once.
+  Node& floating_ = Child("Floating");
+  std::optional<float> fadeSeconds_;
   ReactiveProperty<bool> additionalIconsVisible_;
   SerialDisposable fade_;
 };
