@@ -7,7 +7,8 @@ namespace lw {
 JsonApart ReadFileApart(std::string_view text, std::string_view what, const Callback<void(const std::string&)>& tell) {
   JsonApart read = ReadJsonApart(text);
   for (const auto& [kind, count] : read.DamageByKind)
-    tell(fmt::format("{} holds {} damaged values of one kind, each left out: {}", what, count, kind));
+    tell(fmt::format("{} holds {} damaged {} of one kind, each left out: {}", what, count,
+                     count == 1 ? "value" : "values", kind));
   if (!read.Whole) tell(fmt::format("{} is cut short; what came before the cut is kept", what));
   return read;
 }

@@ -45,8 +45,8 @@ void LeaveOutUnread(Json& value, const std::string& path, const UnreadValue& unr
 }
 
 // Read within as many lists as enclose it in its file, so that it nests no deeper there than a document may.
-std::optional<Json> ParseApart(std::string_view text, const std::string& path, const UnreadValue& unread,
-                               int enclosing) {
+std::optional<Json> ReadStandInValueApart(std::string_view text, const std::string& path, const UnreadValue& unread,
+                                          int enclosing) {
   const std::string within = std::string(enclosing, '[') + std::string(text) + std::string(enclosing, ']');
   JsonApart read = ReadJsonApart(within);
   Json* value = &read.Value;
@@ -197,14 +197,14 @@ StagedSchedule::Held StagedSchedule::ReadPart(StagedText& text, std::string name
                                               const Unread& unread) {
   Held part{.Name = std::move(name)};
   if (text.Kind() != '{') {
-    part.Plain = ParseApart(text.Value(), part.Name, unread, 2).value_or(Json());
+    part.Plain = ReadStandInValueApart(text.Value(), part.Name, unread, 2).value_or(Json());
     return part;
   }
   part.Plain = Json::Object();
   text.Members([&](const std::string& key) {
     std::erase_if(part.Lists, [&key](const auto& list) { return list.first == key; });
     if (text.Kind() != '[') {
-      if (auto member = ParseApart(text.Value(), part.Name + "/" + key, unread))
+      if (auto member = ReadStandInValueApart(text.Value(), part.Name + "/" + key, unread))
         part.Plain.Set(key, std::move(*member));
       return;
     }

@@ -64,8 +64,8 @@ void LeaveOutUnread(Json& value, const std::string& path, const UnreadValue& unr
 // A value of a stand-in's own file, read apart (see ReadJsonApart): each value of it that does not read is left out,
 // with a call of `unread` each, its path rooted at `path`. None when nothing of it reads, or the text is cut short.
 // `enclosing` counts the containers around the value in its file, which nests no deeper than a document may.
-std::optional<Json> ParseApart(std::string_view text, const std::string& path, const UnreadValue& unread,
-                               int enclosing = 0);
+std::optional<Json> ReadStandInValueApart(std::string_view text, const std::string& path, const UnreadValue& unread,
+                                          int enclosing = 0);
 
 // The staged schedule that comes next, {part: value}, read as far as it is asked for. Each part is parsed whole but for
 // the lists among an object part's members, which are kept as their entries' texts: an entry is parsed when it is first

@@ -463,7 +463,7 @@ void StandInBackend::LoadStateFile(const std::string& text) {
   // A value of the state that does not parse costs only itself; a State that is no object at all is damage to the file.
   Json state;
   if (stateText) {
-    const std::optional<Json> parsed = ParseApart(
+    const std::optional<Json> parsed = ReadStandInValueApart(
         *stateText, "",
         [this](const std::string& path, const std::string& why) { Unread(path.empty() ? "/" : path.substr(1), why); });
     if (!parsed) throw JsonError("the State does not read", 1);
@@ -560,7 +560,7 @@ void StandInBackend::LoadScheduleFile() {
 
 // Whether the state's file says that its schedule is kept apart: true or false, and anything else is read as false.
 bool StandInBackend::ApartSays(std::string_view text) const {
-  const std::optional<Json> apart = ParseApart(
+  const std::optional<Json> apart = ReadStandInValueApart(
       text, "ScheduleApart", [](const std::string&, const std::string&) {}, 1);
   if (apart && apart->IsBool()) return apart->AsBool();
   Unread("ScheduleApart", "expected true or false; the schedule is read from the state's file or the content");

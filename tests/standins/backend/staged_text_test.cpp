@@ -49,7 +49,8 @@ TEST(StagedText, LeavesOutOnlyTheValueThatDoesNotParse) {
   EXPECT_TRUE(unread.at(1).starts_with("ServerState/Deep/Nested/0/0")) << unread.at(1);
 
   unread.clear();
-  const std::optional<Json> state = ParseApart(R"({"Accounts": {"Counters": 3, "Odd": [1, tru, 3]}})", "", note);
+  const std::optional<Json> state =
+      ReadStandInValueApart(R"({"Accounts": {"Counters": 3, "Odd": [1, tru, 3]}})", "", note);
   ASSERT_TRUE(state);
   EXPECT_EQ(state->At("Accounts").At("Odd"), Json::Array({1, 3}));
   EXPECT_EQ(unread, std::vector<std::string>{"/Accounts/Odd/1"});
