@@ -50,6 +50,17 @@ TEST_F(MapTest, AMineShowsEitherItsInfoOrItsEnterPanel) {
   EXPECT_EQ(OpenPanels(), 0);
 }
 
+TEST_F(MapTest, AClosedMapLeavesNoneOfItsMinesTilesWaitingAndMakesThemAfreshOnTheNextVisit) {
+  OpenMap(MapFocus::ActiveMine);
+  Play("see Ruby/Icon/Info/Zoom/Pin\nback\nwait 0.5");
+  ASSERT_FALSE(IsMapShown());
+  for (const char* pool : {"Pools/MapMineInfoView", "Pools/MapMineNotificationView"}) {
+    EXPECT_TRUE(Stage::Get().Find(pool)->Children().empty()) << pool;
+  }
+  OpenMap(MapFocus::ActiveMine);
+  Play("see Ruby/Icon/Info/Zoom/Pin\ntap Ruby/Site\nwait 0.5\nno Ruby/Icon/Info/Zoom/Pin");
+}
+
 TEST_F(MapTest, TheCameraGoesWhereItIsSentAndAnUnhiddenMapIsWhereItWas) {
   OpenMap(MapFocus::ActiveMine);
   const Camera& camera = *CameraSwitchService::MapCamera();

@@ -75,9 +75,12 @@ class AbstractBackendConnection {
                      options.RenewsExpiredSocialToken, RequestIdScope::Current()};
     call.ResultShape = &ResultShapeOf<TResultDto>();
     return Observable<TResultDto>::Create([this, call, options](const Observer<TResultDto>& observer) {
-      client_.Call(observer.Owner(), call, [this, call, options, observer](const BackendAnswer& answer) {
-        HandleResult(call.Function, answer, options, observer);
-      });
+      // The answer needs only the call's name: a copy of the call would keep its argument, as a savegame that is
+      // uploaded, for as long as the answer takes.
+      client_.Call(observer.Owner(), call,
+                   [this, function = call.Function, options, observer](const BackendAnswer& answer) {
+                     HandleResult(function, answer, options, observer);
+                   });
     });
   }
 

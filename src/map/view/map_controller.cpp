@@ -17,6 +17,7 @@
 #include "map/view/map_building.h"
 #include "map/view/map_mines.h"
 #include "map/view/mine_enter_panel.h"
+#include "map/view/notifications.h"
 #include "tutorial_flags/island_unlock_interfaces.h"
 #include "tutorial_flags/mainland_unlock_interfaces.h"
 #include "ui/hud/resource_bar.h"
@@ -254,8 +255,13 @@ void MapInstaller::Install(Container& context) {
 MapInitializer::MapInitializer(IViewContextFactory<MapInstaller>& maps, const IMainlandUnlockTutorial* mainland,
                                const IImpossibleIslandTutorialModel* island,
                                IViewPool<MapDrawerCollectItemView>& collectRows,
-                               IViewPool<MapMineCollectButtonView>& collectButtons, IEventBus& bus, IDisposer& disposer)
-    : maps_(maps), mainland_(mainland), island_(island), collectRows_(collectRows), collectButtons_(collectButtons) {
+                               IViewPool<MapMineCollectButtonView>& collectButtons,
+                               IViewPool<MapMineInfoView>& mineInfos, IViewPool<MapMineNotificationView>& notifications,
+                               IEventBus& bus, IDisposer& disposer)
+    : maps_(maps),
+      mainland_(mainland),
+      island_(island),
+      mapOnly_{&collectRows.Store(), &collectButtons.Store(), &mineInfos.Store(), &notifications.Store()} {
   disposer.Add(Disposable::Of(release_));
   bus.OnEvent<RequestUnhideMapEvent>().Subscribe(disposer, [this] { Open(MapFocus::LastPosition); });
   bus.OnEvent<OpenMapCommand>().Subscribe(disposer, [this](const OpenMapCommand& command) { Open(command.MapFocus); });
@@ -269,15 +275,15 @@ void MapInitializer::Open(MapFocus focus) {
   }
   if (!map_.IsDisposed()) return;
   map_ = maps_.Create(focus);
-  map_.OnDisposal([this] { LetGoOfIdleCollectViews(); });
+  map_.OnDisposal([this] { LetGoOfIdleMapViews(); });
 }
 
-// The collect drawer's rows and buttons give their views back to pools of the game's as the map closes, where they
-// would wait idle while a mine is played: they go on the next frame, once whoever heard of the closing is done.
-void MapInitializer::LetGoOfIdleCollectViews() {
+// The collect drawer's rows and buttons, and the mines' tiles and their notifications, give their views back to pools
+// of the game's as the map closes, where they would wait idle while a mine is played: they go on the next frame, once
+// whoever heard of the closing is done.
+void MapInitializer::LetGoOfIdleMapViews() {
   NextFrame().Subscribe(release_, [this] {
-    collectRows_.Store().ReleaseIdle();
-    collectButtons_.Store().ReleaseIdle();
+    for (ViewStore* views : mapOnly_) views->ReleaseIdle();
   });
 }
 

@@ -13,6 +13,8 @@ class IMainlandUnlockTutorial;
 class ILogger;
 class INotificationTransformUpdater;
 class MapCameraProxy;
+class MapMineInfoView;
+class MapMineNotificationView;
 
 // Aims the camera, passes taps on, turns the mines' requests into commands of the model, and closes the map.
 class MapController final : public PanelController<MapView> {
@@ -71,17 +73,18 @@ class MapInitializer {
   LW_INJECT(MapInitializer(IViewContextFactory<MapInstaller>& maps, const IMainlandUnlockTutorial* mainland,
                            const IImpossibleIslandTutorialModel* island,
                            IViewPool<MapDrawerCollectItemView>& collectRows,
-                           IViewPool<MapMineCollectButtonView>& collectButtons, IEventBus& bus, IDisposer& disposer));
+                           IViewPool<MapMineCollectButtonView>& collectButtons, IViewPool<MapMineInfoView>& mineInfos,
+                           IViewPool<MapMineNotificationView>& notifications, IEventBus& bus, IDisposer& disposer));
 
  private:
   void Open(MapFocus focus);
-  void LetGoOfIdleCollectViews();
+  void LetGoOfIdleMapViews();
 
   IViewContextFactory<MapInstaller>& maps_;
   const IMainlandUnlockTutorial* mainland_;
   const IImpossibleIslandTutorialModel* island_;
-  IViewPool<MapDrawerCollectItemView>& collectRows_;
-  IViewPool<MapMineCollectButtonView>& collectButtons_;
+  // The pools of the game's that the open map alone draws from.
+  std::vector<ViewStore*> mapOnly_;
   SubContext map_;
   SerialDisposable release_;
 };
