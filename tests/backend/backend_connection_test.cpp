@@ -230,6 +230,7 @@ namespace {
 struct ExpiringServer final : IHttpClient, ISocialTokenRenewal {
   void Send(IDisposer& owner, const HttpRequest& request, Callback<void(const HttpResponse&)> done) override {
     Functions.push_back(request.Url.substr(request.Url.rfind('/') + 1));
+    Bodies.push_back(request.Body);
     const HttpResponse response =
         Fresh ? HttpResponse{.Status = 200, .Body = R"({"Result": {"Count": 1}})"}
               : HttpResponse{.Status = 401, .Body = R"({"Error": "SocialNetworkTokenExpired"})"};
@@ -241,6 +242,7 @@ struct ExpiringServer final : IHttpClient, ISocialTokenRenewal {
     return RenewalFails ? Promise<>::Rejected(InvalidOperationError("no sign-in")) : Promise<>::Resolved();
   }
   std::vector<std::string> Functions;
+  std::vector<std::string> Bodies;
   int Renewals = 0;
   bool Fresh = false;
   bool RenewalMends = true;
@@ -294,6 +296,18 @@ TEST_F(ExpiredSocialTokens, AreRenewedAndTheCallIsSentOnceMore) {
   EXPECT_TRUE(Call());
   EXPECT_EQ(server_.Renewals, 1);
   EXPECT_EQ(server_.Functions, (std::vector<std::string>{"getFriendsList", "getFriendsList"}));
+}
+
+TEST_F(ExpiredSocialTokens, ACallSentAgainCarriesThePlayerTheRevisionAndTheArgumentAsADocumentWouldWriteThem) {
+  login_.Id.Set("1D000001");
+  const Json argument = Json::Object({{"Savegame", R"({"Id":"S1","Data":{"Cash":"1e3"}})"}, {"Count", 2}});
+  client_.RenewExpiredSocialTokensWith(server_);
+  client_.Call(owner_, {.Function = "saveCloudSavegame", .Argument = argument}, [](const BackendAnswer&) {});
+  RunFrames(4);
+  const std::string sent =
+      Json::Object({{"Player", "1D000001"}, {"Revision", revision_.CloudScriptRevisionToUse()}, {"Argument", argument}})
+          .ToString();
+  EXPECT_EQ(server_.Bodies, (std::vector<std::string>{sent, sent}));
 }
 
 TEST_F(ExpiredSocialTokens, GiveTheRefusalWhenTheRenewalFailsOrDoesNotHelp) {

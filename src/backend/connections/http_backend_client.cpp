@@ -8,6 +8,7 @@
 #include "backend/connections/login.h"
 #include "engine/core/strings.h"
 #include "engine/json/json_apart.h"
+#include "engine/json/json_writer.h"
 #include "engine/reactive/timers.h"
 #include "utility/logging/logger.h"
 
@@ -97,31 +98,48 @@ void HttpBackendClient::Call(IDisposer& owner, const BackendCall& call, Callback
 
 void HttpBackendClient::Send(IDisposer& owner, const BackendCall& call, Callback<void(const BackendAnswer&)> done,
                              bool mayRenew, bool mayLogInAgain) {
-  const Json body = Json::Object({{"Player", login_->CurrentBackendId().Value().value_or("")},
-                                  {"Revision", revision_.CloudScriptRevisionToUse()},
-                                  {"Argument", call.Argument}});
   OrderedMap<std::string, std::string> headers = RequestHeaders(call);
   session_.AddTo(headers);
   const HttpRequest request{.Method = "POST",
                             .Url = address_ + "/" + EscapeUrlPiece(call.Function),
                             .Headers = std::move(headers),
-                            .Body = body.ToString(),
+                            .Body = RequestBody(call.Argument),
                             .TimeoutSeconds = TimeoutSeconds,
                             .MaxBodyBytes = BackendConfig::MaxAnswerBytes};
   calls_.OnNext(call);
   const std::uint64_t session = session_.Number();
-  http_.Send(
-      owner, request, [this, &owner, call, done, mayRenew, mayLogInAgain, session](const HttpResponse& response) {
-        const BackendAnswer answer = Interpret(call, response);
-        session_.Take(call, answer);
-        NoteSessionAnswer(call, answer, !mayLogInAgain);
-        if (mayLogInAgain && LogInAgainFor(owner, call, answer, done, mayRenew, session)) return;
-        if (call.Request) call.Request->Outcome = OutcomeOf(answer);
-        if (answer.Error && answer.Error->Kind == BackendFailure::CannotConnect) LostServer();
-        if (!mayRenew || !renewal_ || !answer.Error || !answer.Error->IsExpiredSocialToken()) return done(answer);
-        renewal_->RenewSocialToken().Then(
-            owner, [this, &owner, call, done] { Send(owner, call, done, false); }, [done, answer] { done(answer); });
-      });
+  // The call waits for its answer once, however often the callback that holds it is copied: its argument may be a
+  // whole savegame.
+  const auto waiting = std::make_shared<const BackendCall>(call);
+  http_.Send(owner, request,
+             [this, &owner, waiting, done, mayRenew, mayLogInAgain, session](const HttpResponse& response) {
+               const BackendCall& call = *waiting;
+               const BackendAnswer answer = Interpret(call, response);
+               session_.Take(call, answer);
+               NoteSessionAnswer(call, answer, !mayLogInAgain);
+               if (mayLogInAgain && LogInAgainFor(owner, call, answer, done, mayRenew, session)) return;
+               if (call.Request) call.Request->Outcome = OutcomeOf(answer);
+               if (answer.Error && answer.Error->Kind == BackendFailure::CannotConnect) LostServer();
+               if (!mayRenew || !renewal_ || !answer.Error || !answer.Error->IsExpiredSocialToken())
+                 return done(answer);
+               renewal_->RenewSocialToken().Then(
+                   owner, [this, &owner, waiting, done] { Send(owner, *waiting, done, false); },
+                   [done, answer] { done(answer); });
+             });
+}
+
+// The envelope is written around the argument, as a document of its own would hold a copy of it.
+std::string HttpBackendClient::RequestBody(const Json& argument) const {
+  JsonWriter body;
+  body.BeginObject();
+  body.PlainKey("Player");
+  body.String(login_->CurrentBackendId().Value().value_or(""));
+  body.PlainKey("Revision");
+  body.Integer(revision_.CloudScriptRevisionToUse());
+  body.PlainKey("Argument");
+  body.Value(argument);
+  body.EndObject();
+  return body.TakeText();
 }
 
 bool HttpBackendClient::LogInAgainFor(IDisposer& owner, const BackendCall& call, const BackendAnswer& answer,

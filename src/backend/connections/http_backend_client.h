@@ -66,6 +66,8 @@ class HttpBackendClient final : public Implements<IBackendClient, IInternetCheck
  private:
   void Send(IDisposer& owner, const BackendCall& call, Callback<void(const BackendAnswer&)> done, bool mayRenew,
             bool mayLogInAgain = true);
+  // The text sent: the player, the revision of the server's scripts and the call's argument.
+  std::string RequestBody(const Json& argument) const;
   // For a call refused for its session: sends it once more after a new login, false when the refusal was of another
   // kind. Calls refused together share one login: those refused while it runs wait for it, and one sent before the
   // latest login goes again at once with its ticket.

@@ -156,8 +156,8 @@ void CloudSaveBackend::HandlePlayFabError(const BackendError& error) const {
                                  BackendException(error));
 }
 
-Promise<> CloudSaveBackend::UploadSavegame(const std::string& savegameId, const std::string& savegameJson) {
-  const UploadSavegameRequest request{devices_.DeviceId(), savegameId, savegameJson};
+Promise<> CloudSaveBackend::UploadSavegame(const std::string& savegameId, std::string savegameJson) {
+  const UploadSavegameRequest request{devices_.DeviceId(), savegameId, std::move(savegameJson)};
   return GetRequest<Unit>(disposer_, "saveCloudSavegame", request, {.AmountOfPlayerUpdates = 1}).ToUnitPromise();
 }
 

@@ -166,7 +166,7 @@ class CloudSaveBackend final : public AbstractBackendConnection, public Implemen
   Promise<> TakeCloudSaveAuthority(const std::string& savegameId) override;
   Promise<bool> DoServerMigration(const std::string& oldPlayFabId, const std::string& newPlayFabId) override;
   Promise<std::optional<std::string>> DownloadSavegame() override;
-  Promise<> UploadSavegame(const std::string& savegameId, const std::string& savegameJson) override;
+  Promise<> UploadSavegame(const std::string& savegameId, std::string savegameJson) override;
 
  private:
   // The savegame's log counts what the server failed at ("Server Error: ...") or spoilt, but not a refusal of the

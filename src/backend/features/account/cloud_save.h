@@ -29,7 +29,7 @@ class ICloudSaveBackend {
   // any savegame file is before it is trusted.
   virtual Promise<std::optional<std::string>> DownloadSavegame() = 0;
   // Refused unless this device holds the authority over that savegame.
-  virtual Promise<> UploadSavegame(const std::string& savegameId, const std::string& savegameJson) = 0;
+  virtual Promise<> UploadSavegame(const std::string& savegameId, std::string savegameJson) = 0;
 };
 
 // The choice between the device's savegame and the cloud's.

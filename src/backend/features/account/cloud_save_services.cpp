@@ -284,7 +284,7 @@ Promise<> CloudSaveSynchronizer::Upload() {
     }
     return Promise<>::Rejected(InvalidOperationError("The savegame is too long for the cloud"));
   }
-  return cloud_.UploadSavegame(IdOf(*local), *json);
+  return cloud_.UploadSavegame(IdOf(*local), std::move(*json));
 }
 
 void CloudSaveSynchronizer::UploadInBackground() {
