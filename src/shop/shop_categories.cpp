@@ -58,28 +58,37 @@ void ShopCategoryModel::Follow(std::vector<IIapOffer*> offers) {
   offers_.SetValueAndForceNotify(std::move(offers));
 }
 
+// Each offer's data is looked up once per recalculation, not at each comparison of the sort.
 void ShopCategoryModel::Recalculate() {
-  const std::vector<IIapOffer*>& offers = offers_.Value();
-  anyOfferVisible_.Set(std::ranges::any_of(offers, [this](const IIapOffer* offer) {
-    return offer->IsPurchasable().Value() ||
-           (offer->IsAlreadyBought().Value() && offerData_.GetOfferData(offer->Id()).ShouldStayInShopWhenPurchased);
+  struct Entry {
+    IIapOffer* Offer;
+    OfferData Data;
+    bool Sold;
+  };
+  std::vector<Entry> entries;
+  entries.reserve(offers_.Value().size());
+  for (IIapOffer* offer : offers_.Value()) {
+    entries.push_back({offer, offerData_.GetOfferData(offer->Id()), offer->IsPurchasable().Value()});
+  }
+  anyOfferVisible_.Set(std::ranges::any_of(entries, [](const Entry& entry) {
+    return entry.Sold || (entry.Offer->IsAlreadyBought().Value() && entry.Data.ShouldStayInShopWhenPurchased);
   }));
   placeholderVisible_.Set(!anyOfferVisible_.Value());
 
-  std::vector<IIapOffer*> ordered = offers;
-  std::ranges::stable_sort(ordered, [this](const IIapOffer* left, const IIapOffer* right) {
-    const bool leftSold = left->IsPurchasable().Value(), rightSold = right->IsPurchasable().Value();
-    if (leftSold != rightSold) return leftSold;
-    return offerData_.GetOfferData(left->Id()).Priority > offerData_.GetOfferData(right->Id()).Priority;
+  std::ranges::stable_sort(entries, [](const Entry& left, const Entry& right) {
+    if (left.Sold != right.Sold) return left.Sold;
+    return left.Data.Priority > right.Data.Priority;
   });
+  std::vector<IIapOffer*> ordered;
+  ordered.reserve(entries.size());
+  for (const Entry& entry : entries) ordered.push_back(entry.Offer);
   // A new list at each recalculation, as whether its offers can be bought may change without their order.
   ordered_.SetValueAndForceNotify(ordered);
 
-  const auto bubble = std::ranges::find_if(ordered, [this](const IIapOffer* offer) {
-    return offerData_.GetOfferData(offer->Id()).HudPresenceType == OfferHudPresenceType::Bubble &&
-           !IsDismissed(*offer) && offer->IsPurchasable().Value();
+  const auto bubble = std::ranges::find_if(entries, [this](const Entry& entry) {
+    return entry.Data.HudPresenceType == OfferHudPresenceType::Bubble && entry.Sold && !IsDismissed(*entry.Offer);
   });
-  bubbleOffer_.Set(bubble == ordered.end() ? nullptr : *bubble);
+  bubbleOffer_.Set(bubble == entries.end() ? nullptr : bubble->Offer);
 }
 
 // By the exact id that the bubble stored.

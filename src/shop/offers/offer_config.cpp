@@ -59,9 +59,24 @@ std::string RemoteOfferConfig::GetLocalization(const std::string& term) const {
   return FallbackLocalizationTerm;
 }
 
+void IapOfferConfig::IndexOffers() const {
+  offerIndex_.clear();
+  for (std::size_t at = 0; at < Offers.size(); ++at) offerIndex_.try_emplace(Offers[at].Id, at);
+  indexedOffers_ = Offers.data();
+  indexedCount_ = Offers.size();
+}
+
+// The first offer of the id, as a search from the front finds it; an index whose entry no longer holds its id is made
+// anew.
 const OfferSettings* IapOfferConfig::Find(int offerId) const {
-  const auto found = std::ranges::find(Offers, std::abs(offerId), &OfferSettings::Id);
-  return found == Offers.end() ? nullptr : &*found;
+  const int id = std::abs(offerId);
+  if (indexedOffers_ != Offers.data() || indexedCount_ != Offers.size()) IndexOffers();
+  auto found = offerIndex_.find(id);
+  if (found != offerIndex_.end() && Offers[found->second].Id != id) {
+    IndexOffers();
+    found = offerIndex_.find(id);
+  }
+  return found == offerIndex_.end() ? nullptr : &Offers[found->second];
 }
 
 const OfferSettings& IapOfferConfig::GetOfferSettings(int offerId) const {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/clock/date_time.h"
@@ -163,6 +165,13 @@ struct IapOfferConfig final : public IIapOfferConfig {
  private:
   const TriggerOfferData& Trigger(int offerId) const;
   const MysteryBoostAdditionalTriggerData& MysteryTrigger(int offerId) const;
+  void IndexOffers() const;
+
+  // The offers' positions by id, made at the first look-up and anew once the list moved or changed its length: the
+  // shop asks for the settings of every offer at each reorder of its categories.
+  mutable std::unordered_map<int, std::size_t> offerIndex_;
+  mutable const OfferSettings* indexedOffers_ = nullptr;
+  mutable std::size_t indexedCount_ = 0;
 };
 
 // The settings, names and kinds of offers: of the catalogue (the super cash packages from the shop's config), or of
