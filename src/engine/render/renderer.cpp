@@ -233,7 +233,7 @@ void ClearTarget(SDL_Renderer* target, Color color) {
 }  // namespace
 
 struct Renderer::State {
-  explicit State(SDL_Renderer* target) : Atlas(target) {}
+  State(SDL_Renderer* target, SDL_Texture* firstPage) : Atlas(target, firstPage) {}
 
   // Starts on a list. Of the polygons that it copied from the last list to the same places, what was worked out holds
   // while the atlas keeps its regions; their vertices' places in it are still where they were written.
@@ -379,7 +379,8 @@ struct Renderer::State {
   const TextureAtlas::Region* lastRegion_ = nullptr;
 };
 
-Renderer::Renderer(SDL_Renderer* target) : target_(target), state_(std::make_unique<State>(target)) {}
+Renderer::Renderer(SDL_Renderer* target, SDL_Texture* firstPage)
+    : target_(target), state_(std::make_unique<State>(target, firstPage)) {}
 
 Renderer::~Renderer() = default;
 

@@ -7,6 +7,7 @@
 #include "engine/core/geometry.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace lw {
 
@@ -16,7 +17,8 @@ class DrawList;
 // do not overlap are reordered to share a draw call. It must be destroyed before its SDL renderer.
 class Renderer {
  public:
-  explicit Renderer(SDL_Renderer* target);
+  // It takes `firstPage`, when given, as the atlas's first page.
+  explicit Renderer(SDL_Renderer* target, SDL_Texture* firstPage = nullptr);
   ~Renderer();
 
   // Clears the target and draws the list. Presenting is left to the window's owner.

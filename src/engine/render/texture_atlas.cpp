@@ -41,7 +41,14 @@ std::uint64_t NewLayout() {
 
 }  // namespace
 
-TextureAtlas::TextureAtlas(SDL_Renderer* target) : target_(target), layout_(NewLayout()) {}
+TextureAtlas::TextureAtlas(SDL_Renderer* target, SDL_Texture* firstPage)
+    : target_(target), layout_(NewLayout()), firstPage_(firstPage) {}
+
+SDL_Texture* TextureAtlas::MakePage(SDL_Renderer* target, int width, int height) {
+  SDL_Texture* texture = SDL_CreateTexture(target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
 
 void TextureAtlas::TextureDeleter::operator()(SDL_Texture* texture) const {
   SDL_DestroyTexture(texture);
@@ -159,6 +166,7 @@ void TextureAtlas::Clear() {
   regions_.Clear();
   pixels_ = 0;
   blank_.reset();
+  firstPage_.reset();
 }
 
 TextureAtlas::Region TextureAtlas::Store(const Bitmap& bitmap, std::span<const DrawList::Polygon> frame) {
@@ -181,6 +189,8 @@ TextureAtlas::Region TextureAtlas::Store(const Bitmap& bitmap, std::span<const D
 // A page for pictures, rather than for one backdrop, is sized to the frame once the atlas knows what it holds for it.
 TextureAtlas::Page& TextureAtlas::AddPage(int width, int height, std::span<const DrawList::Polygon> frame,
                                           bool isSizedToFrame) {
+  // Starting afresh below would let go of it.
+  auto madeAhead = std::move(firstPage_);
   const std::vector needed = TexturesOf(frame);
   const bool startsAfresh = !startedAfresh_ && (IsWorthStartingAfresh(PixelsIn(needed), PixelsTakenBy(frame)) ||
                                                 (isSizedToFrame && WouldFitOnePageAfresh(needed, frame, height)));
@@ -194,12 +204,11 @@ TextureAtlas::Page& TextureAtlas::AddPage(int width, int height, std::span<const
     // When one screen gives way to another, the pages of the first would otherwise stay until the frame after.
     LetGoOfPagesNotIn(needed);
   }
-  Page page{{SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height), {}},
-            width,
-            height,
-            {}};
+  const bool takesMadeAhead = madeAhead && width == PageWidth && height == PageHeight;
+  Page page{{takesMadeAhead ? madeAhead.release() : MakePage(target_, width, height), {}}, width, height, {}};
   if (!page.Texture) throw InvalidOperationError(std::string("No texture could be made: ") + SDL_GetError());
-  SDL_SetTextureScaleMode(page.Texture.get(), SDL_ScaleModeLinear);
+  // A backdrop's texture leaves it for the first page of pictures.
+  if (!isSizedToFrame) firstPage_ = std::move(madeAhead);
   pixels_ += page.Pixels();
   return pages_.emplace_back(std::move(page));
 }

@@ -25,7 +25,11 @@ class TextureAtlas {
 
   using Region = AtlasRegion;
 
-  explicit TextureAtlas(SDL_Renderer* target);
+  // `firstPage`, when given, is a full page made ahead, which the atlas takes for its first page of pictures.
+  explicit TextureAtlas(SDL_Renderer* target, SDL_Texture* firstPage = nullptr);
+  // A page as the atlas makes it, or null with SDL's error. Making one ahead, where the driver would wait anyway, spares
+  // the first frame the driver's clearing it.
+  static SDL_Texture* MakePage(SDL_Renderer* target, int width, int height);
 
   // Loads the picture if need be; a failure is logged once. The reference holds until the next call. Before the atlas
   // grows well beyond what `frame`, the polygons being drawn, need, it lets go of the pages that they do not use.
@@ -123,6 +127,8 @@ class TextureAtlas {
   std::uint64_t layout_;
   bool startedAfresh_ = false;
   std::unique_ptr<SDL_Texture, TextureDeleter> blank_;
+  // Taken by the first page of pictures, and let go of otherwise as that is made.
+  std::unique_ptr<SDL_Texture, TextureDeleter> firstPage_;
 };
 
 }  // namespace lw

@@ -14,6 +14,7 @@
 #include "engine/platform/desktop.h"
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture_atlas.h"
 #include "engine/runtime/app_events.h"
 #include "engine/runtime/frame_pacer.h"
 #include "engine/runtime/input.h"
@@ -85,26 +86,6 @@ void PrepareDrawing(SDL_Renderer* renderer) {
   SDL_DestroyTexture(texture);
 }
 
-// Making the renderer starts the graphics driver, which takes a software one some 70 ms: it is made, and its drawing
-// prepared, on a thread of its own while the game builds. Its context is current on that thread, which lets go of it
-// for the game's thread to take when it first draws. The thread starts only once the video is up, since that may start
-// a process, and a fork while another thread allocates can leave the child waiting on a lock forever. It is not one of
-// the background threads, which outlast the window: the driver keeps storage on the thread that it ran on, whose
-// cleanup must run while the driver is still loaded, as it does when this thread ends with the work.
-std::future<SDL_Renderer*> OpenRenderer(SDL_Window* window, bool headless) {
-  return std::async(std::launch::async, [window, headless] {
-    // SDL keeps the thread's current context and errors in storage of its own, which only its own threads free.
-    struct StorageCleanup {
-      ~StorageCleanup() { SDL_TLSCleanup(); }
-    } cleanup;
-    SDL_Renderer* renderer = CreateSdlRenderer(window, headless);
-    // A headless window is drawn as soon as it is made, with nothing to prepare beside.
-    if (!headless) PrepareDrawing(renderer);
-    if (SDL_GL_GetCurrentContext()) SDL_GL_MakeCurrent(window, nullptr);
-    return renderer;
-  });
-}
-
 void SetIcon(SDL_Window* window) {
   Bitmap icon = Sprite::Named(IconSprite).PictureFor(1, false)->Load();
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.Pixels.data(), icon.Width, icon.Height, 32,
@@ -139,6 +120,30 @@ void HandleKey(const SDL_KeyboardEvent& key) {
 }
 
 }  // namespace
+
+// Making the renderer starts the graphics driver, which takes a software one some 70 ms: it is made, and its drawing
+// prepared, on a thread of its own while the game builds. Its context is current on that thread, which lets go of it
+// for the game's thread to take when it first draws. The thread starts only once the video is up, since that may start
+// a process, and a fork while another thread allocates can leave the child waiting on a lock forever. It is not one of
+// the background threads, which outlast the window: the driver keeps storage on the thread that it ran on, whose
+// cleanup must run while the driver is still loaded, as it does when this thread ends with the work.
+std::future<Window::OpenedRenderer> Window::OpenRenderer(SDL_Window* window, bool headless) {
+  return std::async(std::launch::async, [window, headless] {
+    // SDL keeps the thread's current context and errors in storage of its own, which only its own threads free.
+    struct StorageCleanup {
+      ~StorageCleanup() { SDL_TLSCleanup(); }
+    } cleanup;
+    OpenedRenderer opened{CreateSdlRenderer(window, headless)};
+    // A headless window is drawn as soon as it is made, with nothing to prepare beside.
+    if (!headless) {
+      PrepareDrawing(opened.Target);
+      opened.FirstPage = TextureAtlas::MakePage(opened.Target, TextureAtlas::PageWidth, TextureAtlas::PageHeight);
+    }
+    if (SDL_GL_GetCurrentContext()) SDL_GL_MakeCurrent(window, nullptr);
+    return opened;
+  });
+}
+
 
 Window::Video::Video(bool headless) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -183,7 +188,7 @@ Window::~Window() {
   // A start that failed while the renderer was being made leaves it to go here.
   if (!opening_.valid()) return;
   try {
-    SDL_DestroyRenderer(opening_.get());
+    SDL_DestroyRenderer(opening_.get().Target);
   } catch (const IoError&) {
   }
 }
@@ -202,8 +207,9 @@ Renderer& Window::AwaitRenderer() {
 
 // Throws the renderer's failure, if it had one.
 void Window::TakeRenderer() {
-  target_.reset(opening_.get());
-  renderer_ = std::make_unique<Renderer>(target_.get());
+  const OpenedRenderer opened = opening_.get();
+  target_.reset(opened.Target);
+  renderer_ = std::make_unique<Renderer>(target_.get(), opened.FirstPage);
   if (!headless_) SetIcon(window_.get());
   FitStage();
 }

@@ -10,6 +10,7 @@
 #include "engine/runtime/engine.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Window;
 union SDL_Event;
 
@@ -42,11 +43,17 @@ class Window {
   int DrawCalls();
 
  private:
+  // The renderer as made on its own thread, with the atlas's first page, which the driver clears as it makes it.
+  struct OpenedRenderer {
+    SDL_Renderer* Target = nullptr;
+    SDL_Texture* FirstPage = nullptr;
+  };
   struct Video {
     explicit Video(bool headless);
     ~Video();
   };
 
+  static std::future<OpenedRenderer> OpenRenderer(SDL_Window* window, bool headless);
   bool HasRenderer();
   bool IsHeldBack() const;
   void WorkOutFirstFrame();
@@ -65,7 +72,7 @@ class Window {
   // Both null while the renderer is being made.
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> target_;
   std::unique_ptr<Renderer> renderer_;
-  std::future<SDL_Renderer*> opening_;
+  std::future<OpenedRenderer> opening_;
   // The list of the frame before stays, for what the stage draws again as it was.
   DrawList drawList_;
   DrawList lastDrawList_;
