@@ -27,8 +27,8 @@ class TextureAtlas {
 
   // `firstPage`, when given, is a full page made ahead, which the atlas takes for its first page of pictures.
   explicit TextureAtlas(SDL_Renderer* target, SDL_Texture* firstPage = nullptr);
-  // A page as the atlas makes it, or null with SDL's error. Making one ahead, where the driver would wait anyway, spares
-  // the first frame the driver's clearing it.
+  // A page as the atlas makes it, or null with SDL's error. Making one ahead, where the driver would wait anyway,
+  // spares the first frame the driver's clearing it.
   static SDL_Texture* MakePage(SDL_Renderer* target, int width, int height);
 
   // Loads the picture if need be; a failure is logged once. The reference holds until the next call. Before the atlas

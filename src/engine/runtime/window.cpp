@@ -144,7 +144,6 @@ std::future<Window::OpenedRenderer> Window::OpenRenderer(SDL_Window* window, boo
   });
 }
 
-
 Window::Video::Video(bool headless) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -882,5 +882,24 @@ TEST(TextureAtlasTest, ReadsAheadAFewPicturesAtATime) {
   EXPECT_EQ(reads, 8);
 }
 
+// The page made beside the driver's start is the first page of pictures; a backdrop, stored first, takes another.
+TEST(TextureAtlasTest, TakesThePageMadeAheadForItsFirstPictures) {
+  SoftwareScreen screen;
+  SDL_Texture* madeAhead =
+      TextureAtlas::MakePage(screen.Target.get(), TextureAtlas::PageWidth, TextureAtlas::PageHeight);
+  ASSERT_NE(madeAhead, nullptr);
+  TextureAtlas atlas(screen.Target.get(), madeAhead);
+  const auto backdrop = MakeFlag(Red, Red, 1500);
+  const auto small = MakeFlag(Blue, Blue);
+  DrawList list;
+  list.DrawPicture(backdrop, {{0, 0}, {256, 256}}, {});
+  list.DrawPicture(small, {{0, 0}, {20, 20}}, {});
+  const std::span frame = list.Polygons();
+  const SDL_Texture* backdropPage = atlas.RegionOf(*backdrop, frame).Texture;
+  EXPECT_NE(backdropPage, nullptr);
+  EXPECT_NE(backdropPage, madeAhead);
+  EXPECT_EQ(atlas.RegionOf(*small, frame).Texture, madeAhead);
+}
+
 }  // namespace
 }  // namespace lw
