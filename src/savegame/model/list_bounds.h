@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
@@ -124,11 +125,38 @@ void KeepListsWithinAt(T& value, const std::string& path, BoundsHere bounds, ILo
 // many it left out. A shorter list reads whole, and is held to its own bound as any other.
 inline constexpr size_t MostEntriesRead = 10 * MostEntriesOfAnyList;
 
-// The bounds that reading a savegame's text gives its lists (see ShapeOf).
+namespace detail {
+
+template <class Field>
+constexpr bool IsListOfNamedEntries() {
+  if constexpr (ListOfEntries<Field>::value) {
+    return NamedEntry<typename EntryOf<typename Field::value_type>::Type>;
+  }
+  return false;
+}
+
+// Whether the list `field` of a Record keeps one entry per id: which of its entries stand is known only once the
+// repeats are gone, so that it is held to its bound after reading.
+template <class Record>
+bool KeepsOnePerId(std::string_view field) {
+  bool named = false;
+  Record record{};
+  record.VisitFields([&, key = KeysOf<Record>()]<class... Field>(Field&...) mutable {
+    ((named = named || (*key++ == field && IsListOfNamedEntries<Field>())), ...);
+  });
+  return named;
+}
+
+}  // namespace detail
+
+// The bounds that reading a savegame's text gives its lists (see ShapeOf): each list's own, so that what holding it
+// to its bound would leave out is never built, but for a list that keeps one entry per id. An older savegame is read
+// with the bounds of this version at the same paths.
 struct StoredListBounds {
   template <class Record>
-  static constexpr size_t Of(std::string_view, size_t) {
-    return MostEntriesRead;
+  static size_t Of(std::string_view field, size_t) {
+    return detail::KeepsOnePerId<Record>(field) ? MostEntriesRead
+                                                : std::min(ListBoundOf<Record>(field), MostEntriesRead);
   }
   template <class Record>
   static bool KeepsLast(std::string_view field) {

@@ -231,7 +231,7 @@ JsonApart ReadSavegameApart(const std::string& text) {
                        current ? JsonApartBuilds::WhatTheShapeNames : JsonApartBuilds::Everything);
 }
 
-// One line for each kind of damage that the text holds, with its count, and one for each list far past its bound.
+// One line for each kind of damage that the text holds, with its count, and one for each list past its bound.
 void TellDamage(const JsonApart& read, ILogger& logger) {
   for (const auto& [kind, count] : read.DamageByKind)
     logger.Warning("The savegame's text holds {0} damaged values of one kind: {1}", count, kind);

@@ -19,15 +19,16 @@ using FetchingError = SavegameLoadingFetchingError;
 // list that one reads costs a document; an older one is built whole, since a migration may look at members that no
 // record has now. Either builds a list only within its bound.
 SavegameFetchResult ParseSavegameText(std::string json) {
-  Logger logger("SavegameFetcher");
-  const Json::CutList tell = [&logger](const std::string& path, const std::string& reason) {
-    TellListLeftOut(path, reason, logger);
+  std::vector<std::pair<std::string, std::string>> cuts;
+  const Json::CutList tell = [&cuts](const std::string& path, const std::string& reason) {
+    cuts.emplace_back(path, reason);
   };
   try {
     const bool current = StoredSavegameVersion(json) == Savegame::CurrentVersion;
     if (current) {
       if (std::optional<ReadRecords> read = ReadSavegameRecords(json, tell)) {
-        return {Savegame::CurrentVersion, std::move(json), Json(), std::make_shared<ReadRecords>(std::move(*read))};
+        return {Savegame::CurrentVersion, std::move(json), Json(), std::make_shared<ReadRecords>(std::move(*read)),
+                std::move(cuts)};
       }
     }
     Json document = current ? Json::Parse(json, SavegameFileShape(), tell)
@@ -37,7 +38,7 @@ SavegameFetchResult ParseSavegameText(std::string json) {
       throw FetchingError::ParsedJsonIsEmpty(json);
     }
     if (!document.IsObject()) document.ThrowExpected("an object");
-    return {0, std::move(json), std::move(document), nullptr};
+    return {0, std::move(json), std::move(document), nullptr, std::move(cuts)};
   } catch (const JsonError& error) {
     SavegameLogger::LogParseError(error);
     throw FetchingError::JsonParsingError(error, json);

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/container/inject.h"
 #include "engine/json/json.h"
@@ -21,6 +23,9 @@ struct SavegameFetchResult {
   std::string JsonString;
   Json Document;
   std::shared_ptr<ReadRecords> Records;
+  // The lists that reading left entries of out, by path and why: told once what was read is played, since a text that
+  // does not read whole is read again around its damage, and that reading tells them itself.
+  std::vector<std::pair<std::string, std::string>> ListsCut;
 };
 
 // Throws SavegameLoadingFetchingError unless the text is a JSON object with a version.

@@ -36,7 +36,7 @@ const JsonShape& SavegameFileShape() {
 }
 
 void TellListLeftOut(const std::string& path, const std::string& reason, ILogger& logger) {
-  logger.Warning("The savegame's {0} is far past its bound, and reading it {1}", path.empty() ? "/" : path.substr(1),
+  logger.Warning("The savegame's {0} is past its bound, and reading it {1}", path.empty() ? "/" : path.substr(1),
                  reason);
 }
 

@@ -126,9 +126,16 @@ std::shared_ptr<Savegame> SavegameLoaderService::CreateNewSavegame() {
 std::shared_ptr<Savegame> SavegameLoaderService::JsonFileLoaded(SavegameFetchResult result) {
   if (result.Version > Savegame::CurrentVersion) throw NewerSavegameVersionError(result.Version, result.JsonString);
   bus_.Publish<SavegameIdReceivedEvent>();
-  if (result.Records) return dtoCreator_.Create(std::move(*result.Records), result.JsonString);
-  MigrateToCurrentVersion(migrators_, result.Document, result.Version);
-  return dtoCreator_.Create(result.Document);
+  std::shared_ptr<Savegame> savegame;
+  if (result.Records) {
+    savegame = dtoCreator_.Create(std::move(*result.Records), result.JsonString);
+  } else {
+    MigrateToCurrentVersion(migrators_, result.Document, result.Version);
+    savegame = dtoCreator_.Create(result.Document);
+  }
+  Logger logger("SavegameFetcher");
+  for (const auto& [path, reason] : result.ListsCut) TellListLeftOut(path, reason, logger);
+  return savegame;
 }
 
 std::shared_ptr<Savegame> LocalSavegameLoader::Load() {

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <limits>
 
@@ -231,14 +233,24 @@ TEST_F(DamagedEntries, LongListsAreMendedWithOneLineEach) {
   EXPECT_EQ(savegame.PlayerData->AssociatedBackendIds, std::vector<std::string>{"A1"});
   EXPECT_EQ(savegame.Iaps->DismissedOfferIds.front(), 20);
   EXPECT_EQ(LinesWith("Chests held 40000 entries of an id that an entry before it holds"), 1u) << Log();
-  EXPECT_EQ(LinesWith("paid item tickets were 50 more than the 1000 kept"), 1u) << Log();
+  EXPECT_EQ(LinesWith("ItemTickets/GrantedTicketIds is past its bound, and reading it left out the 50 oldest entries, "
+                      "before the last 1000"),
+            1u)
+      << Log();
   EXPECT_EQ(LinesWith("lucky wheels held 1005 entries; the 5 oldest are left out"), 0u) << Log();
   EXPECT_EQ(LinesWith("lucky wheels held 105 entries; the 5 oldest are left out"), 1u) << Log();
-  EXPECT_EQ(LinesWith("granted purchases held 1050 entries; the 50 oldest are left out"), 1u) << Log();
+  EXPECT_EQ(LinesWith("Iaps/GrantedTransactionIds is past its bound, and reading it left out the 50 oldest entries"),
+            1u)
+      << Log();
   EXPECT_EQ(LinesWith("PlayerData/AssociatedBackendIds held 1 texts past their bound of 256 bytes"), 1u) << Log();
   EXPECT_EQ(LinesWith("PlayerData/AdditionalData held a text of 4097 bytes, past its bound of 4096"), 1u) << Log();
-  EXPECT_EQ(LinesWith("redeemed coupon codes held 1050 entries; the 50 oldest are left out"), 1u) << Log();
-  EXPECT_EQ(LinesWith("Iaps/DismissedOfferIds held 1020 entries; the 20 oldest are left out"), 1u) << Log();
+  EXPECT_EQ(
+      LinesWith("OneTimeGiftSavegame/RedeemedCouponCodes is past its bound, and reading it left out the 50 oldest"), 1u)
+      << Log();
+  EXPECT_EQ(LinesWith("Iaps/DismissedOfferIds is past its bound, and reading it left out the 20 oldest entries"), 1u)
+      << Log();
+  // A list cut while it is read is not held to its bound again, and says so once.
+  EXPECT_EQ(LinesWith("held 1050 entries") + LinesWith("held 1020 entries") + LinesWith("50 more than"), 0u) << Log();
 }
 
 // A list far longer than any in play builds only its newest entries as it is read, with one line that counts what it
@@ -263,9 +275,11 @@ TEST_F(DamagedEntries, AListFarPastAnyInPlayBuildsOnlyItsNewestEntries) {
               "T-" + std::to_string(MostEntriesRead + 50 - IapSavegame::MostGrantedTransactionIds))
         << kind;
     EXPECT_EQ(savegame.Iaps->GrantedTransactionIds.back(), "T-" + std::to_string(MostEntriesRead + 49)) << kind;
-    EXPECT_EQ(LinesWith("Iaps/GrantedTransactionIds is far past its bound, and reading it left out the 50 oldest "
-                        "entries, before the last 100000"),
-              kind == "damaged" ? 2u : 1u)
+    EXPECT_EQ(LinesWith(fmt::format("Iaps/GrantedTransactionIds is past its bound, and reading it left out the {} "
+                                    "oldest entries, before the last {}",
+                                    MostEntriesRead + 50 - IapSavegame::MostGrantedTransactionIds,
+                                    IapSavegame::MostGrantedTransactionIds)),
+              1u)
         << kind << Log();
   }
 }
@@ -277,9 +291,12 @@ TEST_F(DamagedEntries, AListOfDamagedEntriesLogsAFewLines) {
   for (int id = 0; id < 1'000; ++id) notifications.Append(Json::Object({{"Id", id}, {"Source", 0}, {"MineId", 1}}));
   document.FindPointer("/Data/PushSavegame")->Set("NotificationSavegames", std::move(notifications));
   StartFrom(document);
-  EXPECT_EQ(Report().Lost.size(), 1'000u);
+  // Past the list's bound of 100, the oldest entries are left out as they are read, with their own line.
+  EXPECT_EQ(Report().Lost.size(), 100u);
+  EXPECT_EQ(LinesWith("NotificationSavegames is past its bound, and reading it left out the 900 oldest entries"), 1u)
+      << Log();
   EXPECT_EQ(LinesWith("The savegame's PushSavegame/NotificationSavegames/"), 5u) << Log();
-  EXPECT_EQ(LinesWith("PushSavegame/NotificationSavegames lost 995 more of its fields or entries"), 1u) << Log();
+  EXPECT_EQ(LinesWith("PushSavegame/NotificationSavegames lost 95 more of its fields or entries"), 1u) << Log();
   EXPECT_LT(log_->Lines.size(), 20u);
 }
 
