@@ -141,6 +141,7 @@ class Json {
  private:
   friend class JsonBuilder;
   friend class JsonApartReader;
+  friend class JsonApartTree;
   friend class JsonStreamEvents;
   friend class JsonTreeFiller;
 

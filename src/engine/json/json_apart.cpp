@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/json/json_shape.h"
+#include "engine/json/json_stream.h"
 
 namespace lw {
 namespace {
@@ -91,12 +92,93 @@ struct FeedIterator {
 
 }  // namespace
 
+// Builds the compact document from the reader's events: what it is handed, each list of its shape within its bound.
+class JsonApartTree final : public JsonFiller {
+ public:
+  JsonApartTree(Json& node, const JsonShape* shape) : node_(node), shape_(shape) {}
+
+  void Key(std::string& key) override { key_ = std::move(key); }
+  void Plain(Json&& value) override { Place(std::move(value)); }
+
+  std::unique_ptr<JsonFiller> Open(bool isObject, int line) override {
+    const JsonShape* shape = node_.IsObject() ? (shape_ ? shape_->Member(key_) : nullptr) : EntryShape();
+    return std::make_unique<JsonApartTree>(Place(Container(isObject, line)), shape);
+  }
+
+  void Fail(const JsonError& error) override { node_.children_.back()->Value = MarkAt(error); }
+
+  void Close() override {
+    if (node_.IsObject()) detail::MergeRepeatedKeys(node_.children_);
+    if (IsList() && shape_->KeepsLast()) detail::KeepLast(node_.children_, shape_->MaxEntries());
+  }
+
+  std::string Step() const override {
+    return node_.IsObject() ? node_.children_.back()->Key : std::to_string(node_.children_.size() - 1);
+  }
+
+  static Json Container(bool isObject, int line) {
+    Json container = isObject ? Json::Object() : Json::Array();
+    container.line_ = line;
+    return container;
+  }
+
+  static Json MarkAt(const JsonError& error) {
+    Json mark = MarkOf(error.what());
+    mark.line_ = error.Line();
+    return mark;
+  }
+
+ private:
+  bool IsList() const { return shape_ && shape_->GetKind() == JsonShape::Kind::List; }
+
+  // The reader hands over only the entries that its shape builds: the entries of a list are of its entry's shape.
+  const JsonShape* EntryShape() const {
+    if (!shape_) return nullptr;
+    if (shape_->GetKind() == JsonShape::Kind::Whole) return shape_;
+    return IsList() ? &shape_->Entry() : nullptr;
+  }
+
+  Json& Place(Json value) {
+    if (IsList()) detail::MakeRoomForLast(node_.children_, *shape_);
+    auto member = std::make_unique<JsonMember>(std::exchange(key_, {}), std::move(value));
+    return node_.children_.emplace_back(std::move(member))->Value;
+  }
+
+  Json& node_;
+  const JsonShape* shape_;
+  std::string key_;
+};
+
+namespace {
+
+// The value at the top of the document.
+class JsonApartRoot final : public JsonFiller {
+ public:
+  JsonApartRoot(Json& value, const JsonShape& shape) : value_(value), shape_(shape) {}
+
+  void Key(std::string&) override {}
+  void Plain(Json&& value) override { value_ = std::move(value); }
+  std::unique_ptr<JsonFiller> Open(bool isObject, int line) override {
+    value_ = JsonApartTree::Container(isObject, line);
+    return std::make_unique<JsonApartTree>(value_, &shape_);
+  }
+  void Fail(const JsonError& error) override { value_ = JsonApartTree::MarkAt(error); }
+  void Close() override {}
+  std::string Step() const override { return {}; }
+
+ private:
+  Json& value_;
+  const JsonShape& shape_;
+};
+
+}  // namespace
+
 // Reads with the parser from each place where reading takes up again, and decides after each fault where that is.
 // The lower-case names are the parser's.
 class JsonApartReader {
  public:
-  JsonApartReader(std::string_view text, const JsonShape& shape, JsonApartBuilds builds)
-      : text_(text), rootShape_(&shape), buildsEverything_(builds == JsonApartBuilds::Everything) {
+  JsonApartReader(std::string_view text, const JsonShape& shape, JsonFiller& root, JsonApartBuilds builds)
+      : text_(text), rootShape_(&shape), root_(root), buildsEverything_(builds == JsonApartBuilds::Everything) {
     feed_.Text = text;
   }
 
@@ -112,7 +194,6 @@ class JsonApartReader {
       previous = next;
       RunFrom(resumeAt_, resumeIn_);
     }
-    MergeOpenObjects();
     return std::move(result_);
   }
 
@@ -138,10 +219,10 @@ class JsonApartReader {
 
   bool key(std::string& key) {
     Frame& frame = stack_.back();
-    frame.DueShape = frame.Built && frame.Shape ? frame.Shape->Member(key) : nullptr;
+    frame.DueShape = frame.Filler && frame.Shape ? frame.Shape->Member(key) : nullptr;
     frame.ValueDue = true;
     // Where everything is built, a member that no record names keeps its key too, for what changes the document.
-    if (frame.DueShape || (buildsEverything_ && frame.Built)) frame.Key = std::move(key);
+    if (frame.DueShape || (buildsEverything_ && frame.Filler)) frame.Key = std::move(key);
     NoteEvent(Event::Key);
     return true;
   }
@@ -157,18 +238,25 @@ class JsonApartReader {
  private:
   enum class Event { Opened, Separator, Key, Literal, Number, String, Closed };
 
-  // An open list or object, which is built unless no reader looks at it.
+  enum class LastIs { Nothing, Plain, Closed };
+
+  // An open list or object, which its filler reads unless no reader looks at it.
   struct Frame {
     bool IsObject = false;
-    Json* Built = nullptr;
+    std::unique_ptr<JsonFiller> Filler;
     const JsonShape* Shape = nullptr;
     std::size_t Seen = 0;
-    // A key has come, and its value not yet; the key and its shape, where it is built.
+    // A key has come, and its value not yet; the key and its shape, where it is read.
     bool ValueDue = false;
     std::string Key;
     const JsonShape* DueShape = nullptr;
-    // The value that came last, where it is built.
-    Json* Last = nullptr;
+    // What came last, where it is read. A plain value waits, with its key, until what follows shows it whole, so
+    // that damage after it can still take its place; of a list or object closed, whether it held anything.
+    LastIs Last = LastIs::Nothing;
+    std::optional<Json> Pending;
+    std::string PendingKey;
+    bool LastHeld = false;
+    bool HoldsAny = false;
   };
 
   // Where reading takes up again after a fault.
@@ -224,7 +312,11 @@ class JsonApartReader {
       return true;
     }
     Frame& frame = stack_.back();
-    frame.Last = Builds(frame, ShapeOfNext(frame)) ? Append(frame, std::move(value)) : nullptr;
+    if (Builds(frame, ShapeOfNext(frame))) {
+      Deliver(frame, std::move(value));
+    } else {
+      frame.Last = LastIs::Nothing;
+    }
     return true;
   }
 
@@ -244,16 +336,17 @@ class JsonApartReader {
     }
     ++depth_;
     NoteEvent(Event::Opened);
-    Json* built = nullptr;
-    Json container = isObject ? Json::Object() : Json::Array();
+    std::unique_ptr<JsonFiller> filler;
     if (stack_.empty() && builds) {
-      built = PlaceRoot(std::move(container));
+      rootPlaced_ = true;
+      filler = root_.Open(isObject, feed_.Line);
     } else if (builds) {
-      built = Append(stack_.back(), std::move(container));
+      filler = OpenIn(stack_.back(), isObject);
     }
-    if (!stack_.empty()) stack_.back().Last = nullptr;
-    stack_.push_back({.IsObject = isObject, .Built = built, .Shape = built ? shape : nullptr});
-    builtDepth_ += built ? 1 : 0;
+    if (!stack_.empty()) stack_.back().Last = LastIs::Nothing;
+    const JsonShape* frameShape = filler ? shape : nullptr;
+    builtDepth_ += filler ? 1 : 0;
+    stack_.push_back({.IsObject = isObject, .Filler = std::move(filler), .Shape = frameShape});
     return true;
   }
 
@@ -269,24 +362,54 @@ class JsonApartReader {
     return true;
   }
 
-  Json* PlaceRoot(Json value) {
+  void PlaceRoot(Json value) {
     rootPlaced_ = true;
     value.line_ = feed_.Line;
-    result_.Value = std::move(value);
-    return &result_.Value;
+    root_.Plain(std::move(value));
   }
 
-  Json* Append(Frame& frame, Json value) {
+  // A plain value is handed to the frame's filler once the next thing in the frame comes.
+  void Deliver(Frame& frame, Json value) {
+    Flush(frame);
     value.line_ = feed_.Line;
-    if (!frame.IsObject && frame.Shape) detail::MakeRoomForLast(frame.Built->children_, *frame.Shape);
-    auto member = std::make_unique<JsonMember>(frame.IsObject ? std::move(frame.Key) : std::string(), std::move(value));
-    return &frame.Built->children_.emplace_back(std::move(member))->Value;
+    frame.Pending.emplace(std::move(value));
+    if (frame.IsObject) frame.PendingKey = std::move(frame.Key);
+    frame.Last = LastIs::Plain;
+    frame.HoldsAny = true;
   }
 
-  // Whether the value that starts in the frame, of that shape, is built. A list's bound holds wherever everything is
-  // built, too.
+  static void Flush(Frame& frame) {
+    if (!frame.Pending) return;
+    if (frame.IsObject) frame.Filler->Key(frame.PendingKey);
+    frame.Filler->Plain(std::move(*frame.Pending));
+    frame.Pending.reset();
+  }
+
+  std::unique_ptr<JsonFiller> OpenIn(Frame& frame, bool isObject) {
+    Flush(frame);
+    if (frame.IsObject) frame.Filler->Key(frame.Key);
+    frame.HoldsAny = true;
+    return frame.Filler->Open(isObject, feed_.Line);
+  }
+
+  // The filler of what holds the frame at `depth`.
+  JsonFiller& Around(std::size_t depth) { return depth == 0 ? root_ : *stack_[depth - 1].Filler; }
+
+  // Closes the frame's filler; a filler that throws, as one that reads a text whole does, fails within what holds it.
+  void CloseFiller(Frame& frame, JsonFiller& around) {
+    if (!frame.Filler) return;
+    Flush(frame);
+    try {
+      frame.Filler->Close();
+    } catch (const JsonError& error) {
+      around.Fail(error);
+    }
+  }
+
+  // Whether the value that starts in the frame, of that shape, is read. A list's bound holds wherever everything is
+  // read, too.
   bool Builds(const Frame& frame, const JsonShape* shape) const {
-    return frame.Built && (shape || (buildsEverything_ && !IsList(frame)));
+    return frame.Filler && (shape || (buildsEverything_ && !IsList(frame)));
   }
 
   static bool IsList(const Frame& frame) { return frame.Shape && frame.Shape->GetKind() == JsonShape::Kind::List; }
@@ -331,6 +454,11 @@ class JsonApartReader {
 
   static bool HoldsSomething(const Json& value) { return (value.IsObject() || value.IsArray()) && value.Size() > 0; }
 
+  // Whether what came last in the frame is a list or object that held something (a mark is one too).
+  static bool LastHeldSomething(const Frame& frame) {
+    return frame.Last == LastIs::Plain ? HoldsSomething(*frame.Pending) : frame.LastHeld;
+  }
+
   // Whether a value that begins with `first` is of the kind that the shape reads.
   static bool Fits(const JsonShape& shape, char first) {
     switch (shape.GetKind()) {
@@ -356,54 +484,56 @@ class JsonApartReader {
   std::string_view KeyAt(std::size_t at) const { return text_.substr(at + 1, TextEnd(at) - at - 1); }
 
   void PopClosed() {
+    CloseFiller(stack_.back(), Around(stack_.size() - 1));
     Frame frame = std::move(stack_.back());
     stack_.pop_back();
-    builtDepth_ -= frame.Built ? 1 : 0;
-    if (frame.Built && frame.IsObject) detail::MergeRepeatedKeys(frame.Built->children_);
-    if (frame.Built && IsList(frame) && frame.Seen > frame.Shape->MaxEntries()) {
+    builtDepth_ -= frame.Filler ? 1 : 0;
+    if (frame.Filler && IsList(frame) && frame.Seen > frame.Shape->MaxEntries()) {
       const std::size_t bound = frame.Shape->MaxEntries();
-      const bool keepsLast = frame.Shape->KeepsLast();
-      if (keepsLast) detail::KeepLast(frame.Built->children_, bound);
-      result_.LeftOut.emplace_back(PathTo(stack_.size()), keepsLast ? detail::LeftOutBefore(frame.Seen - bound, bound)
-                                                                    : detail::LeftOutPast(frame.Seen - bound, bound));
+      result_.LeftOut.emplace_back(PathTo(stack_.size()), frame.Shape->KeepsLast()
+                                                              ? detail::LeftOutBefore(frame.Seen - bound, bound)
+                                                              : detail::LeftOutPast(frame.Seen - bound, bound));
     }
-    if (!stack_.empty()) stack_.back().Last = frame.Built;
+    NoteClosed(frame);
   }
 
-  // Takes out a frame that the text never closed: what it built is a mark in its place, when it is the outermost of
-  // those taken out.
+  // The frame now on top heard the list or object that came last in it close.
+  void NoteClosed(const Frame& closed) {
+    if (stack_.empty()) return;
+    stack_.back().Last = closed.Filler ? LastIs::Closed : LastIs::Nothing;
+    stack_.back().LastHeld = closed.HoldsAny;
+  }
+
+  // Takes out a frame that the text never closed, its filler never closed: what holds it hears that it failed, when
+  // it is the outermost of those taken out.
   void PopUnclosed(bool outermost) {
     Frame frame = std::move(stack_.back());
     stack_.pop_back();
-    builtDepth_ -= frame.Built ? 1 : 0;
-    if (!frame.Built || !outermost) return;
+    builtDepth_ -= frame.Filler ? 1 : 0;
+    if (!frame.Filler || !outermost) return;
     if (frame.Shape && frame.Shape->GetKind() == JsonShape::Kind::Map) return KeepUnclosedMap(frame);
-    *frame.Built = MarkOf(Unclosed);
-    frame.Built->line_ = line_;
+    frame.Filler.reset();
+    Around(stack_.size()).Fail(JsonError(std::string(Unclosed), line_));
     Count(Unclosed, true);
     ++result_.Damaged;
-    if (!stack_.empty()) stack_.back().Last = nullptr;
+    if (!stack_.empty()) stack_.back().Last = LastIs::Nothing;
   }
 
   // The entries of a map stand each by itself: of one that the text never closed, only the entry that was being read
   // when the damage came is lost.
   void KeepUnclosedMap(Frame& map) {
-    auto& entries = map.Built->children_;
-    if (!entries.empty() && &entries.back()->Value != map.Last) {
-      map.Last = &entries.back()->Value;
+    if (map.HoldsAny && map.Last == LastIs::Nothing) {
+      map.Last = LastIs::Closed;
       MarkLast(map, Unclosed);
     }
-    detail::MergeRepeatedKeys(entries);
-    if (!stack_.empty()) stack_.back().Last = map.Built;
+    CloseFiller(map, Around(stack_.size()));
+    NoteClosed(map);
   }
 
   // The keys and indexes that lead to the frame at `depth`.
   std::string PathTo(std::size_t depth) const {
     std::string path;
-    for (std::size_t at = 0; at < depth && stack_[at].Built; ++at) {
-      const auto& children = stack_[at].Built->children_;
-      path += "/" + (stack_[at].IsObject ? children.back()->Key : std::to_string(children.size() - 1));
-    }
+    for (std::size_t at = 0; at < depth && stack_[at].Filler; ++at) path += "/" + stack_[at].Filler->Step();
     return path;
   }
 
@@ -447,7 +577,7 @@ class JsonApartReader {
     if (!valueDue && TextRanIntoKey(from)) return UnclosedTextBefore(lastEnd_ - 1);
     if (!valueDue) {
       if (const std::optional<TakeUp> next = MissingSeparator(from)) {
-        Count(NoSeparator, frame.Built != nullptr);
+        Count(NoSeparator, frame.Filler != nullptr);
         return Apply(*next);
       }
       scan = PastLoneQuote(scan);
@@ -463,11 +593,11 @@ class JsonApartReader {
       PlaceMark(frame, endsHere ? MissingValue : kind);
     } else if (valueDue && !frame.IsObject && !(endsHere && text_[next] == ']')) {
       PlaceMark(frame, kind);
-    } else if (!valueDue && frame.Last && !(kind == StrayCloser && HoldsSomething(*frame.Last))) {
+    } else if (!valueDue && frame.Last != LastIs::Nothing && !(kind == StrayCloser && LastHeldSomething(frame))) {
       // A list or object that holds what its own closer closed is whole, whatever stray closer follows it.
       MarkLast(frame, kind == NoValue ? NoSeparator : kind);
     } else {
-      Count(kind, frame.Built != nullptr);
+      Count(kind, frame.Filler != nullptr);
     }
     Apply(takeUp);
   }
@@ -481,10 +611,10 @@ class JsonApartReader {
 
   void UnclosedTextBefore(std::size_t keyAt) {
     Frame& frame = stack_.back();
-    if (frame.Last) {
+    if (frame.Last != LastIs::Nothing) {
       MarkLast(frame, UnclosedText);
     } else {
-      Count(UnclosedText, frame.Built != nullptr);
+      Count(UnclosedText, frame.Filler != nullptr);
     }
     Apply({TakeUp::Kind::AtKey, *ObjectForKey(keyAt), keyAt});
   }
@@ -493,9 +623,9 @@ class JsonApartReader {
   // holds it.
   void KeyInList(std::size_t from) {
     Frame& list = stack_.back();
-    if (list.Last && !list.Built->children_.empty() && &list.Built->children_.back()->Value == list.Last) {
-      list.Built->children_.pop_back();
-      list.Last = nullptr;
+    if (list.Last == LastIs::Plain) {
+      list.Pending.reset();
+      list.Last = LastIs::Nothing;
     }
     const std::size_t keyAt = SkipSpaceAndCommas(previousEnd_);
     const std::optional<std::size_t> object = ObjectForKey(keyAt);
@@ -594,7 +724,7 @@ class JsonApartReader {
       const Frame& open = stack_[frame];
       if (!open.IsObject) continue;
       if (!innermost) innermost = frame;
-      if (!open.Built || !Knows(open, key)) continue;
+      if (!open.Filler || !Knows(open, key)) continue;
       if (Fits(*open.Shape->Member(key), first)) return frame;
       if (!knowing) knowing = frame;
     }
@@ -631,9 +761,9 @@ class JsonApartReader {
     if (at >= text_.size()) return Cut();
     if (stack_.empty()) return Finish();
     Frame& frame = stack_.back();
-    frame.Last = nullptr;
+    frame.Last = LastIs::Nothing;
     if (tooDeepBuilt_) {
-      frame.Last = Append(frame, MarkOf(TooDeep));
+      Deliver(frame, MarkOf(TooDeep));
       Count(TooDeep, true);
       ++result_.Damaged;
     }
@@ -646,13 +776,18 @@ class JsonApartReader {
     const bool built = Builds(frame, ShapeOfNext(frame));
     Count(reason, built);
     if (!built) return;
-    frame.Last = Append(frame, MarkOf(reason));
+    Deliver(frame, MarkOf(reason));
     ++result_.Damaged;
   }
 
+  // A plain value that waits is marked in its place; a list or object already closed fails within its frame.
   void MarkLast(Frame& frame, std::string_view reason) {
-    *frame.Last = MarkOf(reason);
-    frame.Last->line_ = line_;
+    if (frame.Last == LastIs::Plain) {
+      *frame.Pending = MarkOf(reason);
+      frame.Pending->line_ = line_;
+    } else {
+      frame.Filler->Fail(JsonError(std::string(reason), line_));
+    }
     Count(reason, true);
     ++result_.Damaged;
   }
@@ -684,24 +819,10 @@ class JsonApartReader {
     if (stack_.empty()) return;
     Frame& frame = stack_.back();
     const bool endsInPlain = (lastEvent_ == Event::Number || lastEvent_ == Event::Literal) && lastEnd_ == text_.size();
-    if (endsInPlain && frame.Last && !frame.Built->children_.empty() &&
-        &frame.Built->children_.back()->Value == frame.Last) {
-      frame.Built->children_.pop_back();
-    }
-    for (const Frame& open : stack_) {
-      if (open.Built && IsList(open) && open.Shape->KeepsLast())
-        detail::KeepLast(open.Built->children_, open.Shape->MaxEntries());
-    }
-    for (std::size_t depth = 0; depth + 1 < stack_.size() && stack_[depth + 1].Built; ++depth) {
-      const auto& children = stack_[depth].Built->children_;
-      result_.OpenPath.push_back(stack_[depth].IsObject ? children.back()->Key : std::to_string(children.size() - 1));
-    }
-  }
-
-  void MergeOpenObjects() {
-    for (auto open = stack_.rbegin(); open != stack_.rend(); ++open) {
-      if (open->Built && open->IsObject) detail::MergeRepeatedKeys(open->Built->children_);
-    }
+    if (endsInPlain && frame.Last == LastIs::Plain) frame.Pending.reset();
+    for (std::size_t depth = stack_.size(); depth-- > 0;) CloseFiller(stack_[depth], Around(depth));
+    for (std::size_t depth = 0; depth + 1 < stack_.size() && stack_[depth + 1].Filler; ++depth)
+      result_.OpenPath.push_back(stack_[depth].Filler->Step());
   }
 
   std::size_t SkipSpace(std::size_t at) const {
@@ -744,6 +865,7 @@ class JsonApartReader {
 
   std::string_view text_;
   const JsonShape* rootShape_;
+  JsonFiller& root_;
   const bool buildsEverything_;
   JsonApart result_;
   std::vector<Frame> stack_;
@@ -780,7 +902,15 @@ JsonApart ReadJsonApart(std::string_view text) {
 }
 
 JsonApart ReadJsonApart(std::string_view text, const JsonShape& shape, JsonApartBuilds builds) {
-  return JsonApartReader(text, shape, builds).Read();
+  Json value;
+  JsonApartRoot root(value, shape);
+  JsonApart read = ReadJsonApartInto(text, shape, root, builds);
+  read.Value = std::move(value);
+  return read;
+}
+
+JsonApart ReadJsonApartInto(std::string_view text, const JsonShape& shape, JsonFiller& root, JsonApartBuilds builds) {
+  return JsonApartReader(text, shape, root, builds).Read();
 }
 
 Json UnreadableMark(std::string_view reason) {

@@ -22,6 +22,7 @@
 // nothing. No text of any length or nesting makes it crash or take more than time linear in its size.
 namespace lw {
 
+class JsonFiller;
 class JsonShape;
 
 struct JsonApart {
@@ -46,6 +47,11 @@ enum class JsonApartBuilds { WhatTheShapeNames, Everything };
 JsonApart ReadJsonApart(std::string_view text);
 JsonApart ReadJsonApart(std::string_view text, const JsonShape& shape,
                         JsonApartBuilds builds = JsonApartBuilds::WhatTheShapeNames);
+
+// The same reading, its events handed to `root` (see JsonFiller) in place of building a document: what it gives back
+// says all but the Value, which stays null.
+JsonApart ReadJsonApartInto(std::string_view text, const JsonShape& shape, JsonFiller& root,
+                            JsonApartBuilds builds = JsonApartBuilds::WhatTheShapeNames);
 
 // A mark in place of a value that could not be read, for a reason that a reader finds only later.
 Json UnreadableMark(std::string_view reason);

@@ -30,7 +30,16 @@ namespace lw {
 // last entries. The caller reads the text as a document instead.
 struct JsonStreamGivesUp {};
 
-// Where the parser's events for one open list or object go.
+// Where the events for one open list or object go, from either reader: ReadJsonText, which gives up on a text that
+// does not parse, and ReadJsonApartInto (json_apart.h), which reads past damage. Members and entries that the shape
+// passes over never arrive. From the reader that reads apart, damage arrives as events too:
+// - a value that does not read (no JSON value, a broken text, a number beyond a double, a nesting too deep) comes as
+//   `Plain(UnreadableMark(reason))` in its place; a plain value comes only once what follows shows it whole;
+// - a list or object that turns out damaged fails within the filler that opened it, as one that does not read: that
+//   filler hears `Fail` with the reason (the error's what()). One that is never closed is dropped without `Close`;
+//   one whose closer proves to be damage hears `Close` first.
+// - a text cut short closes every list and object still open with `Close`, the innermost first; the reader says that
+//   the text was not whole (JsonApart::Whole and OpenPath), and what the cut took never arrives.
 class JsonFiller {
  public:
   virtual ~JsonFiller() = default;
@@ -40,7 +49,7 @@ class JsonFiller {
   virtual void Plain(Json&& value) = 0;
   // The next value is a list or object: what fills it, or null where nothing reads it.
   virtual std::unique_ptr<JsonFiller> Open(bool isObject, int line) = 0;
-  // The list or object that came last did not read.
+  // The value that came last, a list or object, did not read.
   virtual void Fail(const JsonError& error) = 0;
   // The list or object ends: throws the first error of what it holds, as reading it whole would.
   virtual void Close() = 0;

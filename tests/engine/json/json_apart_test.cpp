@@ -2,6 +2,7 @@
 
 #include "engine/json/json_apart.h"
 #include "engine/json/json_shape.h"
+#include "engine/json/json_stream.h"
 #include "engine/json/read_apart.h"
 
 namespace lw {
@@ -151,6 +152,63 @@ TEST(ReadJsonApart, AMarkSaysWhatStoodThere) {
   EXPECT_EQ(read.Mines, (std::vector<int>{2, 3}));
   EXPECT_EQ(misses,
             (std::vector<std::string>{"/Level: no JSON value", "/Mines/1: a value followed by what is no separator"}));
+}
+
+}  // namespace lw
+
+namespace lw {
+namespace {
+
+// Writes each event as it comes, so that a case reads as the order of events.
+class Recorder final : public JsonFiller {
+ public:
+  explicit Recorder(std::string& trace) : trace_(trace) {}
+
+  void Key(std::string& key) override { trace_ += key + ":"; }
+  void Plain(Json&& value) override {
+    const std::string* reason = UnreadableReason(value);
+    trace_ += (reason ? "?(" + *reason + ")" : value.ToString()) + " ";
+  }
+  std::unique_ptr<JsonFiller> Open(bool isObject, int) override {
+    trace_ += isObject ? "{ " : "[ ";
+    return std::make_unique<Recorder>(trace_);
+  }
+  void Fail(const JsonError& error) override { trace_ += "fail(" + std::string(error.what()) + ") "; }
+  void Close() override { trace_ += "close "; }
+  std::string Step() const override { return {}; }
+
+ private:
+  std::string& trace_;
+};
+
+}  // namespace
+
+// Damage reaches a filler as events, so that what reads a text straight into its records meets it as a document's
+// reader meets the marks.
+TEST(ReadJsonApartInto, DamageAndACutArriveAsEvents) {
+  const struct {
+    std::string_view Text;
+    std::string_view Trace;
+    bool Whole;
+  } cases[] = {
+      {R"({"a":1,"b":x,"c":2})", "{ a:1 b:?(no JSON value) c:2 close ", true},
+      // A value is handed over only once what follows shows it whole.
+      {R"({"a":1 2,"c":3})", "{ a:?(a value followed by what is no separator) c:3 close ", true},
+      {R"({"a":[1,[2,"c":3})", "{ a:[ 1 [ 2 fail(a list or object that is not closed) c:3 close ", true},
+      {R"({"a":{"b":[1}},"c":3})", "{ a:{ b:[ fail(a list or object that is not closed) close c:3 close ", true},
+      // A list or object that was closed, and proves damaged only after.
+      {R"({"a":[1] x,"c":3})", "{ a:[ 1 close fail(a value followed by what is no separator) c:3 close ", true},
+      // A cut closes what is open; the number that it ends in may have lost its last digits.
+      {R"({"a":[1,2,3)", "{ a:[ 1 2 close close ", false},
+  };
+  for (const auto& [text, trace, whole] : cases) {
+    std::string events;
+    Recorder root(events);
+    const JsonApart read = ReadJsonApartInto(text, JsonShape::Whole(), root);
+    EXPECT_EQ(events, trace) << text;
+    EXPECT_EQ(read.Whole, whole) << text;
+    EXPECT_TRUE(read.Value.IsNull());
+  }
 }
 
 }  // namespace lw
