@@ -101,7 +101,7 @@ class JsonApartTree final : public JsonFiller {
   void Plain(Json&& value) override { Place(std::move(value)); }
 
   std::unique_ptr<JsonFiller> Open(bool isObject, int line) override {
-    const JsonShape* shape = node_.IsObject() ? (shape_ ? shape_->Member(key_) : nullptr) : EntryShape();
+    const JsonShape* shape = ShapeWithin(shape_, node_.IsObject(), key_);
     return std::make_unique<JsonApartTree>(Place(Container(isObject, line)), shape);
   }
 
@@ -131,13 +131,6 @@ class JsonApartTree final : public JsonFiller {
  private:
   bool IsList() const { return shape_ && shape_->GetKind() == JsonShape::Kind::List; }
 
-  // The reader hands over only the entries that its shape builds: the entries of a list are of its entry's shape.
-  const JsonShape* EntryShape() const {
-    if (!shape_) return nullptr;
-    if (shape_->GetKind() == JsonShape::Kind::Whole) return shape_;
-    return IsList() ? &shape_->Entry() : nullptr;
-  }
-
   Json& Place(Json value) {
     if (IsList()) detail::MakeRoomForLast(node_.children_, *shape_);
     auto member = std::make_unique<JsonMember>(std::exchange(key_, {}), std::move(value));
@@ -150,6 +143,48 @@ class JsonApartTree final : public JsonFiller {
 };
 
 namespace {
+
+// A value built by itself, which its filler owns until it hands it over.
+class OwnedApartTree final : public JsonFiller {
+ public:
+  OwnedApartTree(Json root, const JsonShape* shape, std::function<void(Json&&)> done)
+      : root_(std::make_unique<Json>(std::move(root))), tree_(*root_, shape), done_(std::move(done)) {}
+
+  void Key(std::string& key) override { tree_.Key(key); }
+  void Plain(Json&& value) override { tree_.Plain(std::move(value)); }
+  std::unique_ptr<JsonFiller> Open(bool isObject, int line) override { return tree_.Open(isObject, line); }
+  void Fail(const JsonError& error) override { tree_.Fail(error); }
+  void Close() override {
+    tree_.Close();
+    done_(std::move(*root_));
+  }
+  std::string Step() const override { return tree_.Step(); }
+
+ private:
+  std::unique_ptr<Json> root_;
+  JsonApartTree tree_;
+  std::function<void(Json&&)> done_;
+};
+
+// Passes over what it is handed, and says where it is as a document would.
+class PassedOver final : public JsonFiller {
+ public:
+  void Key(std::string& key) override { step_ = std::move(key); }
+  void Plain(Json&&) override { Next(); }
+  std::unique_ptr<JsonFiller> Open(bool, int) override {
+    Next();
+    return std::make_unique<PassedOver>();
+  }
+  void Fail(const JsonError&) override {}
+  void Close() override {}
+  std::string Step() const override { return step_.empty() ? std::to_string(entries_ - 1) : step_; }
+
+ private:
+  void Next() { ++entries_; }
+
+  std::string step_;
+  std::size_t entries_ = 0;
+};
 
 // The value at the top of the document.
 class JsonApartRoot final : public JsonFiller {
@@ -911,6 +946,23 @@ JsonApart ReadJsonApart(std::string_view text, const JsonShape& shape, JsonApart
 
 JsonApart ReadJsonApartInto(std::string_view text, const JsonShape& shape, JsonFiller& root, JsonApartBuilds builds) {
   return JsonApartReader(text, shape, root, builds).Read();
+}
+
+std::unique_ptr<JsonFiller> BuildApart(bool isObject, int line, const JsonShape* shape,
+                                       std::function<void(Json&&)> done) {
+  return std::make_unique<OwnedApartTree>(JsonApartTree::Container(isObject, line), shape, std::move(done));
+}
+
+std::unique_ptr<JsonFiller> PassOverApart() {
+  return std::make_unique<PassedOver>();
+}
+
+// The reader hands over only what its shape builds: a member is of its record's shape for it, an entry of its list's.
+const JsonShape* ShapeWithin(const JsonShape* shape, bool inObject, std::string_view key) {
+  if (!shape) return nullptr;
+  if (inObject) return shape->Member(key);
+  if (shape->GetKind() == JsonShape::Kind::Whole) return shape;
+  return shape->GetKind() == JsonShape::Kind::List ? &shape->Entry() : nullptr;
 }
 
 Json UnreadableMark(std::string_view reason) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -52,6 +54,14 @@ JsonApart ReadJsonApart(std::string_view text, const JsonShape& shape,
 // says all but the Value, which stays null.
 JsonApart ReadJsonApartInto(std::string_view text, const JsonShape& shape, JsonFiller& root,
                             JsonApartBuilds builds = JsonApartBuilds::WhatTheShapeNames);
+
+// For fillers of the reading apart: what builds one value as ReadJsonApart builds it, within `shape`, and hands it to
+// `done` as it closes; what passes over a value that nothing reads; the shape of the value that begins within one of
+// `shape`, at `key` in an object.
+std::unique_ptr<JsonFiller> BuildApart(bool isObject, int line, const JsonShape* shape,
+                                       std::function<void(Json&&)> done);
+std::unique_ptr<JsonFiller> PassOverApart();
+const JsonShape* ShapeWithin(const JsonShape* shape, bool inObject, std::string_view key);
 
 // A mark in place of a value that could not be read, for a reason that a reader finds only later.
 Json UnreadableMark(std::string_view reason);

@@ -115,6 +115,31 @@ void CutToBoundsAt(T& value, const std::string& path, Miss& miss) {
 }
 
 template <class T, class Miss>
+void ReadApartAt(const Json& json, T& value, const ReadApartLimits& limits, const std::string& path, Miss& miss);
+
+// One entry of a list, at `at`: added to it when it reads, else a miss. A null record is left out without one.
+template <class Entry, class Miss>
+void ReadApartEntry(const Json& element, std::vector<Entry>& list, const ReadApartLimits& limits, const std::string& at,
+                    Miss& miss) {
+  if (JsonRecord<Entry> && element.IsNull()) return;
+  if (const std::string* reason = UnreadableReason(element)) return miss(at, *reason);
+  if constexpr (JsonRecord<Entry>) {
+    if (limits.RecordEntriesApart) {
+      if (!element.IsObject()) return miss(at, std::string("expected an object"));
+      return ReadApartAt(element, list.emplace_back(), limits, at, miss);
+    }
+  }
+  try {
+    Entry entry{};
+    ReadJson(element, entry);
+    CutToBoundsAt(entry, at, miss);
+    list.push_back(std::move(entry));
+  } catch (const JsonError& error) {
+    miss(at, std::string(error.what()));
+  }
+}
+
+template <class T, class Miss>
 void ReadApartAt(const Json& json, T& value, const ReadApartLimits& limits, const std::string& path, Miss& miss) {
   // A value that did not parse (see ReadJsonApart) costs itself, whatever was to be read there.
   if (const std::string* reason = UnreadableReason(json)) return miss(path, *reason);
@@ -123,7 +148,6 @@ void ReadApartAt(const Json& json, T& value, const ReadApartLimits& limits, cons
     if (!value) value.emplace();
     ReadApartAt(json, *value, limits, path, miss);
   } else if constexpr (IsVector<T>::value) {
-    using Entry = typename T::value_type;
     value.clear();
     if (!json.IsArray()) return miss(path, std::string("expected an array"));
     for (size_t index = 0; const Json& element : json.Elements()) {
@@ -131,30 +155,7 @@ void ReadApartAt(const Json& json, T& value, const ReadApartLimits& limits, cons
         miss(path, LeftOutPast(json.Size() - index, limits.MaxEntries));
         break;
       }
-      const std::string at = path + "/" + std::to_string(index++);
-      if (JsonRecord<Entry> && element.IsNull()) continue;
-      if (const std::string* reason = UnreadableReason(element)) {
-        miss(at, *reason);
-        continue;
-      }
-      if constexpr (JsonRecord<Entry>) {
-        if (limits.RecordEntriesApart) {
-          if (!element.IsObject()) {
-            miss(at, std::string("expected an object"));
-            continue;
-          }
-          ReadApartAt(element, value.emplace_back(), limits, at, miss);
-          continue;
-        }
-      }
-      try {
-        Entry entry{};
-        ReadJson(element, entry);
-        CutToBoundsAt(entry, at, miss);
-        value.push_back(std::move(entry));
-      } catch (const JsonError& error) {
-        miss(at, std::string(error.what()));
-      }
+      ReadApartEntry(element, value, limits, path + "/" + std::to_string(index++), miss);
     }
   } else if constexpr (JsonRecord<T>) {
     if (!json.IsObject()) return miss(path, std::string("expected an object"));

@@ -2,11 +2,13 @@
 
 #include "engine/json/json_apart.h"
 #include "engine/json/json_shape.h"
+#include "engine/json/read_apart_text.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -202,4 +204,118 @@ TEST(ReadApart, ARawMemberIsBuiltAsFarAsItsLaterReaderLooks) {
 }
 
 }  // namespace
+}  // namespace lw
+
+namespace lw {
+namespace {
+
+struct Lode {
+  static constexpr ListBound ListBounds[] = {{"Finds", 2}};
+  int Grade = 1;
+  std::string Ore = "coal";
+  std::vector<int> Finds;
+  LW_FIELDS(Grade, Ore, Finds)
+};
+
+struct Site {
+  static constexpr ListBound ListBounds[] = {{"Seams", 3}};
+  int Cash = 0;
+  int Level = 7;
+  std::vector<int> Mines;
+  std::vector<Lode> Seams;
+  std::optional<Lode> Spare;
+  std::map<std::string, int> Tags;
+  Json Raw;
+  std::shared_ptr<lw::Crate> Box;
+  LW_FIELDS(Cash, Level, Mines, Seams, Spare, Tags, Raw, Keyed("Crate", Box))
+};
+
+// A value in each place where damage may stand: a plain member, a list's entry, a record's member within a list, a
+// map's entry, a raw member and the top.
+constexpr std::string_view SiteText =
+    R"({"Cash":5,"Level":@,"Mines":[1,@,3],"Seams":[{"Grade":2,"Ore":@,"Finds":[4,5,6]},{"Grade":@},{},{},{}],)"
+    R"("Spare":{"Finds":[@]},"Tags":{"a":1,"b":@},"Raw":[@,{"x":1}],"Crate":{"Name":@},"Name":"x"}@)";
+
+std::string WithDamage(std::string_view damage, std::size_t at) {
+  std::string text(SiteText);
+  for (std::size_t place = 0, found = text.find('@'); found != std::string::npos; found = text.find('@', found)) {
+    const std::string_view put = place++ == at ? damage : (found + 1 == text.size() ? "" : "1");
+    text.replace(found, 1, put);
+    found += put.size();
+  }
+  return text;
+}
+
+struct Reading {
+  std::string Record;
+  std::vector<std::string> Misses;
+  bool operator==(const Reading&) const = default;
+};
+
+template <class Read>
+Reading ReadWith(const Read& read) {
+  Reading reading;
+  Site site;
+  site.Level = 9;  // what the caller held stays where nothing reads
+  read(site, [&](const std::string& path, const std::string& why) { reading.Misses.push_back(path + ": " + why); });
+  reading.Record = ToJson(site).ToString();
+  return reading;
+}
+
+}  // namespace
+
+// Reading straight into the record reads what reading the document of the text would, with the same misses, for every
+// kind of damage in every place, a cut anywhere, and the bounds of the limits and of the records.
+TEST(ReadApartText, ReadsWhatReadingTheDocumentReads) {
+  const std::vector<std::string_view> damages = {"]",
+                                                 "[\"x\"]]",
+                                                 "[1]]",
+                                                 "1]",
+                                                 "{}}",
+                                                 "[{",
+                                                 "[\"\"",
+                                                 "{\"a\"",
+                                                 "\"",
+                                                 "\"a\"\"b\"",
+                                                 "{\"a\":\"b\"}//",
+                                                 "6.",
+                                                 "1e400",
+                                                 "x",
+                                                 "[1,2",
+                                                 "{\"a\":1",
+                                                 "}",
+                                                 "\"\\u12\"",
+                                                 "[[[[[[[[1]]]]]]]]",
+                                                 "null",
+                                                 "{}",
+                                                 "[]"};
+  std::vector<std::string> texts;
+  const std::size_t places = std::ranges::count(SiteText, '@');
+  for (std::string_view damage : damages)
+    for (std::size_t at = 0; at < places; ++at) texts.push_back(WithDamage(damage, at));
+  const std::string whole = WithDamage("", places);
+  for (std::size_t cut = 0; cut <= whole.size(); ++cut) texts.push_back(whole.substr(0, cut));
+  texts.push_back("");
+  texts.push_back("[1,2]");
+  texts.push_back(std::string(300, '[') + "1");
+  for (const ReadApartLimits& limits :
+       {ReadApartLimits{}, ReadApartLimits{.MaxEntries = 2, .RecordEntriesApart = true}}) {
+    const JsonShape& shape = limits.MaxEntries == 2 ? ShapeOf<Site, 2>() : ShapeOf<Site, 1000>();
+    for (const std::string& text : texts) {
+      const Reading expected =
+          ReadWith([&](Site& site, auto miss) { ReadApart(ReadJsonApart(text, shape).Value, site, limits, miss); });
+      JsonApart found;
+      const Reading straight =
+          ReadWith([&](Site& site, auto miss) { found = ReadApartText(text, shape, site, limits, miss); });
+      const JsonApart document = ReadJsonApart(text, shape);
+      EXPECT_EQ(straight, expected) << text;
+      EXPECT_EQ(found.Damaged, document.Damaged) << text;
+      EXPECT_EQ(found.DamageByKind, document.DamageByKind) << text;
+      EXPECT_EQ(found.LeftOut, document.LeftOut) << text;
+      EXPECT_EQ(found.Whole, document.Whole) << text;
+      EXPECT_EQ(found.OpenPath, document.OpenPath) << text;
+    }
+  }
+}
+
 }  // namespace lw
