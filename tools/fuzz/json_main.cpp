@@ -3,7 +3,11 @@
 // documents is a finding.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -11,6 +15,7 @@
 #include "engine/json/json.h"
 #include "engine/json/json_apart.h"
 #include "engine/json/json_shape.h"
+#include "engine/json/read_apart_text.h"
 
 namespace {
 
@@ -39,10 +44,39 @@ const lw::JsonShape& RecordsShape() {
   return *shape;
 }
 
+struct Level {
+  int Level = 0;
+  std::vector<std::string> Names;
+  LW_FIELDS(Level, Names)
+};
+
+struct Records {
+  static constexpr lw::ListBound ListBounds[] = {{"Levels", 8}};
+  int Version = 0;
+  std::vector<Level> Levels;
+  std::optional<Level> Spare;
+  std::map<std::string, int> Ints;
+  LW_FIELDS(Version, Levels, Spare, Ints)
+};
+
+// Reading straight into the records must read what reading the document does, with the same misses.
+void ReadStraight(std::string_view text) {
+  const lw::ReadApartLimits limits{.MaxEntries = 4, .RecordEntriesApart = true};
+  const lw::JsonShape& shape = lw::ShapeOf<Records, 4>();
+  std::vector<std::string> viaDocument, straight;
+  Records fromDocument, read;
+  lw::ReadApart(lw::ReadJsonApart(text, shape).Value, fromDocument, limits,
+                [&](const std::string& path, const std::string& why) { viaDocument.push_back(path + why); });
+  lw::ReadApartText(text, shape, read, limits,
+                    [&](const std::string& path, const std::string& why) { straight.push_back(path + why); });
+  if (viaDocument != straight || lw::ToJson(fromDocument).ToString() != lw::ToJson(read).ToString()) std::abort();
+}
+
 void ReadApart(std::string_view text) {
   lw::ReadJsonApart(text);
   lw::ReadJsonApart(text, RecordsShape());
   lw::ReadJsonApart(text, RecordsShape(), lw::JsonApartBuilds::Everything);
+  ReadStraight(text);
 }
 
 }  // namespace
