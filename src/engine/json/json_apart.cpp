@@ -430,14 +430,15 @@ class JsonApartReader {
   // The filler of what holds the frame at `depth`.
   JsonFiller& Around(std::size_t depth) { return depth == 0 ? root_ : *stack_[depth - 1].Filler; }
 
-  // Closes the frame's filler; a filler that throws, as one that reads a text whole does, fails within what holds it.
-  void CloseFiller(Frame& frame, JsonFiller& around) {
+  // Closes the filler of the frame at `depth`; a filler that throws, as one that reads a text whole does, fails
+  // within what holds it.
+  void CloseFiller(Frame& frame, std::size_t depth) {
     if (!frame.Filler) return;
     Flush(frame);
     try {
       frame.Filler->Close();
     } catch (const JsonError& error) {
-      around.Fail(error);
+      Around(depth).Fail(error);
     }
   }
 
@@ -519,7 +520,7 @@ class JsonApartReader {
   std::string_view KeyAt(std::size_t at) const { return text_.substr(at + 1, TextEnd(at) - at - 1); }
 
   void PopClosed() {
-    CloseFiller(stack_.back(), Around(stack_.size() - 1));
+    CloseFiller(stack_.back(), stack_.size() - 1);
     Frame frame = std::move(stack_.back());
     stack_.pop_back();
     builtDepth_ -= frame.Filler ? 1 : 0;
@@ -561,7 +562,7 @@ class JsonApartReader {
       map.Last = LastIs::Closed;
       MarkLast(map, Unclosed);
     }
-    CloseFiller(map, Around(stack_.size()));
+    CloseFiller(map, stack_.size());
     NoteClosed(map);
   }
 
@@ -855,7 +856,7 @@ class JsonApartReader {
     Frame& frame = stack_.back();
     const bool endsInPlain = (lastEvent_ == Event::Number || lastEvent_ == Event::Literal) && lastEnd_ == text_.size();
     if (endsInPlain && frame.Last == LastIs::Plain) frame.Pending.reset();
-    for (std::size_t depth = stack_.size(); depth-- > 0;) CloseFiller(stack_[depth], Around(depth));
+    for (std::size_t depth = stack_.size(); depth-- > 0;) CloseFiller(stack_[depth], depth);
     for (std::size_t depth = 0; depth + 1 < stack_.size() && stack_[depth + 1].Filler; ++depth)
       result_.OpenPath.push_back(stack_[depth].Filler->Step());
   }

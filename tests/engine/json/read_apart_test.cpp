@@ -234,7 +234,7 @@ struct Site {
 // map's entry, a raw member and the top.
 constexpr std::string_view SiteText =
     R"({"Cash":5,"Level":@,"Mines":[1,@,3],"Seams":[{"Grade":2,"Ore":@,"Finds":[4,5,6]},{"Grade":@},{},{},{}],)"
-    R"("Spare":{"Finds":[@]},"Tags":{"a":1,"b":@},"Raw":[@,{"x":1}],"Crate":{"Name":@},"Name":"x"}@)";
+    R"("Spare":{"Finds":[@]},"Tags":{"a":1,"b":@},"Raw":[@,{"x":1}],"Crate":{"Name":@},"Name":"x","Other":{"a":[@]}}@)";
 
 std::string WithDamage(std::string_view damage, std::size_t at) {
   std::string text(SiteText);
