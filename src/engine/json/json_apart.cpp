@@ -292,6 +292,9 @@ class JsonApartReader {
     std::string PendingKey;
     bool LastHeld = false;
     bool HoldsAny = false;
+    // How many values its filler took, and the key of the list or object opened last: where a cut leaves it open.
+    std::size_t Placed = 0;
+    std::string OpenedKey;
   };
 
   // Where reading takes up again after a fault.
@@ -418,12 +421,15 @@ class JsonApartReader {
     if (frame.IsObject) frame.Filler->Key(frame.PendingKey);
     frame.Filler->Plain(std::move(*frame.Pending));
     frame.Pending.reset();
+    ++frame.Placed;
   }
 
   std::unique_ptr<JsonFiller> OpenIn(Frame& frame, bool isObject) {
     Flush(frame);
+    frame.OpenedKey = frame.Key;
     if (frame.IsObject) frame.Filler->Key(frame.Key);
     frame.HoldsAny = true;
+    ++frame.Placed;
     return frame.Filler->Open(isObject, feed_.Line);
   }
 
@@ -856,9 +862,16 @@ class JsonApartReader {
     Frame& frame = stack_.back();
     const bool endsInPlain = (lastEvent_ == Event::Number || lastEvent_ == Event::Literal) && lastEnd_ == text_.size();
     if (endsInPlain && frame.Last == LastIs::Plain) frame.Pending.reset();
-    for (std::size_t depth = stack_.size(); depth-- > 0;) CloseFiller(stack_[depth], depth);
     for (std::size_t depth = 0; depth + 1 < stack_.size() && stack_[depth + 1].Filler; ++depth)
-      result_.OpenPath.push_back(stack_[depth].Filler->Step());
+      result_.OpenPath.push_back(StepToOpen(stack_[depth]));
+    for (std::size_t depth = stack_.size(); depth-- > 0;) CloseFiller(stack_[depth], depth);
+  }
+
+  // The key or index of what the frame opened last, as the document holds it once a list keeps its last entries.
+  static std::string StepToOpen(const Frame& frame) {
+    if (frame.IsObject) return frame.OpenedKey;
+    const bool keepsLast = IsList(frame) && frame.Shape->KeepsLast();
+    return std::to_string((keepsLast ? std::min(frame.Placed, frame.Shape->MaxEntries()) : frame.Placed) - 1);
   }
 
   std::size_t SkipSpace(std::size_t at) const {

@@ -116,6 +116,8 @@ TEST(ReadJsonApart, ACutKeepsWhatCameBeforeIt) {
       {R"({"Cash":1,"Name":"cut)", R"({"Cash":1})", {}},
       {R"({"Cash":1,"Level":+6)", R"({"Cash":1})", {}},
       {R"({"Cash":1,"Level":6 /* a note)", R"({"Cash":1,"Level":6})", {}},
+      // A member that comes again holds in the place of the first, as the cut goes through it.
+      {R"({"Mines":1,"Cash":1,"Mines":{"A":[1,2,)", R"({"Mines":{"A":[1,2]},"Cash":1})", {"Mines", "A"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Text);
