@@ -291,7 +291,6 @@ class JsonApartReader {
     std::optional<Json> Pending;
     std::string PendingKey;
     bool LastHeld = false;
-    bool HoldsAny = false;
     // How many values its filler took, and the key of the list or object opened last: where a cut leaves it open.
     std::size_t Placed = 0;
     std::string OpenedKey;
@@ -413,7 +412,6 @@ class JsonApartReader {
     frame.Pending.emplace(std::move(value));
     if (frame.IsObject) frame.PendingKey = std::move(frame.Key);
     frame.Last = LastIs::Plain;
-    frame.HoldsAny = true;
   }
 
   static void Flush(Frame& frame) {
@@ -428,7 +426,6 @@ class JsonApartReader {
     Flush(frame);
     frame.OpenedKey = frame.Key;
     if (frame.IsObject) frame.Filler->Key(frame.Key);
-    frame.HoldsAny = true;
     ++frame.Placed;
     return frame.Filler->Open(isObject, feed_.Line);
   }
@@ -543,7 +540,7 @@ class JsonApartReader {
   void NoteClosed(const Frame& closed) {
     if (stack_.empty()) return;
     stack_.back().Last = closed.Filler ? LastIs::Closed : LastIs::Nothing;
-    stack_.back().LastHeld = closed.HoldsAny;
+    stack_.back().LastHeld = closed.Placed > 0;
   }
 
   // Takes out a frame that the text never closed, its filler never closed: what holds it hears that it failed, when
@@ -564,7 +561,7 @@ class JsonApartReader {
   // The entries of a map stand each by itself: of one that the text never closed, only the entry that was being read
   // when the damage came is lost.
   void KeepUnclosedMap(Frame& map) {
-    if (map.HoldsAny && map.Last == LastIs::Nothing) {
+    if (map.Placed > 0 && map.Last == LastIs::Nothing) {
       map.Last = LastIs::Closed;
       MarkLast(map, Unclosed);
     }
