@@ -105,8 +105,8 @@ TEST_F(Connections, ParseTheAnswerAndSendTheArgument) {
   EXPECT_EQ(Collect(connection_.SendRequest<Unit>("setSample")).size(), 1U);
 }
 
-// The transport builds of an answer only what its reader looks at: a list past its bound is counted and said, and a
-// member that no record names costs nothing, however long.
+// The transport reads an answer straight into its record, with no document of it: a list past its bound is counted
+// and said, and a member that no record names costs nothing, however long.
 TEST_F(Connections, BuildOfAnAnswerOnlyWhatIsRead) {
   Collect(connection_.SendRequest<Crowd>("getCrowd"));
   const BackendCall call = client_.Calls.at(0);
@@ -117,14 +117,14 @@ TEST_F(Connections, BuildOfAnAnswerOnlyWhatIsRead) {
   for (int person = 0; person < 100'000; ++person) body += R"({"Count":1,"Name":"x","Age":[1,2,3]},)";
   body += R"({}]},"Logs":[]})";
   const BackendAnswer answer = HttpBackendClient::Interpret(call, {.Status = 200, .Body = body});
-  const Json person = Json::Object({{"Count", 1}, {"Name", "x"}});
-  EXPECT_EQ(answer.Result, Json::Object({{"People", Json::Array({person, person, person})}}));
+  EXPECT_TRUE(answer.Result.IsNull());
+  ASSERT_TRUE(answer.Reading);
   using LeftOut = std::vector<std::pair<std::string, std::string>>;
   EXPECT_EQ(answer.LeftOut, (LeftOut{{"/People", "left out 99998 entries past the first 3"}}));
 
   client_.Next = answer;
   log_.Warnings.clear();
-  EXPECT_EQ(Collect(connection_.SendRequest<Crowd>("getCrowd")).at(0).People.size(), 3U);
+  EXPECT_EQ(Collect(connection_.SendRequest<Crowd>("getCrowd")).at(0).People, std::vector<Sample>(3, {1, "x"}));
   EXPECT_EQ(log_.Warnings, std::vector<std::string>{
                                "The answer of getCrowd left out /People: left out 99998 entries past the first 3"});
 }

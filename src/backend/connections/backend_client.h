@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,17 @@
 #include "utility/promises/promise.h"
 
 namespace lw {
+
+class JsonFiller;
+
+// A result read straight into its record as the text of the answer is read (engine/json/read_apart_text.h), for the
+// connection that asked for it.
+class IResultReading {
+ public:
+  virtual ~IResultReading() = default;
+  // What the events of the result go to.
+  virtual JsonFiller& Filler() = 0;
+};
 
 // One call of a named server function, for the player who is logged in (or nobody, for the login calls).
 struct BackendCall {
@@ -30,6 +42,9 @@ struct BackendCall {
   // What of the result its reader looks at (engine/json/json_shape.h), so that the rest of an answer costs no memory;
   // null builds the whole result.
   const JsonShape* ResultShape = nullptr;
+  // Where set, a result that comes as text is read straight into a record that this makes, and no document of it is
+  // built (BackendAnswer::Reading).
+  std::function<std::shared_ptr<IResultReading>()> ReadsResult;
 };
 
 // Why a call brought back nothing usable. Only Refused comes from the server's own judgement.
@@ -80,6 +95,8 @@ struct BackendAnswer {
   std::optional<BackendError> Error;
   // The lists of the result cut at their bounds as it was read, each as (path within the result, what was left out).
   std::vector<std::pair<std::string, std::string>> LeftOut;
+  // The result as read straight into its record, where the call asked for that; Result is then null.
+  std::shared_ptr<IResultReading> Reading;
 };
 
 // Signs the player in to the social network anew and links the fresh token to the backend account, after the server

@@ -13,6 +13,7 @@
 #include "engine/json/json_shape.h"
 #include "engine/json/mapping.h"
 #include "engine/json/read_apart.h"
+#include "engine/json/read_apart_text.h"
 #include "engine/reactive/observable.h"
 #include "utility/logging/logger.h"
 #include "utility/promises/promise.h"
@@ -74,6 +75,8 @@ class AbstractBackendConnection {
                      options.GeneratePlayStreamEvent,  options.AmountOfPlayerUpdates,
                      options.RenewsExpiredSocialToken, RequestIdScope::Current()};
     call.ResultShape = &ResultShapeOf<TResultDto>();
+    if constexpr (ReadsApart<TResultDto>)
+      call.ReadsResult = [] { return std::make_shared<ResultReading<TResultDto>>(); };
     return Observable<TResultDto>::Create([this, call, options](const Observer<TResultDto>& observer) {
       // The answer needs only the call's name: a copy of the call would keep its argument, as a savegame that is
       // uploaded, for as long as the answer takes.
@@ -139,7 +142,7 @@ class AbstractBackendConnection {
     }
     if (!outages_.empty()) outages_.erase(functionName);
     LogCutLists(functionName, answer.LeftOut);
-    ParseAndEmitResult(functionName, answer.Result, options, observer);
+    ParseAndEmitResult(functionName, answer, options, observer);
     observer.OnCompleted();
   }
 
@@ -158,14 +161,40 @@ class AbstractBackendConnection {
     }
   }
 
+  // A result read straight into its record, as ReadAnswerApart reads it.
   template <class TResultDto>
-  void ParseAndEmitResult(const std::string& functionName, const Json& result,
+  class ResultReading final : public IResultReading {
+   public:
+    JsonFiller& Filler() override { return Read.Filler(); }
+    ApartReading<TResultDto> Read{ResultShapeOf<TResultDto>(), {.MaxEntries = TResultDto::MaxEntriesApart}};
+  };
+
+  template <class TResultDto>
+  std::optional<TResultDto> ReadAnswerStraight(const std::string& functionName, IResultReading& reading) const {
+    ApartReading<TResultDto>& read = static_cast<ResultReading<TResultDto>&>(reading).Read;
+    if (!read.ReadAnObject()) {
+      LogMalformedAnswer(functionName, JsonError("expected an object", 0));
+      return std::nullopt;
+    }
+    ReadApartMisses misses;
+    read.TellMisses(misses);
+    for (const std::string& line : misses.Lines()) LogLeftOut(functionName, line);
+    return read.Value();
+  }
+
+  template <class TResultDto>
+  void ParseAndEmitResult(const std::string& functionName, const BackendAnswer& answer,
                           const RequestOptions<TResultDto>& options, const Observer<TResultDto>& observer) const {
+    const Json& result = answer.Result;
     if constexpr (std::same_as<TResultDto, Unit>) {
       observer.OnNext(Unit{});
     } else {
       std::optional<TResultDto> parsed;
-      if constexpr (ReadsApart<TResultDto> || ReadsEntriesApart<TResultDto>) {
+      if constexpr (ReadsApart<TResultDto>) {
+        parsed = answer.Reading ? ReadAnswerStraight<TResultDto>(functionName, *answer.Reading)
+                                : ReadAnswerApart<TResultDto>(functionName, result);
+        if (!parsed) return;
+      } else if constexpr (ReadsEntriesApart<TResultDto>) {
         parsed = ReadAnswerApart<TResultDto>(functionName, result);
         if (!parsed) return;
       } else {

@@ -8,6 +8,7 @@
 #include "backend/connections/login.h"
 #include "engine/core/strings.h"
 #include "engine/json/json_apart.h"
+#include "engine/json/json_stream.h"
 #include "engine/json/json_writer.h"
 #include "engine/reactive/timers.h"
 #include "utility/logging/logger.h"
@@ -54,17 +55,28 @@ RequestOutcome OutcomeOf(const BackendAnswer& answer) {
   return error.Kind == BackendFailure::CannotConnect ? RequestOutcome::NotRun : RequestOutcome::Unknown;
 }
 
+constexpr std::string_view ResultKey = "Result";
+constexpr std::string_view LogsKey = "Logs";
+
+std::unique_ptr<JsonShape> EnvelopeShape(const JsonShape& result) {
+  static const std::unique_ptr<JsonShape> logLines = JsonShape::List(JsonShape::Plain(), MostFunctionLogLines);
+  return JsonShape::RecordOf({{ResultKey, &result}, {LogsKey, logLines.get()}});
+}
+
+// Keeps the lists cut within the result, by their paths within it.
+auto KeepCutsInResult(std::vector<std::pair<std::string, std::string>>& leftOut) {
+  return [&leftOut](const std::string& path, const std::string& reason) {
+    constexpr std::string_view InResult = "/Result";
+    if (path.starts_with(InResult)) leftOut.emplace_back(path.substr(InResult.size()), reason);
+  };
+}
+
 // The envelope, with only what the call's reader looks at of its result built.
 Json ParseEnvelope(const BackendCall& call, std::string_view body,
                    std::vector<std::pair<std::string, std::string>>& leftOut) {
   if (!call.ResultShape) return Json::Parse(body);
-  static const std::unique_ptr<JsonShape> logLines = JsonShape::List(JsonShape::Plain(), MostFunctionLogLines);
-  const std::unique_ptr<JsonShape> envelope =
-      JsonShape::RecordOf({{"Result", call.ResultShape}, {"Logs", logLines.get()}});
-  constexpr std::string_view InResult = "/Result";
-  const auto keep = [&leftOut, InResult](const std::string& path, const std::string& reason) {
-    if (path.starts_with(InResult)) leftOut.emplace_back(path.substr(InResult.size()), reason);
-  };
+  const std::unique_ptr<JsonShape> envelope = EnvelopeShape(*call.ResultShape);
+  const auto keep = KeepCutsInResult(leftOut);
   try {
     return Json::Parse(body, *envelope, keep);
   } catch (const JsonError&) {
@@ -75,6 +87,104 @@ Json ParseEnvelope(const BackendCall& call, std::string_view body,
     for (const auto& [path, reason] : read.LeftOut) keep(path, reason);
     return std::move(read.Value);
   }
+}
+
+// What the envelope of an answer held, where its result was read straight into the call's record.
+struct ReadEnvelope {
+  std::shared_ptr<IResultReading> Reading;
+  Json Logs;
+};
+
+// The envelope of such an answer: the result goes to the call's reading, the lines that its function logged are
+// built, and nothing else is.
+class EnvelopeFiller final : public JsonFiller {
+ public:
+  EnvelopeFiller(const BackendCall& call, const JsonShape& shape, ReadEnvelope& read)
+      : call_(call), shape_(shape), read_(read) {}
+
+  void Key(std::string& key) override {
+    key_ = std::move(key);
+    // Of two results the later holds, as in a document.
+    if (key_ == ResultKey) read_.Reading = call_.ReadsResult();
+  }
+  void Plain(Json&& value) override {
+    if (key_ == ResultKey) return read_.Reading->Filler().Plain(std::move(value));
+    if (key_ == LogsKey) read_.Logs = std::move(value);
+  }
+  std::unique_ptr<JsonFiller> Open(bool isObject, int line) override {
+    if (key_ == ResultKey) return read_.Reading->Filler().Open(isObject, line);
+    if (key_ != LogsKey) return PassOverApart();
+    return BuildApart(isObject, line, ShapeWithin(&shape_, true, LogsKey),
+                      [this](Json&& logs) { read_.Logs = std::move(logs); });
+  }
+  void Fail(const JsonError& error) override {
+    if (key_ == ResultKey) return read_.Reading->Filler().Fail(error);
+    if (key_ == LogsKey) read_.Logs = UnreadableMark(error.what());
+  }
+  void Close() override {}
+  std::string Step() const override { return key_; }
+
+ private:
+  const BackendCall& call_;
+  const JsonShape& shape_;
+  ReadEnvelope& read_;
+  std::string key_;
+};
+
+// The top of the answer: the envelope, when it is an object.
+class EnvelopeRoot final : public JsonFiller {
+ public:
+  EnvelopeRoot(const BackendCall& call, const JsonShape& shape) : call_(call), shape_(shape) {}
+
+  void Key(std::string&) override {}
+  void Plain(Json&&) override {}
+  std::unique_ptr<JsonFiller> Open(bool isObject, int) override {
+    if (!isObject) return PassOverApart();
+    read_.emplace();
+    return std::make_unique<EnvelopeFiller>(call_, shape_, *read_);
+  }
+  void Fail(const JsonError&) override { read_.reset(); }
+  void Close() override {}
+  std::string Step() const override { return {}; }
+
+  // What the envelope held, or none where the answer was no envelope.
+  const std::optional<ReadEnvelope>& Read() const { return read_; }
+
+ private:
+  const BackendCall& call_;
+  const JsonShape& shape_;
+  std::optional<ReadEnvelope> read_;
+};
+
+bool AreTexts(const Json& logs) {
+  if (logs.IsNull()) return true;
+  if (!logs.IsArray()) return false;
+  for (const Json& line : logs.Elements())
+    if (!line.IsString()) return false;
+  return true;
+}
+
+void TakeLogLines(const Json& logs, BackendAnswer& answer) {
+  if (!logs.IsArray()) return;
+  for (const Json& line : logs.Elements()) {
+    if (answer.Logs.size() == MostFunctionLogLines) break;
+    answer.Logs.push_back(Quoted(line.AsString()));
+  }
+}
+
+// The answer read with its result straight into the call's record, or none where it is no whole envelope of a result:
+// such an answer is read as a document, which says why it does not read.
+std::optional<BackendAnswer> ReadResultStraight(const BackendCall& call, std::string_view body) {
+  const std::unique_ptr<JsonShape> envelopeShape = EnvelopeShape(*call.ResultShape);
+  EnvelopeRoot root(call, *envelopeShape);
+  const JsonApart read = ReadJsonApartInto(body, *envelopeShape, root);
+  const std::optional<ReadEnvelope>& envelope = root.Read();
+  if (!read.Whole || !envelope || !envelope->Reading || !AreTexts(envelope->Logs)) return std::nullopt;
+  BackendAnswer answer{.Reading = envelope->Reading};
+  const auto keep = KeepCutsInResult(answer.LeftOut);
+  for (const auto& [path, reason] : read.LeftOut) keep(path, reason);
+  TakeLogLines(envelope->Logs, answer);
+  return answer;
 }
 
 }  // namespace
@@ -216,6 +326,10 @@ BackendAnswer HttpBackendClient::Interpret(const BackendCall& call, const HttpRe
   }
   if (!response.IsSuccess())
     return Failed(function, BackendFailure::Refused, response.Status, RefusalMessage(response.Body));
+  // A login's ticket is taken from its result as a document.
+  if (call.ReadsResult && call.ResultShape && !BackendSession::IsLogin(function)) {
+    if (std::optional<BackendAnswer> answer = ReadResultStraight(call, response.Body)) return std::move(*answer);
+  }
   Json envelope;
   std::vector<std::pair<std::string, std::string>> leftOut;
   try {
@@ -224,22 +338,13 @@ BackendAnswer HttpBackendClient::Interpret(const BackendCall& call, const HttpRe
     return Failed(function, BackendFailure::Malformed, response.Status,
                   std::string("the answer is not JSON: ") + error.what());
   }
-  const Json* result = envelope.Find("Result");
-  const Json* logs = envelope.Find("Logs");
-  bool logsAreTexts = !logs || logs->IsNull() || logs->IsArray();
-  if (logs && logs->IsArray()) {
-    for (const Json& line : logs->Elements()) logsAreTexts = logsAreTexts && line.IsString();
-  }
-  if (!result || !logsAreTexts)
+  const Json* result = envelope.Find(ResultKey);
+  const Json* logs = envelope.Find(LogsKey);
+  if (!result || (logs && !AreTexts(*logs)))
     return Failed(function, BackendFailure::Malformed, response.Status,
                   "the answer is not {\"Result\", \"Logs\"}: " + Quoted(response.Body));
   BackendAnswer answer{.Result = *result, .LeftOut = std::move(leftOut)};
-  if (logs && logs->IsArray()) {
-    for (const Json& line : logs->Elements()) {
-      if (answer.Logs.size() == MostFunctionLogLines) break;
-      answer.Logs.push_back(Quoted(line.AsString()));
-    }
-  }
+  if (logs) TakeLogLines(*logs, answer);
   return answer;
 }
 

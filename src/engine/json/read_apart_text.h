@@ -244,11 +244,14 @@ class RootApartFiller final : public JsonFiller {
   void Key(std::string&) override {}
   void Plain(Json&& value) override {
     placed_ = true;
+    // A mark stands as an object in a document.
+    if (UnreadableReason(value)) opened_ = Opened::Object;
     auto miss = MissInto(misses_);
     ReadApartAt(value, value_, limits_, std::string(), miss);
   }
   std::unique_ptr<JsonFiller> Open(bool isObject, int line) override {
     placed_ = true;
+    opened_ = isObject ? Opened::Object : Opened::List;
     return ApartFillerOf(value_, isObject, line, &shape_, limits_, std::string(), misses_);
   }
   void Fail(const JsonError& error) override {
@@ -258,11 +261,15 @@ class RootApartFiller final : public JsonFiller {
   void Close() override {}
   std::string Step() const override { return {}; }
 
-  // The misses, in order; a text that held no value at all reads as a null would.
-  ApartMisses TakeMisses() {
+  // The misses, in order, once the text is read; a text that held no value at all reads as a null would.
+  const ApartMisses& Misses() {
     if (!placed_) Plain(Json());
-    return std::move(misses_);
+    return misses_;
   }
+
+  enum class Opened { Neither, Object, List };
+  // What the value at the top was, where it was a list or object.
+  Opened TopOpened() const { return opened_; }
 
  private:
   T& value_;
@@ -271,16 +278,39 @@ class RootApartFiller final : public JsonFiller {
   ReadApartLimits limits_;
   ApartMisses misses_;
   bool placed_ = false;
+  Opened opened_ = Opened::Neither;
 };
 
 }  // namespace detail
+
+// A record read straight from a text of which it is a part, as an answer's result is of its envelope: the reader of
+// the whole text hands the part's events to Filler() (see ReadJsonApartInto).
+template <class T>
+class ApartReading {
+ public:
+  ApartReading(const JsonShape& shape, const ReadApartLimits& limits) : root_(value_, shape, limits) {}
+
+  JsonFiller& Filler() { return root_; }
+  T& Value() { return value_; }
+  bool ReadAnObject() const { return root_.TopOpened() == detail::RootApartFiller<T>::Opened::Object; }
+  bool ReadAList() const { return root_.TopOpened() == detail::RootApartFiller<T>::Opened::List; }
+  // Hands each miss, in order, to `miss(path, reason)`.
+  template <class Miss>
+  void TellMisses(Miss&& miss) {
+    for (const auto& [path, reason] : root_.Misses()) miss(path, reason);
+  }
+
+ private:
+  T value_{};
+  detail::RootApartFiller<T> root_;
+};
 
 template <class T, class Miss>
 JsonApart ReadApartText(std::string_view text, const JsonShape& shape, T& value, const ReadApartLimits& limits,
                         Miss&& miss) {
   detail::RootApartFiller<T> root(value, shape, limits);
   JsonApart read = ReadJsonApartInto(text, shape, root);
-  for (const auto& [path, reason] : root.TakeMisses()) miss(path, reason);
+  for (const auto& [path, reason] : root.Misses()) miss(path, reason);
   return read;
 }
 

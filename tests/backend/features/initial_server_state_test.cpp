@@ -1,5 +1,8 @@
 #include "backend/features/initial_server_state_service.h"
+#include "engine/files/files.h"
+#include "engine/json/read_apart_text.h"
 #include "support/server_state_fixture.h"
+#include "support/source_path.h"
 #include "utility/timers/server_times.h"
 
 namespace lw {
@@ -142,4 +145,43 @@ TEST_F(InitialServerStateTest, AFailingReaderIsLoggedAndTheRestStillArrives) {
 }
 
 }  // namespace
+}  // namespace lw
+
+namespace lw {
+namespace {
+
+// The record and the misses of an answer's result, read by `read`.
+template <class Read>
+std::pair<std::string, std::vector<std::string>> ResultRead(const Read& read) {
+  InitializeResult result;
+  std::vector<std::string> misses;
+  read(result, [&misses](const std::string& path, const std::string& why) { misses.push_back(path + ": " + why); });
+  return {ToJson(result).ToString(), misses};
+}
+
+}  // namespace
+
+// The state's answers read straight into their record as reading their document does, whole, damaged or cut.
+TEST(InitialStateAnswers, ReadStraightAsTheirDocumentReads) {
+  const JsonShape& shape = ShapeOf<InitializeResult, InitializeResult::MaxEntriesApart>();
+  const ReadApartLimits limits{.MaxEntries = InitializeResult::MaxEntriesApart};
+  for (const char* name : {"getInitialState_1.json", "getInitialState_2.json", "getInitialState_3.json"}) {
+    const Json answer = Json::Parse(files::Read(SourcePath(std::string("tools/fuzz/answers/") + name)));
+    const std::string whole = answer.At("Result").ToString();
+    std::vector<std::string> texts = {whole};
+    for (std::size_t cut = 1; cut < 10; ++cut) texts.push_back(whole.substr(0, whole.size() * cut / 10));
+    for (std::size_t at = whole.find(':'); at != std::string::npos; at = whole.find(':', at + whole.size() / 7))
+      for (const char* damage : {"]", "[{", "\"", "x", "{}}"})
+        texts.push_back(whole.substr(0, at + 1) + damage + whole.substr(at + 1));
+    for (const std::string& text : texts) {
+      const auto viaDocument = ResultRead([&](InitializeResult& result, auto miss) {
+        ReadApart(ReadJsonApart(text, shape).Value, result, limits, miss);
+      });
+      const auto straight =
+          ResultRead([&](InitializeResult& result, auto miss) { ReadApartText(text, shape, result, limits, miss); });
+      EXPECT_EQ(straight, viaDocument) << name << ": " << text.substr(0, 300);
+    }
+  }
+}
+
 }  // namespace lw
