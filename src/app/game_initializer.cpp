@@ -96,9 +96,10 @@ Routine GameInitializer::Initialize() {
   busy_.Dispose();
 }
 
-// The loading screen comes first, whether the mine or the window's renderer is made first: the pictures of the first
-// screen then go into the atlas as on every switch, where a mine that was the first frame took 48 draw calls rather
-// than 40. A window whose frames are never shown is waited for a few seconds at most.
+// The loading screen's frame comes first, whether the mine or the window's renderer is made first: the pictures of the
+// first screen then go into the atlas as on every switch, where a mine that was the first frame took 48 draw calls
+// rather than 40. Where the build ends first, that frame is only prepared, not shown, since the mine follows it at
+// once. A window whose frames are never shown is waited for a few seconds at most.
 Routine GameInitializer::FirstFrame() {
   AppEvents::Get().SetFirstFrameBuilt(true);
   constexpr auto LongestWait = std::chrono::seconds(3);

@@ -39,9 +39,9 @@ class AppEvents {
   Disposable MarkBusy();
   bool IsBusy() const { return busyMarks_ > 0; }
 
-  // Whether a window that shows frames has yet to show its first, which comes once its renderer is made. A build that
-  // ends before then waits for it, so that the first screen always follows the loading screen, as it does on every
-  // switch, and the atlas packs it the same way.
+  // Whether a window that shows frames has yet to draw its first, which comes once its renderer is made. A build that
+  // ends before then waits for it, so that the first screen always follows the loading screen's frame, as it does on
+  // every switch, and the atlas packs it the same way.
   bool AwaitsFirstFrame() const { return awaitsFirstFrame_; }
   void SetAwaitsFirstFrame(bool awaits) { awaitsFirstFrame_ = awaits; }
   // Whether the game has built all that the window's first frame shows, which the window may then work out while its

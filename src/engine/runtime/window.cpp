@@ -317,6 +317,14 @@ bool Window::IsHeldBack() const {
   return events.IsBusy() && FramePacer::Uptime() - lastShown_ < 1.0 / events.TargetFrameRate();
 }
 
+// A build whose first frame was worked out before the renderer came waits only for the loading screen's frame to
+// store its pictures in the atlas ahead of the mine's, whose frame follows at once: drawing and presenting the loading
+// screen would keep the mine back for a frame that nobody sees.
+bool Window::IsLoadingFrameUnseen() const {
+  const AppEvents& events = AppEvents::Get();
+  return hasWorkedOutFirstFrame_ && events.AwaitsFirstFrame() && events.IsFirstFrameBuilt();
+}
+
 bool Window::ShowFrame() {
   if (!HasRenderer()) {
     WorkOutFirstFrame();
@@ -328,9 +336,10 @@ bool Window::ShowFrame() {
   }
   if (IsHeldBack()) return false;
   Guarded([this] { PrepareFrame(); });
-  PresentFrame();
+  const bool isSeen = !IsLoadingFrameUnseen();
+  if (isSeen) PresentFrame();
   AppEvents::Get().SetAwaitsFirstFrame(false);
-  return true;
+  return isSeen;
 }
 
 Bitmap Window::CaptureFrame() {

@@ -30,8 +30,9 @@ class Window {
   void HandleEvents();
   bool IsMinimised() const { return minimised_; }
 
-  // Draws the frame, and gives whether it did: not before the renderer is made, which the others wait for, and while
-  // the game is busy, less often (see IsHeldBack).
+  // Draws the frame, and gives whether it did: not before the renderer is made, which the others wait for, while the
+  // game is busy, less often (see IsHeldBack), and not the loading screen's that the mine follows at once (see
+  // IsLoadingFrameUnseen).
   bool ShowFrame();
   // Draw the frame without showing it, and give it or save it. Saving holds only a band of its rows at a time.
   Bitmap CaptureFrame();
@@ -56,6 +57,7 @@ class Window {
   static std::future<OpenedRenderer> OpenRenderer(SDL_Window* window, bool headless);
   bool HasRenderer();
   bool IsHeldBack() const;
+  bool IsLoadingFrameUnseen() const;
   void WorkOutFirstFrame();
   Renderer& AwaitRenderer();
   void TakeRenderer();
