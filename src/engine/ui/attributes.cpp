@@ -18,7 +18,7 @@ bool Attributes::Has(std::string_view name) const {
 
 std::string Attributes::Text(std::string_view name, std::string_view fallback) {
   const TemplateAttribute* attribute = Read(name);
-  return attribute ? attribute->Value : std::string(fallback);
+  return std::string(attribute ? attribute->Value : fallback);
 }
 
 bool Attributes::Bool(std::string_view name, bool fallback) {
@@ -89,15 +89,15 @@ std::vector<float> Attributes::Numbers(std::string_view name) {
 
 void Attributes::Fail(std::string_view name, const std::string& problem) const {
   const TemplateAttribute* attribute = Find(name);
-  if (!attribute) element_.Place.Fail("'" + std::string(name) + "' of <" + element_.Kind + "> " + problem);
-  attribute->Place.Fail(std::string(attribute->Name) + "=\"" + attribute->Value + "\" " + problem);
+  if (!attribute) element_.Place.Fail("'" + std::string(name) + "' of <" + std::string(element_.Kind) + "> " + problem);
+  attribute->Place.Fail(std::string(attribute->Name) + "=\"" + std::string(attribute->Value) + "\" " + problem);
 }
 
 void Attributes::RequireAllRead() const {
   for (std::size_t i = 0; i < read_.size(); ++i) {
     const TemplateAttribute& attribute = element_.Attributes[i];
     if (read_[i] || attribute.Name.starts_with("data-")) continue;
-    attribute.Place.Fail("<" + element_.Kind + "> has no attribute '" + std::string(attribute.Name) + "'");
+    attribute.Place.Fail("<" + std::string(element_.Kind) + "> has no attribute '" + std::string(attribute.Name) + "'");
   }
 }
 

@@ -106,7 +106,7 @@ Node& ElementRegistry::Build(const TemplateElement& element, Node& parent) const
 
 void ElementRegistry::Fill(const TemplateElement& element, Node& node) const {
   const auto builder = elements_.find(element.Kind);
-  if (builder == elements_.end()) element.Place.Fail("unknown element <" + element.Kind + ">");
+  if (builder == elements_.end()) element.Place.Fail("unknown element <" + std::string(element.Kind) + ">");
 
   Attributes attributes(element);
   node.SetName(attributes.Text("name"));

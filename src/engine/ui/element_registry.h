@@ -30,7 +30,7 @@ class ElementRegistry {
  private:
   void Fill(const TemplateElement& element, Node& node) const;
 
-  std::map<std::string, Builder> elements_;
+  std::map<std::string, Builder, std::less<>> elements_;
   std::map<std::string, Builder> attributes_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <pugixml.hpp>
+#include <unordered_set>
 
 #include "engine/core/content_files.h"
 #include "engine/core/errors.h"
@@ -17,20 +18,21 @@ constexpr int MaxNesting = 24;
 
 using Parameters = std::map<std::string, std::string, std::less<>>;
 
-std::string_view LastingFileName(const std::string& name) {
-  static std::set<std::string, std::less<>> names;
-  return *names.insert(name).first;
-}
-
-std::string_view LastingAttributeName(std::string_view name) {
-  static std::set<std::string, std::less<>> names;
-  const auto known = names.find(name);
-  return known != names.end() ? *known : *names.emplace(name).first;
+// The file names, and the names, kinds and values of the templates read, each kept once for the process, which the
+// templates refer to.
+std::string_view Lasting(std::string_view text) {
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  static std::unordered_set<std::string, Hash, std::equal_to<>> texts;
+  const auto known = texts.find(text);
+  return known != texts.end() ? *known : *texts.emplace(text).first;
 }
 
 class XmlFile {
  public:
-  XmlFile(const std::string& name, std::string_view text) : name_(LastingFileName(name)), text_(text) {}
+  XmlFile(const std::string& name, std::string_view text) : name_(Lasting(name)), text_(text) {}
 
   TemplateElement Parse() const {
     pugi::xml_document document;
@@ -48,11 +50,11 @@ class XmlFile {
 
   TemplateElement Convert(const pugi::xml_node& node) const {
     TemplateElement element;
-    element.Kind = node.name();
+    element.Kind = Lasting(node.name());
     element.Place = PlaceAt(node.offset_debug());
     for (const pugi::xml_attribute& attribute : node.attributes()) {
       if (element.Find(attribute.name())) element.Place.Fail(std::string("'") + attribute.name() + "' is given twice");
-      element.Attributes.push_back({LastingAttributeName(attribute.name()), attribute.value(), element.Place});
+      element.Attributes.push_back({Lasting(attribute.name()), Lasting(attribute.value()), element.Place});
     }
     for (const pugi::xml_node& child : node.children()) {
       if (child.type() != pugi::node_element) element.Place.Fail("text belongs in an attribute");
@@ -68,14 +70,14 @@ class XmlFile {
 std::optional<std::string> TakeAttribute(TemplateElement& element, std::string_view name) {
   const TemplateAttribute* attribute = element.Find(name);
   if (!attribute) return std::nullopt;
-  std::string value = attribute->Value;
+  std::string value(attribute->Value);
   element.Attributes.erase(element.Attributes.begin() + (attribute - element.Attributes.data()));
   return value;
 }
 
 std::string TakeRequired(TemplateElement& element, const std::string& name) {
   auto value = TakeAttribute(element, name);
-  if (!value) element.Place.Fail("<" + element.Kind + "> needs '" + name + "'");
+  if (!value) element.Place.Fail("<" + std::string(element.Kind) + "> needs '" + name + "'");
   return *value;
 }
 
@@ -109,8 +111,8 @@ std::string WithParameters(std::string_view text, const Parameters& parameters) 
 void SubstituteParameters(TemplateElement& element, const Parameters& parameters) {
   std::vector<TemplateAttribute> kept;
   for (const TemplateAttribute& attribute : element.Attributes) {
-    std::string value = WithParameters(attribute.Value, parameters);
-    if (!value.empty() || attribute.Value.empty()) kept.push_back({attribute.Name, std::move(value), attribute.Place});
+    const std::string value = WithParameters(attribute.Value, parameters);
+    if (!value.empty() || attribute.Value.empty()) kept.push_back({attribute.Name, Lasting(value), attribute.Place});
   }
   element.Attributes = std::move(kept);
   for (TemplateElement& child : element.Children) SubstituteParameters(child, parameters);
@@ -133,10 +135,9 @@ void FillSlots(TemplateElement& element, SlotContent& content) {
   element.Children = std::move(children);
 }
 
-// A kept template is built by appending attributes and children, which leaves vectors with room for as many again,
-// and values with room to grow; the templates that a game reads add up to thousands of elements.
+// A kept template is built by appending attributes and children, which leaves vectors with room for as many again;
+// the templates that a game reads add up to thousands of elements.
 void Compact(TemplateElement& element) {
-  for (TemplateAttribute& attribute : element.Attributes) attribute.Value.shrink_to_fit();
   element.Attributes.shrink_to_fit();
   for (TemplateElement& child : element.Children) Compact(child);
   element.Children.shrink_to_fit();
@@ -166,7 +167,7 @@ const TemplateElement& TemplateLibrary::Template(std::string_view name) {
   FillSlots(root, none);
   Expand(root, 0);
   ApplyStyles(root);
-  root.RootOf = name;
+  root.RootOf = Lasting(name);
   Compact(root);
   return templates_.emplace(name, std::move(root)).first->second;
 }
@@ -214,7 +215,7 @@ void TemplateLibrary::DefineStyles(const std::string& file, std::string_view xml
       if (!color) entry.Place.Fail("the value of '" + name + "' is not a colour");
       isNew = colors_.emplace(name, *color).second;
     } else {
-      entry.Place.Fail("unknown element <" + entry.Kind + "> among styles");
+      entry.Place.Fail("unknown element <" + std::string(entry.Kind) + "> among styles");
     }
     if (!isNew) entry.Place.Fail("'" + name + "' is defined twice");
   }
@@ -264,7 +265,7 @@ void TemplateLibrary::ExpandInclude(TemplateElement& include, int depth) {
   }
 
   Expand(root, depth + 1);
-  root.RootOf = name;
+  root.RootOf = Lasting(name);
   include = std::move(root);
 }
 
@@ -276,7 +277,7 @@ void TemplateLibrary::ApplyStyles(TemplateElement& element) {
 
 // Merging only fills gaps, so it goes from the style that counts most, the last one named, to those it is based on.
 void TemplateLibrary::MergeStyles(TemplateElement& element, const TemplateAttribute& names, int depth) const {
-  if (depth > MaxNesting) names.Place.Fail("the style '" + names.Value + "' is based on itself");
+  if (depth > MaxNesting) names.Place.Fail("the style '" + std::string(names.Value) + "' is based on itself");
   const std::vector<std::string_view> words = SplitWords(names.Value);
   for (auto name = words.rbegin(); name != words.rend(); ++name) {
     const auto style = styles_.find(*name);

@@ -23,18 +23,20 @@ struct SourcePlace {
 };
 
 struct TemplateAttribute {
-  // Names are few and kept for the process, as file names are: a template holds thousands of attributes.
+  // Names and values are kept once for the process, as file names are: the templates that a game reads hold tens of
+  // thousands of attributes, and styles and includes repeat the same values in many of them.
   std::string_view Name;
-  std::string Value;
+  std::string_view Value;
   SourcePlace Place;
 };
 
 // An element of a view template, with its includes, parameters and styles already resolved.
 struct TemplateElement {
-  std::string Kind;
+  // Both are kept once for the process, as attributes' names are.
+  std::string_view Kind;
   SourcePlace Place;
   // The name of the template of which this element is the root; empty for the other elements.
-  std::string RootOf;
+  std::string_view RootOf;
   std::vector<TemplateAttribute> Attributes;
   std::vector<TemplateElement> Children;
 
