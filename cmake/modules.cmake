@@ -93,6 +93,25 @@ function(lodeworks_program name)
   target_link_options(${name} PRIVATE ${LODEWORKS_PROGRAM_LINK_OPTIONS})
 endfunction()
 
+# What every frame runs: the engine, the framework that views are made with, the mine, the map and the HUD's views.
+# The release build optimises them for speed and every other module for size: wiring, records read and written once,
+# the server's calls, the stand-ins and the features' panels run seldom, yet are most of the program's code, and what a
+# run reaches of it stays resident (the kernel maps the pages around each function as it first runs). Link-time
+# optimisation keeps each function's own level. The tools' modules, the benchmarks' reference work among them, keep
+# the release's level.
+set(LODEWORKS_SPEED_MODULES engine framework mine map ui utility)
+
+function(_lodeworks_optimise target)
+  file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  if(NOT CMAKE_BUILD_TYPE STREQUAL "Release" OR path MATCHES "^\\.\\.")
+    return()
+  endif()
+  string(REGEX REPLACE "/.*" "" top ${path})
+  if(NOT top IN_LIST LODEWORKS_SPEED_MODULES)
+    target_compile_options(${target} PRIVATE -Os)
+  endif()
+endfunction()
+
 # Declares the current folder as a module. src/mine/bonus becomes the library mine_bonus, and tests/mine/bonus the
 # program mine_bonus_tests.
 #   ROLE       `views` for a module that makes and fills views (a feature's ui, the offers' views); a module without it
@@ -116,6 +135,7 @@ function(lodeworks_module)
   if(sources)
     _lodeworks_batch(sources ${name} 8)
     add_library(${name} ${LODEWORKS_MODULE_TYPE} ${sources})
+    _lodeworks_optimise(${name})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src PRIVATE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_LINKS} PkgConfig::fmt)
   else()

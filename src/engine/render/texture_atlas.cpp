@@ -27,7 +27,8 @@ constexpr long SparePixels = long{TextureAtlas::PageWidth} * TextureAtlas::PageH
 // aside; the rest it reads as it stores them. With a million, the last thirty of the late game's mine were read one by
 // one. More than four readers gain little on a mine's pictures. A quarter of a million pixels, 1 MB, are read at a
 // time, each batch once the one before is stored, so that a screen's pictures are not all held while the page that
-// they go to is made and filled.
+// they go to is made and filled. A picture larger than a batch is not read ahead: it would be a batch alone, read by
+// this thread all the same, and its pixels held until it is stored. It is read as it is stored.
 constexpr long ReadAheadPixels = 4L << 20;
 constexpr long ReadTogetherPixels = 1L << 18;
 constexpr std::size_t MostReaders = 4;
@@ -82,7 +83,7 @@ std::vector<const Picture*> TextureAtlas::ToReadAhead(std::span<const DrawList::
     if (std::exchange(last, &picture) == &picture || picture.RegionIn(layout_) || regions_.Find(picture.Id())) continue;
     const PixelSize size = picture.ExpectedSize();
     const long taken = long{size.Width} * size.Height;
-    if (taken == 0 || pixels + taken > ReadAheadPixels || !picture.LoadsOnAnyThread() ||
+    if (taken == 0 || taken > ReadTogetherPixels || pixels + taken > ReadAheadPixels || !picture.LoadsOnAnyThread() ||
         std::ranges::find(pictures, &picture) != pictures.end()) {
       continue;
     }

@@ -882,6 +882,31 @@ TEST(TextureAtlasTest, ReadsAheadAFewPicturesAtATime) {
   EXPECT_EQ(reads, 8);
 }
 
+// A picture larger than a batch is read as it is stored, not held ahead while the others are stored.
+TEST(TextureAtlasTest, ReadsAPictureLargerThanABatchOnlyAsItIsStored) {
+  SoftwareScreen screen;
+  TextureAtlas atlas(screen.Target.get());
+  std::atomic<int> smallReads = 0;
+  std::atomic<int> largeReads = 0;
+  DrawList list;
+  const auto large = std::make_shared<FilePicture>(Blue, 600, largeReads);
+  list.DrawPicture(large, {{0, 0}, {20, 20}}, {});
+  std::vector<std::shared_ptr<const Picture>> small;
+  for (int i = 0; i < 3; ++i) {
+    small.push_back(std::make_shared<FilePicture>(Red, 100, smallReads));
+    list.DrawPicture(small.back(), {{0, 0}, {20, 20}}, {});
+  }
+  const std::span frame = list.Polygons();
+  atlas.ReadAhead(frame);
+  EXPECT_EQ(smallReads, 3);
+  EXPECT_EQ(largeReads, 0);
+  for (const auto& picture : small) EXPECT_NE(atlas.RegionOf(*picture, frame).Texture, nullptr);
+  EXPECT_EQ(largeReads, 0);
+  EXPECT_NE(atlas.RegionOf(*large, frame).Texture, nullptr);
+  EXPECT_EQ(largeReads, 1);
+  EXPECT_EQ(smallReads, 3);
+}
+
 // The page made beside the driver's start is the first page of pictures; a backdrop, stored first, takes another.
 TEST(TextureAtlasTest, TakesThePageMadeAheadForItsFirstPictures) {
   SoftwareScreen screen;
