@@ -2,9 +2,13 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <fmt/core.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
@@ -287,16 +291,50 @@ bool CountsReturnAfter(std::string_view absence) {
   return !counted || !*counted || absence == counted;
 }
 
+// With LODEWORKS_BENCH_RETURN_WINDOWS=FILE, each return is noted there as a line `year|minute START END`, the
+// monotonic clock's nanoseconds, so that a sampling profiler's samples can be kept to the returns (`perf record -k
+// CLOCK_MONOTONIC`).
+class ReturnWindows {
+ public:
+  ReturnWindows() {
+    if (const char* path = std::getenv("LODEWORKS_BENCH_RETURN_WINDOWS"); path && *path) file_ = std::fopen(path, "w");
+  }
+  ~ReturnWindows() {
+    if (file_) std::fclose(file_);
+  }
+  ReturnWindows(const ReturnWindows&) = delete;
+  ReturnWindows& operator=(const ReturnWindows&) = delete;
+
+  void Note(std::string_view absence, const Action& work) {
+    const std::int64_t start = MonotonicNanoseconds();
+    work();
+    if (file_) fmt::print(file_, "{} {} {}\n", absence, start, MonotonicNanoseconds());
+  }
+
+ private:
+  static std::int64_t MonotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+  }
+
+  std::FILE* file_ = nullptr;
+};
+
 void Return(State& state) {
   SettledGame game;
   Engine& engine = game.GetEngine();
-  const auto returnAfter = [&](TimeSpan absence, bool counted) {
+  ReturnWindows windows;
+  const auto returnAfter = [&](TimeSpan absence, std::string_view name, bool counted) {
     engine.SetPaused(true);
     engine.GetVirtualClock()->Advance(absence);
     if (counted) ToggleCounting();
-    const double taken = ProcessorMilliseconds([&] {
-      engine.SetPaused(false);
-      game.RunFrame();
+    double taken = 0;
+    windows.Note(name, [&] {
+      taken = ProcessorMilliseconds([&] {
+        engine.SetPaused(false);
+        game.RunFrame();
+      });
     });
     if (counted) ToggleCounting();
     game.Settle();
@@ -306,8 +344,8 @@ void Return(State& state) {
   const bool countsMinutes = CountsReturnAfter("minute");
   Samples years, minutes;
   for ([[maybe_unused]] auto iteration : state) {
-    years.Add(returnAfter(TimeSpan::FromDays(365), countsYears));
-    minutes.Add(returnAfter(TimeSpan::FromMinutes(1), countsMinutes));
+    years.Add(returnAfter(TimeSpan::FromDays(365), "year", countsYears));
+    minutes.Add(returnAfter(TimeSpan::FromMinutes(1), "minute", countsMinutes));
   }
   game.RequireSound();
   state.counters = {{"Return", years.Median()}, {"Floor", minutes.Median()}};

@@ -1,6 +1,7 @@
 #include "mine/screens/idle_cash_panel.h"
 
 #include "engine/ui/image.h"
+#include "framework/events/game_events.h"
 #include "localization/script_localization.h"
 #include "mine/economy/economy_data.h"
 #include "mine/economy/idle_cash.h"
@@ -59,51 +60,83 @@ void IdleCashView::SetSuperCashOffer(double yield, double price) {
   Child<Label>("CollectTriple/Price").SetText(NumberFormatter::MinifySuperCash(price));
 }
 
-IdleCashPanelController::IdleCashPanelController(IdleCashView& view, IdleCashModel& model, IIdleData& data,
-                                                 VideoOffers& videos, IPurchaseConfirmPopupService& confirmations,
-                                                 RewardFlights& flights, IOfferToasterHost* toasters,
-                                                 IDisposer& disposer)
-    : view_(view), model_(model), data_(data), flights_(flights) {
-  CloseOnBackButton(disposer, view);
-  if (toasters) toasters->Attach(disposer, OfferToasterType::IdleCash, view.PanelParent());
-  model.IdleCashStored().Subscribe(disposer,
-                                   [this](double cash) { cash > 0 ? Show(cash) : view_.ClosePanelWithAnimation(); });
-  MergeAsUnit(view.CollectButton.OnClick(), view.OnPanelClosedCallback()).Subscribe(disposer, [this] { Collect(); });
+IdleCashPanelController::IdleCashPanelController(ViewMaker<IdleCashView> createView, IdleCashModel& model,
+                                                 IIdleData& data, VideoOffers& videos,
+                                                 IPurchaseConfirmPopupService& confirmations, RewardFlights& flights,
+                                                 IOfferToasterHost* toasters, IDisposer& disposer)
+    : LazyPanelController(std::move(createView), disposer),
+      model_(model),
+      data_(data),
+      videos_(videos),
+      confirmations_(confirmations),
+      flights_(flights),
+      toasters_(toasters),
+      disposer_(disposer) {
+  disposer.Add(Disposable::Of(opening_));
+  GlobalBus().OnEvent<OpenIdleCashPanelCommand>().Subscribe(disposer, [this] {
+    if (!IsVisible()) Open();
+  });
+  // A new scene has panels of its own: an open one closes with this one, which pays what it offered.
+  GlobalBus().OnEvent<ReloadGameSceneEvent>().Subscribe(disposer, [this] {
+    if (IsVisible()) ClosePanel();
+  });
+}
 
-  model.RewardVideoBonusFactor().Subscribe(disposer, [&view](double factor) { view.SetVideoOffer(factor); });
-  videos.Bind(disposer, view.VideoButton,
-              {.Type = RewardedVideoType::IdleDollar,
-               .Fallback = FallbackAdContext::CollectIdleCash,
-               .OnShowVideo = [] { GlobalBus().Publish<IdleCashVideoButtonClickedEvent>(); },
-               .OnReward = [&model](RewardedVideoResult result) { PayIdleCashForVideo(model, result); }});
+void IdleCashPanelController::InitializeView() {
+  IdleCashView& view = Panel();
+  view.SetVisible(false);
+  model_.IdleCashStored().Subscribe(disposer_, [this](double cash) {
+    if (!IsVisible()) return;
+    cash > 0 ? Show(cash) : Panel().ClosePanelWithAnimation();
+  });
+  view.CollectButton.OnClick().Subscribe(disposer_, [this] { Collect(); });
 
-  view.SuperCashButton.OnClick().Subscribe(disposer, [&confirmations, &model, &data] {
-    confirmations.ConfirmTripleIdleCash(data.IdleSuperCashCost(), [&model, &data] {
-      AnnounceIdleBonus(model.CollectWithSuperCash(),
-                        ScriptLocalization::Get("IdleCashMultiplied", data.IdleSuperCashFactor()));
+  model_.RewardVideoBonusFactor().Subscribe(disposer_, [&view](double factor) { view.SetVideoOffer(factor); });
+  IdleCashModel& model = model_;
+  videos_.Bind(disposer_, view.VideoButton,
+               {.Type = RewardedVideoType::IdleDollar,
+                .Fallback = FallbackAdContext::CollectIdleCash,
+                .OnShowVideo = [] { GlobalBus().Publish<IdleCashVideoButtonClickedEvent>(); },
+                .OnReward = [&model](RewardedVideoResult result) { PayIdleCashForVideo(model, result); }});
+
+  view.SuperCashButton.OnClick().Subscribe(disposer_, [this] {
+    confirmations_.ConfirmTripleIdleCash(data_.IdleSuperCashCost(), [this] {
+      AnnounceIdleBonus(model_.CollectWithSuperCash(),
+                        ScriptLocalization::Get("IdleCashMultiplied", data_.IdleSuperCashFactor()));
     });
   });
 }
 
+void IdleCashPanelController::Open() {
+  const double cash = model_.IdleCashStored().Value();
+  if (cash <= 0) return;
+  IdleCashView& view = Panel();
+  Show(cash);
+  if (toasters_) toasters_->Attach(opening_, OfferToasterType::IdleCash, view.PanelParent());
+  OpenPanel();
+}
+
+// Paid before the closing is announced, so that whoever hears of it finds the cash counted.
+void IdleCashPanelController::OnPanelClosed() {
+  Collect();
+  opening_.Clear();
+  LazyPanelController::OnPanelClosed();
+}
+
 void IdleCashPanelController::Show(double cash) {
-  view_.SetAmount(cash);
-  view_.SetSuperCashOffer(cash * data_.IdleSuperCashFactor(), data_.IdleSuperCashCost());
-  view_.SetTimeAway(static_cast<double>(model_.OfflineSeconds()));
-  view_.SetParts(model_.CalculateIdleCashWithoutBoosts(),
-                 model_.CalculatePermIdleBoostValue() + model_.CalculateTempBoostValue());
+  IdleCashView& view = Panel();
+  view.SetAmount(cash);
+  view.SetSuperCashOffer(cash * data_.IdleSuperCashFactor(), data_.IdleSuperCashCost());
+  view.SetTimeAway(static_cast<double>(model_.OfflineSeconds()));
+  view.SetParts(model_.CalculateIdleCashWithoutBoosts(),
+                model_.CalculatePermIdleBoostValue() + model_.CalculateTempBoostValue());
 }
 
 void IdleCashPanelController::Collect() {
   const double cash = model_.IdleCashStored().Value();
   if (cash <= 0) return;
   model_.Collect();
-  flights_.Launch(view_.Heap, {.Amount = cash});
-}
-
-IdleCashPanelLauncher::IdleCashPanelLauncher(IViewContextFactory<IdleCashPanelInstaller>& panels) {
-  Subscribe<OpenIdleCashPanelCommand>([this, &panels] {
-    if (panel_.IsDisposed()) panel_ = panels.Create();
-  });
+  flights_.Launch(Panel().Heap, {.Amount = cash});
 }
 
 IdleCashAdBonusPanelController::IdleCashAdBonusPanelController(IdleBonusRewardView& view,

@@ -3,6 +3,7 @@
 #include "ads/video_button.h"
 #include "framework/contexts/controller_installer.h"
 #include "framework/contexts/view_context.h"
+#include "framework/panels/panel_controller.h"
 #include "mine/screens/screen_events.h"
 
 namespace lw {
@@ -38,33 +39,32 @@ class IdleCashView final : public AbstractIdleCashView {
   VtlButton& SuperCashButton = Child<VtlButton>("CollectTriple");
 };
 
-// Offers the open mine's idle cash, with the toaster of its place below. It closes when that has been paid, and pays it
-// when it closes.
-class IdleCashPanelController {
+// Offers the open mine's idle cash, with the toaster of its place below, on OpenIdleCashPanelCommand, unless the panel
+// is open: that one follows the growing offer by itself. The panel closes when the offer has been paid, and pays it
+// when it closes. It opens on every return worth an upgrade, so its view and what it subscribes to are made once and
+// kept: an opening only fills the panel afresh and attaches the toaster.
+class IdleCashPanelController final : public LazyPanelController<IdleCashView> {
  public:
-  LW_INJECT(IdleCashPanelController(IdleCashView& view, IdleCashModel& model, IIdleData& data, VideoOffers& videos,
-                                    IPurchaseConfirmPopupService& confirmations, RewardFlights& flights,
-                                    IOfferToasterHost* toasters, IDisposer& disposer));
+  LW_INJECT(IdleCashPanelController(ViewMaker<IdleCashView> createView, IdleCashModel& model, IIdleData& data,
+                                    VideoOffers& videos, IPurchaseConfirmPopupService& confirmations,
+                                    RewardFlights& flights, IOfferToasterHost* toasters, IDisposer& disposer));
 
  private:
+  void InitializeView() override;
+  void OnPanelClosed() override;
+  void Open();
   void Show(double cash);
   void Collect();
 
-  IdleCashView& view_;
   IdleCashModel& model_;
   IIdleData& data_;
+  VideoOffers& videos_;
+  IPurchaseConfirmPopupService& confirmations_;
   const RewardFlights& flights_;
-};
-
-class IdleCashPanelInstaller final : public ControllerInstaller<IdleCashView, IdleCashPanelController> {};
-
-// Opens the panel on OpenIdleCashPanelCommand, unless it is open: that one follows the growing offer by itself.
-class IdleCashPanelLauncher final : public AbstractController {
- public:
-  LW_INJECT(IdleCashPanelLauncher(IViewContextFactory<IdleCashPanelInstaller>& panels));
-
- private:
-  SubContext panel_;
+  IOfferToasterHost* toasters_;
+  IDisposer& disposer_;
+  // What lasts while the panel is open: the toaster's offer.
+  CompositeDisposable opening_;
 };
 
 class IdleBonusRewardView final : public AbstractIdleCashView {
