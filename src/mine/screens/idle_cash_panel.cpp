@@ -34,30 +34,28 @@ void AbstractIdleCashView::Inject(const ContinentResourceEntity& continent) {
 }
 
 void AbstractIdleCashView::SetAmount(double cash) {
-  Child<Label>("Amount").SetText(NumberFormatter::MoneyMinifyFormat(cash));
+  amount_.SetText(NumberFormatter::MoneyMinifyFormat(cash));
 }
 
 void IdleCashView::SetTimeAway(double seconds) {
-  Child<Label>("TimeAway")
-      .SetText(ScriptLocalization::Get("IdleCashTimeAway", NumberFormatter::ConvertTimeToString(seconds)));
+  timeAway_.SetText(ScriptLocalization::Get("IdleCashTimeAway", NumberFormatter::ConvertTimeToString(seconds)));
 }
 
 void IdleCashView::SetParts(double plain, double boosts) {
   // Less than this is the rounding of the subtraction.
-  Child("Parts").SetActive(boosts > plain / 1000);
-  Child<Label>("Plain/Value").SetText(NumberFormatter::MoneyMinifyFormat(plain));
-  Child<Label>("Boosts/Value").SetText(NumberFormatter::MoneyMinifyFormat(boosts));
+  parts_.SetActive(boosts > plain / 1000);
+  plain_.SetText(NumberFormatter::MoneyMinifyFormat(plain));
+  boosts_.SetText(NumberFormatter::MoneyMinifyFormat(boosts));
 }
 
 void IdleCashView::SetVideoOffer(double factor) {
-  Child<Label>("VideoHint").SetText(ScriptLocalization::IdleCashPanelWatchAdFor(factor));
+  videoHint_.SetText(ScriptLocalization::IdleCashPanelWatchAdFor(factor));
   VideoButton.SetRewardText(ScriptLocalization::CollectCash(FactorText(factor)));
 }
 
 void IdleCashView::SetSuperCashOffer(double yield, double price) {
-  Child<Label>("CollectTriple/Caption")
-      .SetText(ScriptLocalization::CollectCash(NumberFormatter::MoneyMinifyFormat(yield)));
-  Child<Label>("CollectTriple/Price").SetText(NumberFormatter::MinifySuperCash(price));
+  superCashCaption_.SetText(ScriptLocalization::CollectCash(NumberFormatter::MoneyMinifyFormat(yield)));
+  superCashPrice_.SetText(NumberFormatter::MinifySuperCash(price));
 }
 
 IdleCashPanelController::IdleCashPanelController(ViewMaker<IdleCashView> createView, IdleCashModel& model,

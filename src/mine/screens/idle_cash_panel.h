@@ -24,6 +24,9 @@ class AbstractIdleCashView : public PanelView {
 
   Node& Heap = Child("Picture");
   VtlButton& CollectButton = Child<VtlButton>("Collect");
+
+ private:
+  Label& amount_ = Child<Label>("Amount");
 };
 
 class IdleCashView final : public AbstractIdleCashView {
@@ -37,6 +40,16 @@ class IdleCashView final : public AbstractIdleCashView {
 
   VideoButtonView& VideoButton = Attach<VideoButtonView>("WatchVideo");
   VtlButton& SuperCashButton = Child<VtlButton>("CollectTriple");
+
+ private:
+  // Found once: each welcome back fills them afresh.
+  Label& timeAway_ = Child<Label>("TimeAway");
+  Node& parts_ = Child("Parts");
+  Label& plain_ = Child<Label>("Plain/Value");
+  Label& boosts_ = Child<Label>("Boosts/Value");
+  Label& videoHint_ = Child<Label>("VideoHint");
+  Label& superCashCaption_ = Child<Label>("CollectTriple/Caption");
+  Label& superCashPrice_ = Child<Label>("CollectTriple/Price");
 };
 
 // Offers the open mine's idle cash, with the toaster of its place below, on OpenIdleCashPanelCommand, unless the panel
