@@ -321,6 +321,14 @@ class ReturnWindows {
   std::FILE* file_ = nullptr;
 };
 
+// The floor's absence: a minute, or as many minutes as LODEWORKS_BENCH_SHORT_ABSENCE_MINUTES says, so that a year can
+// be set beside a short absence that opens the welcome back and starts a session too (ten minutes, say).
+TimeSpan ShortAbsence() {
+  const char* minutes = std::getenv("LODEWORKS_BENCH_SHORT_ABSENCE_MINUTES");
+  const int chosen = minutes ? std::atoi(minutes) : 0;
+  return TimeSpan::FromMinutes(chosen > 0 ? std::min(chosen, 60 * 24) : 1);
+}
+
 void Return(State& state) {
   SettledGame game;
   Engine& engine = game.GetEngine();
@@ -340,12 +348,13 @@ void Return(State& state) {
     game.Settle();
     return taken;
   };
+  const TimeSpan shortAbsence = ShortAbsence();
   const bool countsYears = CountsReturnAfter("year");
   const bool countsMinutes = CountsReturnAfter("minute");
   Samples years, minutes;
   for ([[maybe_unused]] auto iteration : state) {
     years.Add(returnAfter(TimeSpan::FromDays(365), "year", countsYears));
-    minutes.Add(returnAfter(TimeSpan::FromMinutes(1), "minute", countsMinutes));
+    minutes.Add(returnAfter(shortAbsence, "minute", countsMinutes));
   }
   game.RequireSound();
   state.counters = {{"Return", years.Median()}, {"Floor", minutes.Median()}};
