@@ -1,6 +1,8 @@
 #include "engine/platform/preferences_store.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -12,6 +14,7 @@
 #include "engine/json/json.h"
 #include "engine/json/json_apart.h"
 #include "engine/json/json_shape.h"
+#include "engine/json/json_stream.h"
 #include "engine/json/json_writer.h"
 
 namespace lw {
@@ -45,17 +48,124 @@ void WriteValue(JsonWriter& writer, const std::string& value) {
   writer.String(value);
 }
 
-// The three sections, each of plain values under any key: where damage is, reading takes up again at the next
-// preference of its section, or at the next section, whose name no preference has.
+// The three sections, one for each alternative of Value in the same order, each of plain values under any key: where
+// damage is, reading takes up again at the next preference of its section, or at the next section, whose name no
+// preference has.
+constexpr const char* SectionNames[] = {"Ints", "Floats", "Strings"};
+
 const JsonShape& FileShape() {
   static const std::unique_ptr<JsonShape> shape = [] {
     std::vector<std::pair<std::string_view, std::unique_ptr<JsonShape>>> sections;
-    for (const char* section : {"Ints", "Floats", "Strings"})
-      sections.emplace_back(section, JsonShape::Map(JsonShape::Plain()));
+    for (const char* section : SectionNames) sections.emplace_back(section, JsonShape::Map(JsonShape::Plain()));
     return JsonShape::Sections(std::move(sections));
   }();
   return *shape;
 }
+
+bool IsSection(std::string_view name) {
+  return std::ranges::find(SectionNames, name) != std::end(SectionNames);
+}
+
+// What the file's preferences go to as the reader meets them: each value with its section and key, and each that
+// does not read, by its path, with why.
+struct PreferenceSink {
+  std::function<void(std::string_view section, std::string key, const Json& value)> Take;
+  EntryMisses& Misses;
+};
+
+// The preferences of one section. A list or object in place of a value is built empty, and fails as a value of the
+// wrong kind does.
+class SectionFiller final : public JsonFiller {
+ public:
+  SectionFiller(std::string section, PreferenceSink& sink) : section_(std::move(section)), sink_(sink) {}
+
+  void Key(std::string& key) override { key_ = std::move(key); }
+  void Plain(Json&& value) override { Take(value); }
+  std::unique_ptr<JsonFiller> Open(bool isObject, int line) override {
+    return BuildApart(isObject, line, nullptr, [this](Json&& built) { Take(built); });
+  }
+  // A list or object that failed once it had closed was already said.
+  void Fail(const JsonError& error) override {
+    if (missedKey_ != key_) Miss(error.what());
+  }
+  void Close() override {}
+  std::string Step() const override { return key_; }
+
+ private:
+  void Take(const Json& value) {
+    if (const std::string* reason = UnreadableReason(value)) return Miss(*reason);
+    try {
+      sink_.Take(section_, key_, value);
+    } catch (const Error& error) {
+      Miss(error.what());
+    }
+  }
+
+  void Miss(const std::string& reason) {
+    missedKey_ = key_;
+    sink_.Misses.Add(section_ + "/" + key_, reason);
+  }
+
+  std::string section_;
+  PreferenceSink& sink_;
+  std::string key_;
+  std::optional<std::string> missedKey_;
+};
+
+// The file's object, section by section; a section that is no object costs itself.
+class SectionsFiller final : public JsonFiller {
+ public:
+  explicit SectionsFiller(PreferenceSink& sink) : sink_(sink) {}
+
+  void Key(std::string& key) override { section_ = std::move(key); }
+  void Plain(Json&&) override { NotASection(); }
+  std::unique_ptr<JsonFiller> Open(bool isObject, int) override {
+    if (isObject && IsSection(section_)) return std::make_unique<SectionFiller>(section_, sink_);
+    NotASection();
+    return PassOverApart();
+  }
+  void Fail(const JsonError& error) override {
+    if (IsSection(section_)) sink_.Misses.Add(section_, error.what());
+  }
+  void Close() override {}
+  std::string Step() const override { return section_; }
+
+ private:
+  void NotASection() {
+    if (IsSection(section_)) sink_.Misses.Add(section_, "is not an object");
+  }
+
+  PreferenceSink& sink_;
+  std::string section_;
+};
+
+// The value at the top of the file, which must be an object.
+class FileFiller final : public JsonFiller {
+ public:
+  explicit FileFiller(PreferenceSink& sink) : sink_(sink) {}
+
+  void Key(std::string&) override {}
+  void Plain(Json&&) override { NotAnObject(); }
+  std::unique_ptr<JsonFiller> Open(bool isObject, int) override {
+    if (!isObject) {
+      NotAnObject();
+      return PassOverApart();
+    }
+    isObject_ = true;
+    return std::make_unique<SectionsFiller>(sink_);
+  }
+  void Fail(const JsonError& error) override { sink_.Misses.Add("the file", error.what()); }
+  void Close() override {}
+  std::string Step() const override { return {}; }
+
+  bool WasObject() const { return isObject_; }
+
+ private:
+  void NotAnObject() { sink_.Misses.Add("the file", "is not an object"); }
+
+  PreferenceSink& sink_;
+  bool isObject_ = false;
+};
 
 }  // namespace
 
@@ -135,21 +245,11 @@ void PreferencesStore::Open(const std::string& path) {
   ++revision_;
   const std::optional<std::string> text = ReadText(path);
   if (!text) return;
-  Json file;
-  bool isDamaged = false;
-  try {
-    file = Json::Parse(*text);
-  } catch (const JsonError&) {
-    // Each value that does not parse costs itself; a cut costs what came after it, and a number that it shortened.
-    file = ReadJsonApart(*text, FileShape()).Value;
-    isDamaged = true;
-  }
-  if (isDamaged || !file.IsObject()) {
+  if (!Read(*text)) {
     const std::string kept = files::SetAside(path, std::filesystem::path(path).parent_path(), "damaged");
     EngineLog::Warning("The preferences were damaged, and are kept as " + kept + "; what reads of them is kept");
     changed_ = true;  // written again as read, since the file is gone
   }
-  Parse(file);
 }
 
 std::optional<std::string> PreferencesStore::ReadText(const std::string& path) {
@@ -162,38 +262,33 @@ std::optional<std::string> PreferencesStore::ReadText(const std::string& path) {
   }
 }
 
-// Each preference reads by itself: one that does not read, or a section that is not one, costs only itself.
-void PreferencesStore::Parse(const Json& file) {
+// Each preference reads by itself, straight from the text: one that does not read, or a section that is not one, costs
+// only itself. A value that is no JSON costs itself too, and a cut what came after it; the file is damaged then.
+bool PreferencesStore::Read(std::string_view text) {
   EntryMisses misses;
-  if (!file.IsObject()) return misses.Add("the file", "is not an object");
-  const auto section = [&](const char* name, auto read) {
-    const Json* members = file.Find(name);
-    if (!members) return;
-    if (!members->IsObject()) return misses.Add(name, "is not an object");
-    for (const auto& [key, value] : members->Members()) {
-      try {
-        values_[key] = read(value);
-      } catch (const Error& error) {
-        misses.Add(std::string(name) + "/" + key, error.what());
-      }
-    }
-  };
-  section("Ints", [](const Json& value) -> Value { return value.AsInt(); });
-  section("Floats", [](const Json& value) -> Value { return static_cast<float>(value.AsDouble()); });
-  section("Strings", [](const Json& value) -> Value { return value.AsString(); });
+  PreferenceSink sink{.Take = [this](std::string_view section, std::string key,
+                                     const Json& value) { values_[std::move(key)] = ValueIn(section, value); },
+                      .Misses = misses};
+  FileFiller file(sink);
+  const JsonApart read = ReadJsonApartInto(text, FileShape(), file);
   if (misses.Count() > 0) changed_ = true;  // written again without them
+  return file.WasObject() && read.Whole && read.Damaged == 0;
+}
+
+PreferencesStore::Value PreferencesStore::ValueIn(std::string_view section, const Json& value) {
+  if (section == "Ints") return value.AsInt();
+  if (section == "Floats") return static_cast<float>(value.AsDouble());
+  return value.AsString();
 }
 
 void PreferencesStore::Save() {
   if (!changed_ || path_.empty()) return;
-  // One section for each alternative of Value, in the same order.
-  static constexpr const char* Sections[] = {"Ints", "Floats", "Strings"};
   // Written as it goes, in the order of the keys: a document built member by member would search its members for
   // each key, and a file of many keys would take quadratic time at every change.
   JsonWriter writer(JsonWriter::Style::Indented);
   writer.BeginObject();
-  for (size_t section = 0; section < std::size(Sections); ++section) {
-    writer.PlainKey(Sections[section]);
+  for (size_t section = 0; section < std::size(SectionNames); ++section) {
+    writer.PlainKey(SectionNames[section]);
     writer.BeginObject();
     for (const auto& [key, value] : values_) {
       if (value.index() != section) continue;

@@ -56,7 +56,9 @@ class PreferencesStore {
   void Set(std::string_view key, Value value);
   void NoteChange(bool changed);
   static std::optional<std::string> ReadText(const std::string& path);
-  void Parse(const Json& file);
+  // Reads the file's preferences into the store; false where the file was damaged.
+  bool Read(std::string_view text);
+  static Value ValueIn(std::string_view section, const Json& value);
 
   class DiskFlush;
 
