@@ -1,8 +1,13 @@
 #include "analytics/data_platform/event_dto.h"
 
+#include <cstdint>
+#include <optional>
 #include <random>
 
+#include "engine/json/json_apart.h"
+#include "engine/json/json_shape.h"
 #include "engine/json/mapping.h"
+#include "engine/json/read_apart_text.h"
 
 namespace lw {
 
@@ -24,8 +29,19 @@ std::string EventDto::Serialize() const {
   return writer.TakeText();
 }
 
+// Read straight from the text, and whole: an event with a member that does not read, or cut short, is not the event
+// that was cached, so the first fault costs it all.
 EventDto EventDto::Parse(std::string_view text) {
-  auto event = FromJson<EventDto>(Json::Parse(text));
+  EventDto event;
+  std::optional<std::string> fault;
+  const JsonApart read = ReadApartText(text, ShapeOf<EventDto>(), event, {.MaxEntries = SIZE_MAX},
+                                       [&fault](const std::string& path, const std::string& reason) {
+                                         if (!fault) fault = path.empty() ? reason : path + ": " + reason;
+                                       });
+  if (fault) throw JsonError(*fault, 0);
+  // Damage within a member kept raw, as the payload, reads as a mark in it, and no miss says so.
+  if (read.Damaged > 0) throw JsonError("The event is damaged: " + read.DamageByKind.front().first, 0);
+  if (!read.Whole) throw JsonError("The event is cut short", 0);
   if (event.EventId.empty()) throw JsonError("The event has no id", 0);
   return event;
 }

@@ -29,13 +29,23 @@ class EventCacheTest : public testing::Test {
 };
 
 // Each damaged line costs itself, and all of them one line of the log, which counts them: rubbish, a line of no event,
-// an id read before, an empty line and a line cut short.
+// an id read before, an empty line, a line cut short, and an event one of whose members does not read, of the wrong
+// kind or damaged by structure, which is no longer the event that was cached.
 TEST_F(EventCacheTest, SkipsDamagedLinesAndKeepsTheRest) {
-  files::Append(path_, Line("a") + "rubbish\n{}\n" + Line("b") + Line("a") + "\n" + Line("c").substr(0, 40));
+  const std::string damagedMembers = R"({"EventId":"e","EventVersion":"x"})"
+                                     "\n"
+                                     R"({"EventId":"f","Payload":[1]],"OnWifi":true})"
+                                     "\n"
+                                     R"({"EventId":"g","Progress":{"a":1 // note},"OnWifi":true})"
+                                     "\n"
+                                     R"({"EventId":"h","EventName":"x"y"})"
+                                     "\n";
+  files::Append(path_,
+                Line("a") + "rubbish\n{}\n" + Line("b") + Line("a") + damagedMembers + "\n" + Line("c").substr(0, 40));
   Open().AddOrUpdate(Event("d"));
   EXPECT_EQ(StoredIds(), "abd");
   ASSERT_EQ(log_.Lines.size(), 1u);
-  EXPECT_TRUE(log_.Lines[0].starts_with("5 of the event cache's 7 lines could not be read")) << log_.Lines[0];
+  EXPECT_TRUE(log_.Lines[0].starts_with("9 of the event cache's 11 lines could not be read")) << log_.Lines[0];
 }
 
 TEST_F(EventCacheTest, HandsEachEventOutOnceUntilItIsRetried) {
