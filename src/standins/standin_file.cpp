@@ -19,10 +19,27 @@ StandInFileRead StandInFile::Read(const Callback<void(const std::string&)>& read
 }
 
 StandInFileRead StandInFile::ReadApart(const Callback<void(JsonApart& read)>& read) const {
-  return Read([this, &read](const std::string& text) {
+  return ReadTold([this](const std::string& text,
+                         const Callback<void(const std::string&)>& tell) { return ReadFileApart(text, what_, tell); },
+                  read);
+}
+
+StandInFileRead StandInFile::ReadApartInto(const JsonShape& shape, JsonFiller& root,
+                                           const Callback<void(JsonApart& read)>& read) const {
+  return ReadTold(
+      [this, &shape, &root](const std::string& text, const Callback<void(const std::string&)>& tell) {
+        return ReadFileApartInto(text, shape, root, what_, tell);
+      },
+      read);
+}
+
+StandInFileRead StandInFile::ReadTold(
+    const Callback<JsonApart(const std::string& text, const Callback<void(const std::string&)>& tell)>& reading,
+    const Callback<void(JsonApart& read)>& read) const {
+  return Read([this, &reading, &read](const std::string& text) {
     // The damage is told of once the file proves usable; one that is not is told of as set aside alone.
     std::vector<std::string> damage;
-    JsonApart apart = ReadFileApart(text, what_, [&damage](const std::string& line) { damage.push_back(line); });
+    JsonApart apart = reading(text, [&damage](const std::string& line) { damage.push_back(line); });
     read(apart);
     for (const std::string& line : damage) logger_.Warning("{0}", line);
   });

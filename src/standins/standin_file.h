@@ -11,6 +11,8 @@
 namespace lw {
 
 class ILogger;
+class JsonFiller;
+class JsonShape;
 
 // A file that a stand-in keeps in the data folder, as a server keeps its store, and the one rule for changing it: a
 // change stands only once it is written. The stand-in makes the change to what it holds, writes it whole, and on a
@@ -32,6 +34,10 @@ class StandInFile {
   // The same with the text read apart (see ReadFileApart): a damaged value costs itself, with one line for each kind of
   // damage. A file of which nothing usable reads, which `read` refuses by throwing, is set aside as by Read.
   StandInFileRead ReadApart(const Callback<void(JsonApart& read)>& read) const;
+  // The same with the text's events handed to `root` (see ReadJsonApartInto), so that what reads goes straight into
+  // its records; `read` then looks at what the reading found, and refuses the file by throwing.
+  StandInFileRead ReadApartInto(const JsonShape& shape, JsonFiller& root,
+                                const Callback<void(JsonApart& read)>& read) const;
 
   // Writes `text` in place of the file, through a temporary one. False when that failed: the first failure of a run
   // of them is logged, and so is the first write that gets through after them.
@@ -52,6 +58,11 @@ class StandInFile {
   int FailingWrites() const { return failingWrites_; }
 
  private:
+  // The text read apart by `reading`, its damage told once `read` has taken the file.
+  StandInFileRead ReadTold(
+      const Callback<JsonApart(const std::string& text, const Callback<void(const std::string&)>& tell)>& reading,
+      const Callback<void(JsonApart& read)>& read) const;
+
   std::string name_;
   std::string what_;
   ILogger& logger_;

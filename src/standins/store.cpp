@@ -11,8 +11,11 @@
 #include "engine/core/process_wide.h"
 #include "engine/core/random.h"
 #include "engine/files/files.h"
+#include "engine/json/json_apart.h"
+#include "engine/json/json_shape.h"
 #include "engine/json/mapping.h"
 #include "engine/json/read_apart.h"
+#include "engine/json/read_apart_text.h"
 #include "engine/platform/platform.h"
 #include "engine/reactive/timers.h"
 #include "engine/runtime/app_events.h"
@@ -43,6 +46,21 @@ std::vector<std::string> UnreadableMembers(const Json& object) {
     if (UnreadableReason(member)) keys.push_back(key);
   }
   return keys;
+}
+
+// The ledger as its file holds it: each entry is kept as it stands until it proves usable.
+struct StoredLedger {
+  std::int64_t Started = 0;
+  std::string Series;
+  int NextNumber = 1;
+  std::vector<Json> Transactions;
+  LW_FIELDS(Started, Series, NextNumber, Transactions)
+};
+
+// Whether a miss is of a value that was damaged in the text, which its kind of damage has told of.
+bool IsDamage(const JsonApart& read, const std::string& reason) {
+  return std::ranges::find(read.DamageByKind, reason, &std::pair<std::string, std::size_t>::first) !=
+         read.DamageByKind.end();
 }
 
 // How many ledgers this run has started: two of them never share a series.
@@ -109,23 +127,29 @@ std::string StandInStore::LedgerPath() {
 // ledger of which nothing reads is set aside.
 void StandInStore::LoadLedger() {
   bool mended = false;
-  const StandInFileRead read = file_.ReadApart([this, &mended](JsonApart& apart) {
-    Json& stored = apart.Value;
-    if (!stored.IsObject()) stored.ThrowExpected("an object");
-    const bool damaged = apart.Damaged > 0 || !apart.Whole;
-    if (!apart.Whole) LeaveOutCutEntry(stored, apart.OpenPath);
-    mended = RefuseUnusableEntries(stored) || damaged;
-    // A damaged field is told of by its kind, and starts anew.
-    for (const std::string& key : UnreadableMembers(stored)) stored.Remove(key);
-    std::size_t misses = 0;
-    ReadApart(stored, ledger_, {.MaxEntries = MaxTransactionsRead},
-              [&misses](const std::string&, const std::string&) { ++misses; });
-    const bool nothingRead = ledger_.Started == 0 && ledger_.Series.empty() && ledger_.Transactions.empty();
-    if (damaged && nothingRead) stored.ThrowExpected("a ledger of which something reads");
-    if (misses > 0) logger_.Warning("The store's ledger holds {0} fields that do not read, which start anew", misses);
-    // Its counter may be what the damage took: the ledger goes on in a new series, so that no id is given twice.
-    if (damaged) ledger_.Series.clear();
-  });
+  ApartReading<StoredLedger> reading(ShapeOf<StoredLedger>(), {.MaxEntries = MaxTransactionsRead});
+  const StandInFileRead read =
+      file_.ReadApartInto(ShapeOf<StoredLedger>(), reading.Filler(), [this, &reading, &mended](JsonApart& apart) {
+        if (!reading.ReadAnObject()) throw JsonError("expected an object", 1);
+        StoredLedger& stored = reading.Value();
+        const bool damaged = apart.Damaged > 0 || !apart.Whole;
+        // A damaged field is told of by its kind, and starts anew.
+        std::size_t misses = 0;
+        reading.TellMisses([&apart, &misses](const std::string&, const std::string& reason) {
+          misses += IsDamage(apart, reason) ? 0 : 1;
+        });
+        if (!apart.Whole) LeaveOutCutEntry(stored.Transactions, apart.OpenPath);
+        mended = TakeUsableEntries(stored.Transactions) || damaged;
+        ledger_.Started = stored.Started;
+        ledger_.Series = std::move(stored.Series);
+        ledger_.NextNumber = stored.NextNumber;
+        const bool nothingRead = ledger_.Started == 0 && ledger_.Series.empty() && ledger_.Transactions.empty();
+        if (damaged && nothingRead) throw JsonError("expected a ledger of which something reads", 1);
+        if (misses > 0)
+          logger_.Warning("The store's ledger holds {0} fields that do not read, which start anew", misses);
+        // Its counter may be what the damage took: the ledger goes on in a new series, so that no id is given twice.
+        if (damaged) ledger_.Series.clear();
+      });
   if (ledger_.Started == 0) ledger_.Started = Clock::UtcNow().Ticks;
   if (ledger_.Series.empty()) {
     ledger_.Series = NewSeries();
@@ -143,29 +167,32 @@ void StandInStore::LoadLedger() {
   });
 }
 
-void StandInStore::LeaveOutCutEntry(Json& stored, const std::vector<std::string>& openPath) {
-  if (openPath.size() < 2 || openPath[0] != "Transactions") return;
-  Json* entries = stored.Find("Transactions");
-  if (!entries || !entries->IsArray()) return;
-  const std::size_t index = std::stoul(openPath[1]);  // a list's place
-  if (index < entries->Size()) entries->RemoveAt(index);
+// The cut went into the last entry that was read, when it went into one at all.
+void StandInStore::LeaveOutCutEntry(std::vector<Json>& stored, const std::vector<std::string>& openPath) {
+  if (openPath.size() >= 2 && openPath[0] == "Transactions" && !stored.empty()) stored.pop_back();
 }
 
-bool StandInStore::RefuseUnusableEntries(Json& stored) {
-  Json* entries = stored.Find("Transactions");
-  if (!entries || !entries->IsArray()) return false;
+bool StandInStore::TakeUsableEntries(const std::vector<Json>& stored) {
+  ledger_.Transactions.clear();
   bool refused = false;
-  entries->RemoveIf([this, &refused](const Json& entry) {
+  for (const Json& entry : stored) {
     // Damage has been told of by its kind.
-    if (UnreadableReason(entry) || !UnreadableMembers(entry).empty()) return refused = true;
+    if (UnreadableReason(entry) || !UnreadableMembers(entry).empty()) {
+      refused = true;
+      continue;
+    }
     try {
-      if (IsDefined(FromJson<StoreLedger::Entry>(entry).State)) return false;
+      auto read = FromJson<StoreLedger::Entry>(entry);
+      if (IsDefined(read.State)) {
+        ledger_.Transactions.push_back(std::move(read));
+        continue;
+      }
     } catch (const std::exception&) {
     }
     logger_.Warning("The store's ledger holds an entry of an unknown state or shape, which it leaves out: {0}",
                     entry.ToString());
-    return refused = true;
-  });
+    refused = true;
+  }
   return refused;
 }
 

@@ -91,10 +91,11 @@ class StandInStore final : public Implements<IStore> {
 
  private:
   void LoadLedger();
-  // Leaves out, with a line each, the entries of the stored ledger that it cannot use. Tells whether there were any.
-  bool RefuseUnusableEntries(Json& stored);
+  // Takes into the ledger the stored entries that it can use, and leaves out the others, with a line each unless
+  // damage was told of them. Tells whether there were any.
+  bool TakeUsableEntries(const std::vector<Json>& stored);
   // Leaves out the entry that a cut of the ledger's text went into, which lacks what came after the cut.
-  static void LeaveOutCutEntry(Json& stored, const std::vector<std::string>& openPath);
+  static void LeaveOutCutEntry(std::vector<Json>& stored, const std::vector<std::string>& openPath);
   // Makes the change and writes the ledger; false, and the ledger as before, when it could not be written.
   bool ChangeLedger(const Callback<void(StoreLedger&)>& change);
   std::vector<StoreTransaction> InState(StoreLedgerState state) const;

@@ -142,6 +142,12 @@ TEST_F(StandInStoreLedger, ADamagedLedgerCostsWhatIsDamaged) {
       // the closer of the ledger, which closes nothing, costs the entry before it
       {"the list of transactions unclosed", replaced("}]}", "}}"), {"5-s-2"}},
       {"cut at 90 %", ledger.substr(0, ledger.size() * 9 / 10), {"5-s-2"}},
+      {"cut at 90 % after an entry that is no object",
+       [&] {
+         const std::string text = replaced(R"({"TransactionId":"5-s-1","StoreId":"a","State":2})", "x");
+         return text.substr(0, text.size() * 9 / 10);
+       }(),
+       {"5-s-2"}},
       {"the counter damaged", replaced(R"("NextNumber":4)", R"("NextNumber":"x)"), {"5-s-2", "5-s-3"}},
       {"cut within the counter", ledger.substr(0, ledger.find("4,")), {}},
   };

@@ -14,5 +14,8 @@ namespace lw {
 //
 //   const JsonApart read = ReadFileApart(text, "The store's ledger", [&](const std::string& line) { log(line); });
 JsonApart ReadFileApart(std::string_view text, std::string_view what, const Callback<void(const std::string&)>& tell);
+// The same, the text's events handed to `root` (see ReadJsonApartInto) in place of building a document.
+JsonApart ReadFileApartInto(std::string_view text, const JsonShape& shape, JsonFiller& root, std::string_view what,
+                            const Callback<void(const std::string&)>& tell);
 
 }  // namespace lw
