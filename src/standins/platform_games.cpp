@@ -1,14 +1,30 @@
 #include "standins/platform_games.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
+#include "engine/json/fields.h"
 #include "engine/json/json.h"
 #include "engine/json/json_apart.h"
+#include "engine/json/json_shape.h"
+#include "engine/json/read_apart_text.h"
 #include "engine/reactive/timers.h"
 #include "standins/network.h"
 #include "utility/logging/logger.h"
 
 namespace lw {
+namespace {
+
+// The reports as their file holds them: each achievement is built by itself, and kept as it stands until it proves
+// to be one.
+struct StoredReports {
+  std::vector<Json> Achievements;
+  Json BestScore;
+  LW_FIELDS(Achievements, BestScore)
+};
+
+}  // namespace
 
 StandInPlatformGames::StandInPlatformGames(IPlayerPrefs& prefs, StandInNetwork& network, ILogger& logger,
                                            IDisposer& disposer)
@@ -75,27 +91,27 @@ std::string StandInPlatformGames::PlayerId() const {
 // A file of which nothing reads is set aside.
 StandInPlatformGames::Reported StandInPlatformGames::Read() const {
   Reported reported;
-  file_.ReadApart([this, &reported](const JsonApart& apart) {
-    const Json& file = apart.Value;
-    if (!file.IsObject()) file.ThrowExpected("an object");
+  ApartReading<StoredReports> reading(ShapeOf<StoredReports>(), {.MaxEntries = SIZE_MAX});
+  file_.ReadApartInto(ShapeOf<StoredReports>(), reading.Filler(), [this, &reading, &reported](const JsonApart&) {
+    if (!reading.ReadAnObject()) throw JsonError("expected an object", 1);
+    // An entry in place of which damage stands is told of by its kind, as is a list of them that is none.
+    reading.TellMisses([](const std::string&, const std::string&) {});
+    const StoredReports& file = reading.Value();
     Reported read;
     std::size_t unread = 0;
-    if (const Json* achievements = file.Find("Achievements"); achievements && achievements->IsArray()) {
-      for (const Json& entry : achievements->Elements()) {
-        const Json* id = entry.IsObject() ? entry.Find("Id") : nullptr;
-        const Json* text = entry.IsObject() ? entry.Find("Text") : nullptr;
-        if (id && id->IsString() && text && text->IsString()) {
-          read.AchievementIds.push_back(id->AsString());
-          read.AchievementTexts.push_back(text->AsString());
-        } else if (!UnreadableReason(entry)) {  // damage is told of by its kind
-          ++unread;
-        }
+    for (const Json& entry : file.Achievements) {
+      const Json* id = entry.IsObject() ? entry.Find("Id") : nullptr;
+      const Json* text = entry.IsObject() ? entry.Find("Text") : nullptr;
+      if (id && id->IsString() && text && text->IsString()) {
+        read.AchievementIds.push_back(id->AsString());
+        read.AchievementTexts.push_back(text->AsString());
+      } else if (!UnreadableReason(entry)) {  // damage is told of by its kind
+        ++unread;
       }
     }
-    const Json* best = file.Find("BestScore");
-    const bool hasBest = best && best->IsNumber();
-    if (hasBest) read.BestScore = static_cast<int>(std::clamp(best->AsDouble(), 0.0, double{INT32_MAX}));
-    if (!hasBest && read.AchievementIds.empty()) file.ThrowExpected("its achievements or its best score");
+    const bool hasBest = file.BestScore.IsNumber();
+    if (hasBest) read.BestScore = static_cast<int>(std::clamp(file.BestScore.AsDouble(), 0.0, double{INT32_MAX}));
+    if (!hasBest && read.AchievementIds.empty()) throw JsonError("expected its achievements or its best score", 1);
     if (unread > 0)
       logger_.Warning("The stand-in platform's reports leave out {0} achievements that do not read", unread);
     reported = std::move(read);

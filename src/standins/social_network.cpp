@@ -1,8 +1,13 @@
 #include "standins/social_network.h"
 
+#include <optional>
+
 #include "engine/clock/clock.h"
+#include "engine/json/fields.h"
 #include "engine/json/json.h"
 #include "engine/json/json_apart.h"
+#include "engine/json/json_shape.h"
+#include "engine/json/read_apart_text.h"
 #include "engine/reactive/timers.h"
 #include "framework/lifetime/disposer.h"
 #include "standins/network.h"
@@ -10,6 +15,13 @@
 
 namespace lw {
 namespace {
+
+// The file as it holds the player: the name, and the sign-in, kept as they stand until they prove to be those.
+struct StoredSignIn {
+  Json Name;
+  std::optional<Json> Token;
+  LW_FIELDS(Name, Token)
+};
 
 std::string NewToken(DateTime now) {
   return "local-token-" + std::to_string(now.Ticks);
@@ -123,15 +135,18 @@ SocialNetworkGraphResult StandInSocialNetwork::Answer(const std::string& query) 
 // not read is no sign-in, and the player signs in again. A file of which neither reads is set aside.
 StandInSocialNetwork::Stored StandInSocialNetwork::Read() const {
   Stored stored;
-  file_.ReadApart([this, &stored](const JsonApart& apart) {
-    const Json& file = apart.Value;
-    if (!file.IsObject()) file.ThrowExpected("an object");
-    if (const Json* name = file.Find("Name"); name && name->IsString()) stored.Name = name->AsString();
-    const Json* token = file.Find("Token");
-    if (!token) return;
-    stored.Token = TokenOf(*token);
+  ApartReading<StoredSignIn> reading(ShapeOf<StoredSignIn>(), {});
+  file_.ReadApartInto(ShapeOf<StoredSignIn>(), reading.Filler(), [this, &reading, &stored](const JsonApart&) {
+    if (!reading.ReadAnObject()) throw JsonError("expected an object", 1);
+    // Damage in place of either is told of by its kind; a sign-in in whose place it stands is none.
+    bool tokenLost = false;
+    reading.TellMisses([&tokenLost](const std::string& path, const std::string&) { tokenLost |= path == "/Token"; });
+    const StoredSignIn& file = reading.Value();
+    if (file.Name.IsString()) stored.Name = file.Name.AsString();
+    if (!file.Token && !tokenLost) return;
+    if (file.Token) stored.Token = TokenOf(*file.Token);
     if (stored.Token) return;
-    if (stored.Name.empty()) token->ThrowExpected("a sign-in of a token, a user and an expiry time");
+    if (stored.Name.empty()) throw JsonError("expected a sign-in of a token, a user and an expiry time", 1);
     logger_.Warning("The stand-in social network's sign-in does not read; the player signs in again");
   });
   return stored;
