@@ -10,6 +10,7 @@
 #include "engine/files/files.h"
 #include "engine/json/file_apart.h"
 #include "engine/json/json.h"
+#include "engine/json/json_shape.h"
 #include "engine/json/mapping.h"
 #include "engine/platform/platform.h"
 #include "engine/reactive/timers.h"
@@ -20,6 +21,11 @@
 
 namespace lw {
 namespace {
+
+// Each entry of a list kept as it stands, however many.
+StandInMessaging::EntriesReading Entries() {
+  return StandInMessaging::EntriesReading(ShapeOf<std::vector<Json>>(), {.MaxEntries = SIZE_MAX});
+}
 
 std::string DataPath(const char* name) {
   return Platform::Get().DataDir + '/' + name;
@@ -52,19 +58,22 @@ InAppMessage ToMessage(const Json& entry) {
 
 }  // namespace
 
-std::vector<std::string> StandInMessaging::HandedEntries(const JsonApart& apart) const {
-  const Json& list = apart.Value;
-  if (!list.IsArray()) list.ThrowExpected("an array of messages");
+std::vector<std::string> StandInMessaging::HandedEntries(EntriesReading& reading, const JsonApart& apart) const {
+  if (!reading.ReadAList()) throw JsonError("expected an array of messages", 1);
+  // An entry in whose place damage stands is told of by its kind.
+  std::size_t damaged = 0;
+  reading.TellMisses([&damaged](const std::string&, const std::string&) { ++damaged; });
   std::vector<std::string> handed;
   std::size_t unread = 0;
-  for (const Json& entry : list.Elements()) {
+  for (const Json& entry : reading.Value()) {
     if (entry.IsString()) {
       handed.push_back(entry.AsString());
-    } else if (!UnreadableReason(entry)) {  // damage is told of by its kind
+    } else {
       ++unread;
     }
   }
-  if (handed.empty() && (list.Size() > 0 || !apart.Whole)) list.ThrowExpected("a message among its entries");
+  if (handed.empty() && (unread + damaged > 0 || !apart.Whole))
+    throw JsonError("expected a message among its entries", 1);
   if (unread > 0) logger_.Warning("The list of handed messages leaves out {0} entries that are no messages", unread);
   return handed;
 }
@@ -77,8 +86,11 @@ StandInMessaging::StandInMessaging(IRemoteOfferDataService& offers, IEventBus& b
       handedFile_("stand_in_messages_handed.json", "The list of handed messages", logger) {
   // Damaged, it is set aside, and all messages count as new: the offers take a message again as the same offer.
   // What reads of a damaged one stays handed; one of which nothing reads is set aside.
-  handedReadable_ = handedFile_.ReadApart([this](JsonApart& apart) { handed_ = HandedEntries(apart); }) !=
-                    StandInFileRead::Unreadable;
+  EntriesReading reading = Entries();
+  handedReadable_ =
+      handedFile_.ReadApartInto(ShapeOf<std::vector<Json>>(), reading.Filler(), [this, &reading](JsonApart& apart) {
+        handed_ = HandedEntries(reading, apart);
+      }) != StandInFileRead::Unreadable;
   bus.OnEvent<GameSceneInitializedEvent>().Subscribe(disposer,
                                                      [this] { Post(disposer_, [this] { HandNewEntries(); }); });
 }
@@ -98,20 +110,23 @@ std::vector<std::string> StandInMessaging::WaitingEntries() {
   // Every game scene reads the file again: the damage of one text is told once.
   const std::size_t textHash = std::hash<std::string_view>{}(*text);
   const bool tell = std::exchange(toldOf_, textHash) != textHash;
-  const JsonApart read = ReadFileApart(*text, MessagesFile, [this, tell](const std::string& line) {
-    if (tell) logger_.Warning("{0}", line);
-  });
-  const Json& entries = read.Value;
-  if (!entries.IsArray()) {
+  EntriesReading reading = Entries();
+  const JsonApart read = ReadFileApartInto(*text, ShapeOf<std::vector<Json>>(), reading.Filler(), MessagesFile,
+                                           [this, tell](const std::string& line) {
+                                             if (tell) logger_.Warning("{0}", line);
+                                           });
+  if (!reading.ReadAList()) {
     if (tell) logger_.Warning("{0} is no list of messages; no message is handed", MessagesFile);
     return {};
   }
-  std::optional<std::size_t> cutInto;
-  if (!read.Whole && !read.OpenPath.empty()) cutInto = std::stoul(read.OpenPath.front());  // a list's place
+  // An entry in whose place damage stands is left out as it is read, and told of by its kind.
+  reading.TellMisses([](const std::string&, const std::string&) {});
+  std::vector<Json>& entries = reading.Value();
+  // The cut went into the last entry read, where it went into one.
+  if (!read.Whole && !read.OpenPath.empty() && !entries.empty()) entries.pop_back();
   std::vector<std::string> waiting;
-  for (std::size_t index = 0; const Json& entry : entries.Elements()) {
-    if (index++ == cutInto || HoldsUnreadable(entry)) continue;  // told of by its kind, or as cut short
-    waiting.push_back(entry.ToString());
+  for (const Json& entry : entries) {
+    if (!HoldsUnreadable(entry)) waiting.push_back(entry.ToString());  // told of by its kind
   }
   return waiting;
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/container/inject.h"
+#include "engine/json/json.h"
+#include "engine/json/read_apart_text.h"
 #include "standins/standin_file.h"
 
 namespace lw {
@@ -23,14 +25,17 @@ class IRemoteOfferDataService;
 // the same offers). A debug option hands a typed message.
 class StandInMessaging {
  public:
+  // A list's entries, read straight from its text.
+  using EntriesReading = ApartReading<std::vector<Json>>;
+
   LW_INJECT(StandInMessaging(IRemoteOfferDataService& offers, IEventBus& bus, ILogger& logger, IDisposer& disposer));
 
   // A JSON object of text extras, handed on the next frame. One that does not parse is refused with a warning.
   void Send(const std::string& message);
 
  private:
-  // The handed messages that a list read apart holds; throws when it holds none but is not empty.
-  std::vector<std::string> HandedEntries(const JsonApart& apart) const;
+  // The handed messages among the entries read; throws when it holds none but is not empty.
+  std::vector<std::string> HandedEntries(EntriesReading& reading, const JsonApart& apart) const;
   // The texts of the entries waiting in the file that read whole.
   std::vector<std::string> WaitingEntries();
   void HandNewEntries();

@@ -86,6 +86,7 @@ TEST_F(StandInMessages, ADamagedFileOfMessagesCostsTheMessagesDamaged) {
     const char* Damage;
     const char* Stored;
     Ids Handed;
+    std::size_t Lines = 1;  // one for each kind of damage
   } cases[] = {
       {"a stray quote in a value", R"([{"Id": "78"}, {"Id": "7"9"}, {"Id": "80"}])", {"78", "80"}},
       {"a stray closer", R"([{"Id": "78"}]}, {"Id": "79"}, {"Id": "80"}])", {"78", "79", "80"}},
@@ -98,6 +99,7 @@ TEST_F(StandInMessages, ADamagedFileOfMessagesCostsTheMessagesDamaged) {
       {"a comment", "[{\"Id\": \"78\"}, // soon\n{\"Id\": \"79\"}, {\"Id\": \"80\"}]", {"78", "80"}},
       {"a cut in a message", R"([{"Id": "78"}, {"Id": "79"}, {"Id": "8)", {"78", "79"}},
       {"a cut between messages", R"([{"Id": "78"}, {"Id": "79"},)", {"78", "79"}},
+      {"a cut in a message after a word that is none", R"([{"Id": "78"}, x, {"Id": "79"}, {"Id": "8)", {"78", "79"}, 2},
       {"no list", R"({"Id": "78"})", {}},
   };
   const std::string mended = R"([{"Id": "78"}, {"Id": "79"}, {"Id": "80"}])";
@@ -109,7 +111,7 @@ TEST_F(StandInMessages, ADamagedFileOfMessagesCostsTheMessagesDamaged) {
     WriteMessages(row.Stored);
     Start(3);
     EXPECT_EQ(offers_.handed, row.Handed);
-    EXPECT_EQ(log_.Lines.size(), 1u) << testing::PrintToString(log_.Lines);
+    EXPECT_EQ(log_.Lines.size(), row.Lines) << testing::PrintToString(log_.Lines);
     WriteMessages(mended);
     Start();
     Ids all = offers_.handed;
