@@ -4,6 +4,8 @@
 
 #include "backend/connections/request_ids.h"
 #include "engine/json/json.h"
+#include "engine/json/json_shape.h"
+#include "engine/json/read_apart_text.h"
 #include "engine/reactive/timers.h"
 #include "standins/network.h"
 #include "utility/logging/logger.h"
@@ -133,16 +135,19 @@ auto StandInCouponService::TakenCodes() -> Taken* {
 auto StandInCouponService::ReadLedger() -> std::optional<Taken> {
   Taken codes;
   bool damaged = false;
-  const StandInFileRead read = ledger_.ReadApart([this, &codes, &damaged](JsonApart& apart) {
-    const Json& list = apart.Value;
-    if (!list.IsArray()) list.ThrowExpected("an array of codes");
+  ApartReading<std::vector<Json>> reading(ShapeOf<std::vector<Json>>(), {.MaxEntries = SIZE_MAX});
+  const auto readEntries = [this, &reading, &codes, &damaged](JsonApart& apart) {
+    if (!reading.ReadAList()) throw JsonError("expected an array of codes", 1);
+    // An entry in whose place damage stands is told of by its kind.
+    std::size_t entries = reading.Value().size();
+    reading.TellMisses([&entries](const std::string&, const std::string&) { ++entries; });
     // An entry that does not read costs itself; a ledger of which none reads is no ledger.
     std::size_t unread = 0;
     std::size_t misread = 0;
-    for (const Json& entry : list.Elements()) {
-      if (!TakeEntry(entry, codes, misread) && !UnreadableReason(entry)) ++unread;  // damage is told of by its kind
+    for (const Json& entry : reading.Value()) {
+      if (!TakeEntry(entry, codes, misread)) ++unread;
     }
-    if (codes.empty() && list.Size() > 0) list.ThrowExpected("a code among its entries");
+    if (codes.empty() && entries > 0) throw JsonError("expected a code among its entries", 1);
     if (unread > 0) logger_.Warning("The stand-in coupon ledger leaves out {0} entries that do not read", unread);
     if (misread > 0) {
       logger_.Warning(
@@ -151,7 +156,8 @@ auto StandInCouponService::ReadLedger() -> std::optional<Taken> {
           misread);
     }
     damaged = apart.Damaged > 0 || !apart.Whole || unread > 0 || misread > 0;
-  });
+  };
+  const StandInFileRead read = ledger_.ReadApartInto(ShapeOf<std::vector<Json>>(), reading.Filler(), readEntries);
   if (read == StandInFileRead::Unreadable) return std::nullopt;
   // Written back as it is held, so that no later start reads the damage again.
   if (damaged) ledger_.Write(LedgerText(codes));
