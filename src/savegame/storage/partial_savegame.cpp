@@ -15,6 +15,7 @@
 #include "savegame/model/records.h"
 #include "savegame/model/savegame_consistency_enforcer.h"
 #include "savegame/model/savegame_factory.h"
+#include "savegame/storage/damaged_fillers.h"
 #include "savegame/storage/playability.h"
 #include "savegame/storage/savegame_json.h"
 #include "utility/logging/logger.h"
@@ -23,48 +24,12 @@
 namespace lw {
 namespace {
 
-template <class T>
-struct SharedRecord {
-  static constexpr bool Is = false;
-};
-template <class Record>
-struct SharedRecord<std::shared_ptr<Record>> {
-  static constexpr bool Is = true;
-  using Element = Record;
-};
-
-template <class T>
-struct ListOf {
-  static constexpr bool Is = false;
-};
-template <class Element>
-struct ListOf<std::vector<Element>> {
-  static constexpr bool Is = true;
-};
-
-// A list of records, or of shared records: its entries are known by what they hold, not by their place.
-template <class Element>
-constexpr bool IsRecordEntry = detail::JsonRecord<Element> || SharedRecord<Element>::Is;
-
-template <class T>
-T Fresh() {
-  if constexpr (SharedRecord<T>::Is) {
-    return std::make_shared<typename SharedRecord<T>::Element>();
-  } else {
-    return T{};
-  }
-}
-
-// Whether the record names the field among those whose entries stand for their place.
-template <class Record>
-bool IsPositional(std::string_view key) {
-  if constexpr (requires { Record::PositionalLists; }) {
-    const std::vector<std::string_view> positional = detail::SplitFieldList(Record::PositionalLists);
-    return std::ranges::find(positional, key) != positional.end();
-  } else {
-    return false;
-  }
-}
+using damaged::Fresh;
+using damaged::IsPositional;
+using damaged::IsRecordEntry;
+using damaged::ListOf;
+using damaged::PlainValuesIn;
+using damaged::SharedRecord;
 
 // Reads a record field by field, at every depth: a field that does not read keeps the value that it had, and an entry
 // of a list of records that does not read is left out. One line names each.
@@ -93,10 +58,10 @@ class FieldReader {
     if (const std::string* reason = UnreadableReason(json)) return Lose(path, "takes its default", *reason);
     if constexpr (detail::JsonRecord<T>) {
       ReadRecord(json, value, path);
-    } else if constexpr (SharedRecord<T>::Is) {
+    } else if constexpr (SharedRecord<T>::value) {
       if (!value) value = Fresh<T>();
       ReadRecord(json, *value, path);
-    } else if constexpr (ListOf<T>::Is) {
+    } else if constexpr (ListOf<T>::value) {
       ReadList(json, value, path, positional);
     } else {
       ReadPlain(json, value, path, "takes its default");
@@ -240,16 +205,21 @@ void TellDamage(const JsonApart& read, ILogger& logger) {
 
 // The ids that the document lists as granted, oldest first, bounded as an undamaged savegame's list is: its newest ids
 // within the list's bound, and none longer than an id's.
-std::vector<std::string> GrantedIds(const Json& document) {
-  std::vector<std::string> ids;
-  const Json* granted = document.FindPointer("/Data/Iaps/GrantedTransactionIds");
-  if (!granted || !granted->IsArray()) return ids;
+std::vector<std::string> GrantedIds(std::vector<std::string> texts) {
   constexpr size_t longest = TextBoundOf<IapSavegame>("GrantedTransactionIds");
+  std::erase_if(texts, [](const std::string& id) { return id.empty() || id.size() > longest; });
+  KeepNewest(texts, IapSavegame::MostGrantedTransactionIds);
+  return texts;
+}
+
+std::vector<std::string> GrantedIds(const Json& document) {
+  std::vector<std::string> texts;
+  const Json* granted = document.FindPointer("/Data/Iaps/GrantedTransactionIds");
+  if (!granted || !granted->IsArray()) return texts;
   for (const Json& id : granted->Elements()) {
-    if (id.IsString() && !id.AsString().empty() && id.AsString().size() <= longest) ids.push_back(id.AsString());
+    if (id.IsString()) texts.push_back(id.AsString());
   }
-  KeepNewest(ids, IapSavegame::MostGrantedTransactionIds);
-  return ids;
+  return GrantedIds(std::move(texts));
 }
 
 // A cut leaves each container on its way incomplete. An entry of a list that the cut went into goes as a whole, since
@@ -301,19 +271,6 @@ std::string MissingRecords(const Json& data, std::string_view cutIn) {
     if (!data.Has(*after)) missing += fmt::format("{}{}", missing.empty() ? "" : ", ", *after);
   }
   return missing.empty() ? "none" : missing;
-}
-
-// Numbers, texts and flags, at every depth.
-std::size_t PlainValuesIn(const Json& json) {
-  if (json.IsNull()) return 0;
-  if (!json.IsArray() && !json.IsObject()) return 1;
-  std::size_t count = 0;
-  if (json.IsArray()) {
-    for (const Json& element : json.Elements()) count += PlainValuesIn(element);
-  } else {
-    for (const JsonMember& member : json.Members()) count += PlainValuesIn(member.Value);
-  }
-  return count;
 }
 
 // What the data holds, less what the read lost: a field or entry by its path, a mine that cannot be played by its
@@ -372,9 +329,9 @@ bool MigrateDamaged(const All<IMigrator>& migrators, Json& document, ILogger& lo
   return true;
 }
 
-void ReadId(const Json& document, Savegame& savegame, ILogger& logger) {
-  if (const Json* id = document.Find("Id"); id && id->IsString() && TryParseGuid(id->AsString())) {
-    savegame.Id = id->AsString();
+void ReadId(const Json& id, Savegame& savegame, ILogger& logger) {
+  if (id.IsString() && TryParseGuid(id.AsString())) {
+    savegame.Id = id.AsString();
   } else {
     logger.Warning("The savegame's Id could not be read; it is {0} now", savegame.Id);
   }
@@ -405,6 +362,89 @@ void KeepANormalMine(Savegame& savegame, const RecordList<MineSavegame>& newGame
   savegame.Mines.insert(savegame.Mines.begin(), newGameMines.begin(), newGameMines.end());
 }
 
+using Unplayable = std::vector<std::shared_ptr<MineSavegame>>;
+
+// Mends what was read, keeps the granted ids, and leaves out the mines that cannot be played: gives those, or nothing
+// where what is left cannot be played.
+std::optional<Unplayable> Complete(PartialSavegame& partial, const std::vector<std::string>& granted,
+                                   const RecordList<MineSavegame>& newGameMines, const IMineIdentifierData& identity,
+                                   ILogger& logger) {
+  Savegame& savegame = *partial.Savegame;
+  MendStoredValues(savegame, identity, logger);
+  savegame.Iaps->AddGrantedTransactions(granted);
+  Unplayable unplayable = TakeOutUnplayableMines(savegame, partial, logger);
+  KeepANormalMine(savegame, newGameMines, identity, logger);
+  try {
+    RequirePlayable(savegame, identity);
+  } catch (const FormatError& error) {
+    logger.Warning(error, "What could be read of the damaged savegame cannot be played");
+    return std::nullopt;
+  }
+  return unplayable;
+}
+
+// What the envelope of the file, {Id, Data, Version}, held around the records.
+struct Envelope {
+  Json Id;
+  bool DataRead = false;
+};
+
+// The envelope, whose Data is read into the savegame's records as it comes; a file that holds it twice is read whole.
+class EnvelopeFiller final : public JsonFiller {
+ public:
+  EnvelopeFiller(Savegame& savegame, Envelope& envelope, damaged::Outcome& data, damaged::Reading& reading)
+      : savegame_(savegame), envelope_(envelope), data_(data), reading_(reading) {}
+
+  void Key(std::string& key) override {
+    key_ = std::move(key);
+    if (key_ == "Data" && std::exchange(dataSeen_, true)) throw JsonStreamGivesUp();
+  }
+  void Plain(Json&& value) override {
+    if (key_ == "Id") envelope_.Id = std::move(value);
+  }
+  std::unique_ptr<JsonFiller> Open(bool isObject, int) override {
+    if (key_ == "Id") envelope_.Id = Json::Object();
+    if (key_ != "Data" || !isObject) return nullptr;
+    envelope_.DataRead = true;
+    return std::make_unique<damaged::RecordFiller<Savegame>>(
+        savegame_, damaged::FieldPlace{"", SavegameFileShape().Member("Data")}, data_, reading_);
+  }
+  void Fail(const JsonError&) override {}
+  void Close() override {}
+  std::string Step() const override { return key_; }
+
+ private:
+  Savegame& savegame_;
+  Envelope& envelope_;
+  damaged::Outcome& data_;
+  damaged::Reading& reading_;
+  std::string key_;
+  bool dataSeen_ = false;
+};
+
+// The value at the top of the text, which is read only where it is an object.
+class TopFiller final : public JsonFiller {
+ public:
+  TopFiller(Savegame& savegame, Envelope& envelope, damaged::Outcome& data, damaged::Reading& reading)
+      : savegame_(savegame), envelope_(envelope), data_(data), reading_(reading) {}
+
+  void Key(std::string&) override {}
+  void Plain(Json&&) override {}
+  std::unique_ptr<JsonFiller> Open(bool isObject, int) override {
+    if (!isObject) return nullptr;
+    return std::make_unique<EnvelopeFiller>(savegame_, envelope_, data_, reading_);
+  }
+  void Fail(const JsonError&) override {}
+  void Close() override {}
+  std::string Step() const override { return {}; }
+
+ private:
+  Savegame& savegame_;
+  Envelope& envelope_;
+  damaged::Outcome& data_;
+  damaged::Reading& reading_;
+};
+
 }  // namespace
 
 std::optional<PartialSavegame> PartialSavegameReader::Read(const std::string& text) const {
@@ -413,6 +453,53 @@ std::optional<PartialSavegame> PartialSavegameReader::Read(const std::string& te
 }
 
 std::optional<PartialSavegame> PartialSavegameReader::Read(const std::string& text, ILogger& logger) const {
+  if (StoredSavegameVersion(text) == Savegame::CurrentVersion) {
+    if (std::optional<std::optional<PartialSavegame>> read = ReadAsItComes(text, logger)) return std::move(*read);
+  }
+  return ReadFromDocument(text, logger);
+}
+
+std::optional<std::optional<PartialSavegame>> PartialSavegameReader::ReadAsItComes(const std::string& text,
+                                                                                   ILogger& logger) const {
+  PartialSavegame partial{factory_.Create(), {}, 0};
+  Savegame& savegame = *partial.Savegame;
+  const RecordList<MineSavegame> newGameMines = savegame.Mines;
+  std::vector<std::pair<std::string, std::string>> cuts;
+  const Json::CutList keepCut = [&cuts](const std::string& path, const std::string& why) {
+    cuts.emplace_back(path, why);
+  };
+  JsonStream stream(keepCut);
+  damaged::Reading reading{stream, identity_, {}};
+  Envelope envelope;
+  damaged::Outcome data;
+  TopFiller top(savegame, envelope, data, reading);
+  try {
+    stream.Run(text, top);
+  } catch (const JsonError&) {
+    return std::nullopt;
+  } catch (const JsonStreamGivesUp&) {
+    return std::nullopt;
+  }
+  if (!envelope.DataRead) return std::optional<PartialSavegame>();
+
+  for (const auto& [path, why] : cuts) TellListLeftOut(path, why, logger);
+  ReadId(envelope.Id, savegame, logger);
+  std::size_t losses = 0;
+  for (const damaged::Note& note : data.Notes) {
+    damaged::Tell(note, logger);
+    if (note.What == damaged::Note::Kind::Line) continue;
+    partial.Lost.push_back(note.Path);
+    losses += std::max<std::size_t>(1, note.Values);
+  }
+  const std::optional<Unplayable> unplayable =
+      Complete(partial, GrantedIds(std::move(reading.GrantedTexts)), newGameMines, identity_, logger);
+  if (!unplayable) return std::optional<PartialSavegame>();
+  for (const auto& mine : *unplayable) losses += PlainValuesIn(ToJson(*mine));
+  partial.Kept = data.Values > losses ? data.Values - losses : 0;
+  return partial;
+}
+
+std::optional<PartialSavegame> PartialSavegameReader::ReadFromDocument(const std::string& text, ILogger& logger) const {
   JsonApart prefix = ReadSavegameApart(text);
   Json& document = prefix.Value;
   if (!document.IsObject() || !document.Has("Data") || !document.At("Data").IsObject()) return std::nullopt;
@@ -427,19 +514,12 @@ std::optional<PartialSavegame> PartialSavegameReader::Read(const std::string& te
   partial.Savegame = factory_.Create();
   Savegame& savegame = *partial.Savegame;
   const RecordList<MineSavegame> newGameMines = savegame.Mines;
-  ReadId(document, savegame, logger);
+  const Json* id = document.Find("Id");
+  ReadId(id ? *id : Json(), savegame, logger);
   FieldReader(logger, partial.Lost, identity_).ReadRecord(document.At("Data"), savegame, "");
-  MendStoredValues(savegame, identity_, logger);
-  savegame.Iaps->AddGrantedTransactions(granted);
-  const std::vector<std::shared_ptr<MineSavegame>> unplayable = TakeOutUnplayableMines(savegame, partial, logger);
-  KeepANormalMine(savegame, newGameMines, identity_, logger);
-  try {
-    RequirePlayable(savegame, identity_);
-  } catch (const FormatError& error) {
-    logger.Warning(error, "What could be read of the damaged savegame cannot be played");
-    return std::nullopt;
-  }
-  partial.Kept = KeptValues(document.At("Data"), partial.Lost, unplayable);
+  const std::optional<Unplayable> unplayable = Complete(partial, granted, newGameMines, identity_, logger);
+  if (!unplayable) return std::nullopt;
+  partial.Kept = KeptValues(document.At("Data"), partial.Lost, *unplayable);
   return partial;
 }
 

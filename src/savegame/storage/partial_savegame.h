@@ -45,6 +45,12 @@ class PartialSavegameReader {
   std::optional<PartialSavegame> Read(const std::string& text) const;
   // The same, with its lines to that logger.
   std::optional<PartialSavegame> Read(const std::string& text, ILogger& logger) const;
+  // The same, of a document built of the text first, for an older savegame that migrates as a document and a text
+  // whose syntax is damaged.
+  std::optional<PartialSavegame> ReadFromDocument(const std::string& text, ILogger& logger) const;
+  // A savegame of this version that parses whole, read into its records as it is parsed; nothing where it has to be
+  // read as a document: a text whose syntax is damaged, or whose record holds a member twice.
+  std::optional<std::optional<PartialSavegame>> ReadAsItComes(const std::string& text, ILogger& logger) const;
 
  private:
   All<IMigrator> migrators_;

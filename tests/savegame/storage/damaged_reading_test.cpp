@@ -1,0 +1,244 @@
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/files/files.h"
+#include "engine/json/json.h"
+#include "savegame/storage/partial_savegame.h"
+#include "savegame/storage/storage_fixture.h"
+#include "support/log_lines.h"
+#include "support/source_path.h"
+
+namespace lw {
+namespace {
+
+// What a reading of a damaged savegame gives, with the id that a new game draws in place of one that did not read
+// written as "<new id>", so that two readings compare.
+struct WhatReads {
+  std::string Records;
+  std::vector<std::string> Lost;
+  std::size_t Kept = 0;
+  std::vector<std::string> Lines;
+
+  bool operator==(const WhatReads&) const = default;
+};
+
+void PrintTo(const WhatReads& outcome, std::ostream* out) {
+  *out << testing::PrintToString(outcome.Lost) << " kept " << outcome.Kept << "\n"
+       << testing::PrintToString(outcome.Lines) << "\n"
+       << outcome.Records.substr(0, 400);
+}
+
+std::string PutInPlace(std::string text, const std::string& what, const std::string& with) {
+  const size_t at = text.find(what);
+  EXPECT_NE(at, text.npos) << what;
+  return at == text.npos ? text : text.replace(at, what.size(), with);
+}
+
+// Where the text that begins a value at `at` ends: a text, a list or object with what it holds, or a plain value.
+size_t EndOfValue(const std::string& text, size_t at) {
+  const auto endOfText = [&](size_t quote) {
+    for (size_t c = quote + 1; c < text.size(); ++c) {
+      if (text[c] == '\\')
+        ++c;
+      else if (text[c] == '"')
+        return c + 1;
+    }
+    return text.size();
+  };
+  if (text[at] == '"') return endOfText(at);
+  if (text[at] != '[' && text[at] != '{') return text.find_first_of(",]}", at);
+  for (int depth = 0; at < text.size();) {
+    const char c = text[at];
+    if (c == '"') {
+      at = endOfText(at);
+      continue;
+    }
+    depth += c == '[' || c == '{' ? 1 : c == ']' || c == '}' ? -1 : 0;
+    ++at;
+    if (depth == 0) return at;
+  }
+  return at;
+}
+
+// The text with `value` in place of the value that follows the first `key`.
+std::string WithValue(std::string text, const std::string& key, const std::string& value) {
+  const size_t from = text.find(key);
+  EXPECT_NE(from, text.npos) << key;
+  if (from == text.npos) return text;
+  const size_t at = from + key.size();
+  return text.replace(at, EndOfValue(text, at) - at, value);
+}
+
+class DamagedReading : public SavegameStorage {
+ protected:
+  DamagedReading() { Start(); }
+
+  // The reader of the game that started last. A savegame of this version migrates nowhere: it needs no migrations.
+  const PartialSavegameReader& Reader() {
+    if (readerOf_ != project_.get()) {
+      Container& reading = project_->CreateChild("Reading");
+      reading.BindSingle<PartialSavegameReader>();
+      reader_ = &reading.Resolve<PartialSavegameReader>();
+      readerOf_ = project_.get();
+    }
+    return *reader_;
+  }
+  void Write(const std::string& text) { files::Replace(folder_.File(Local), text); }
+
+  static WhatReads Of(const std::optional<PartialSavegame>& read, std::vector<std::string> lines) {
+    WhatReads outcome;
+    outcome.Lines = std::move(lines);
+    if (!read) return outcome;
+    const std::string id = read->Savegame->Id;
+    for (std::string& line : outcome.Lines) {
+      if (const size_t at = line.find(id); at != line.npos) line.replace(at, id.size(), "<new id>");
+    }
+    outcome.Records = TextOf(*read->Savegame);
+    if (const size_t at = outcome.Records.find(id); at != outcome.Records.npos)
+      outcome.Records.replace(at, id.size(), "<new id>");
+    outcome.Lost = read->Lost;
+    outcome.Kept = read->Kept;
+    return outcome;
+  }
+
+  WhatReads FromTheDocument(const std::string& text) {
+    LogLines log;
+    const std::optional<PartialSavegame> read = Reader().ReadFromDocument(text, log);
+    return Of(read, log.Lines);
+  }
+
+  // Nothing where the text is left to the document's reading.
+  std::optional<WhatReads> AsItComes(const std::string& text) {
+    LogLines log;
+    std::optional<std::optional<PartialSavegame>> read = Reader().ReadAsItComes(text, log);
+    if (!read) {
+      EXPECT_TRUE(log.Lines.empty()) << "a reading left to the document says nothing itself";
+      return std::nullopt;
+    }
+    return Of(*read, log.Lines);
+  }
+
+  // Both readings of the text agree, and the text is read as it comes wherever it parses whole.
+  void ExpectTheSame(const std::string& text, bool asItComes) {
+    const std::optional<WhatReads> streamed = AsItComes(text);
+    ASSERT_EQ(streamed.has_value(), asItComes);
+    if (streamed) {
+      EXPECT_EQ(*streamed, FromTheDocument(text));
+    }
+  }
+
+ private:
+  const PartialSavegameReader* reader_ = nullptr;
+  const Container* readerOf_ = nullptr;
+};
+
+// Damage by structure, in a value, a record's member and a member at the top of a late game on one line: what
+// parses whole is read as it comes, with the losses, lines and kept values of the document's reading; what does not
+// parse is left to that reading.
+TEST_F(DamagedReading, ReadsTheDamageTableAsTheDocumentDoes) {
+  Write(StoredSave("late"));
+  const std::string late = TextOf(Start());
+  const std::string places[] = {R"("Corridors":[{"Level":)", R"("Elevator":)", R"("Iaps":)"};
+  const std::string damages[] = {
+      "]",
+      R"(["x"]])",
+      "[1]]",
+      "1]",
+      "{}}",
+      "[{",
+      R"([""])",
+      R"([""})",
+      R"(["")",
+      R"({"a")",
+      R"("5"0")",
+      R"(5")",
+      "60/*a note*/",
+      R"({"a":"b"}//)",
+      "6.",
+      "1e400",
+      "[[[[",
+      "}",
+      "true",
+      R"({"x":[1,{"y":2}]})",
+      "null",
+      R"("6")",
+  };
+  for (const std::string& place : places) {
+    for (const std::string& damage : damages) {
+      SCOPED_TRACE(place + damage);
+      const std::string text = WithValue(late, place, damage);
+      ExpectTheSame(text, Json::IsWellFormed(text));
+    }
+  }
+}
+
+// Every savegame that the tests play, as this version writes it once played, with damage that parses: values of the
+// wrong type at every depth, records and lists of another kind, entries that do not read or whose id does not, a list
+// past its bound, members that no record has. Each is read as it comes, as the document reads it.
+TEST_F(DamagedReading, ReadsEverySavegameAsTheDocumentDoes) {
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(SourcePath("tests/saves"))) {
+    if (entry.path().extension() != ".json") continue;
+    Write(files::Read(entry.path().string()));
+    const std::string text = TextOf(Start());
+    ++files;
+    const Json document = Json::Parse(text);
+    const auto edited = [&document](const std::string& pointer, const auto& edit) {
+      Json copy = document;
+      if (Json* at = copy.FindPointer(pointer); at && (!at->IsArray() || at->Size() > 0)) edit(*at);
+      return copy.ToString();
+    };
+    const auto parsed = [](const char* json) { return Json::Parse(json); };
+    const std::string variants[] = {
+        text,
+        edited("/Data/Mines",
+               [&](Json& mines) {
+                 Json first = mines.At(0);
+                 first.Set("Elevator", Json::Array());
+                 first.Set("Unknown", parsed(R"([[1,{"a":2}],"x"])"));
+                 Json damaged = parsed(R"([7,null,[1],{"MineNumber":"x"},{"MineNumber":3,"Tier":"9"}])");
+                 damaged.Append(std::move(first));
+                 for (std::size_t mine = 1; mine < mines.Size(); ++mine) damaged.Append(mines.At(mine));
+                 mines = std::move(damaged);
+               }),
+        edited("/Data/Mines/0/Tier/Corridors",
+               [&](Json& corridors) {
+                 const Json corridor = corridors.At(0);
+                 for (int extra = 0; extra < 80; ++extra) {
+                   Json more = corridor;
+                   if (extra % 9 == 0) more.Set("Level", "x");
+                   corridors.Append(std::move(more));
+                 }
+               }),
+        edited("/Data/Resources", [&](Json& resources) { resources = parsed("[1,2]"); }),
+        edited("/Data/Resources/WorldSkillpoints",
+               [&](Json& points) { points = parsed(R"([1,"x",3,[4],5,6,7,8,9,10,11,12,13,14,15,16,17,18])"); }),
+        edited("/Data/Resources/Gems",
+               [&](Json& gems) { gems = parsed(R"([{"GemId":"x","GemAmount":2},{"GemAmount":"y"}])"); }),
+        edited("/Data/Iaps", [&](Json& iaps) { iaps = "lots"; }),
+        edited("/Data/Iaps",
+               [&](Json& iaps) {
+                 iaps.Set("GrantedTransactionIds", parsed(R"(["T-9","",7,"T-10",{"a":"T-11"}])"));
+                 Json offers = Json::Array();
+                 for (int offer = 0; offer < 1300; ++offer) offer % 97 == 1 ? offers.Append("x") : offers.Append(offer);
+                 iaps.Set("VisualizedOffers", std::move(offers));
+               }),
+        edited("/Data/Skills", [&](Json& skills) { skills = parsed(R"({"a":1})"); }),
+        edited("/Data", [&](Json& data) { data.Set("Unknown", parsed(R"({"Mines":[1,"x"],"b":[[[]]]})")); }),
+        edited("/Id", [&](Json& id) { id = 7; }),
+    };
+    for (const std::string& variant : variants) {
+      SCOPED_TRACE(entry.path().filename().string());
+      ExpectTheSame(variant, true);
+    }
+    // A member twice is left to the document, which knows which of them holds.
+    if (variants[0].find(R"("Mines":[)") != std::string::npos)
+      ExpectTheSame(PutInPlace(variants[0], R"("Mines":[)", R"("Mines":[],"Mines":[)"), false);
+  }
+  EXPECT_GE(files, 40);
+}
+
+}  // namespace
+}  // namespace lw
