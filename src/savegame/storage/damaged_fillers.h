@@ -127,24 +127,31 @@ bool IsPositional(std::string_view key) {
   }
 }
 
-// Reads a plain value, or notes its loss. False where it did not read.
-template <class T>
-bool ReadPlain(const Json& json, T& value, const std::string& path, std::string_view outcome, Outcome& into) {
+// Reads a plain value, or notes its loss at the path that `pathOf()` gives, which is made only for a loss. False where
+// it did not read.
+template <class T, class PathOf>
+bool ReadPlainAt(const Json& json, T& value, const PathOf& pathOf, std::string_view outcome, Outcome& into) {
   const std::size_t values = PlainValuesIn(json);
   into.Values += values;
   if (const std::string* reason = UnreadableReason(json)) {
-    into.Lose(path, outcome, *reason, values);
+    into.Lose(pathOf(), outcome, *reason, values);
     return false;
   }
   T read{};
   try {
     ReadJson(json, read);
   } catch (const JsonError& error) {
-    into.Lose(path, outcome, error.what(), values);
+    into.Lose(pathOf(), outcome, error.what(), values);
     return false;
   }
   value = std::move(read);
   return true;
+}
+
+template <class T>
+bool ReadPlain(const Json& json, T& value, const std::string& path, std::string_view outcome, Outcome& into) {
+  return ReadPlainAt(
+      json, value, [&path] { return path; }, outcome, into);
 }
 
 // Where a field is read, and how.
@@ -341,18 +348,18 @@ class ListFiller final : public JsonFiller {
 
  public:
   ListFiller(std::vector<Element>& list, FieldPlace place, Outcome& into, Reading& reading)
-      : list_(list), place_(std::move(place)), into_(into), reading_(reading) {}
+      : list_(list), place_(std::move(place)), into_(into), reading_(reading), granted_(place_.Path == GrantedPath) {}
 
   void Key(std::string&) override {}
 
   void Plain(Json&& value) override {
     if (!Place()) return;
     Entry& entry = entries_.back();
-    if (value.IsString()) entry.Text = value.AsString();
-    const std::string at = EntryPath(entry);
+    if (granted_ && value.IsString()) entry.Text = value.AsString();
     if constexpr (IsRecordEntry<Element>) {
       if (value.IsNull()) return;
       entry.Read.Values += 1;
+      const std::string at = EntryPath(entry);
       if (const std::string* reason = UnreadableReason(value)) return entry.Read.Lose(at, "is left out", *reason, 1);
       entry.Read.LoseType(at, value, "an object", "is left out", 1);
     } else {
@@ -363,8 +370,8 @@ class ListFiller final : public JsonFiller {
   std::unique_ptr<JsonFiller> Open(bool isObject, int line) override {
     if (!Place()) return nullptr;
     Entry& entry = entries_.back();
-    const std::string at = EntryPath(entry);
     if constexpr (IsRecordEntry<Element>) {
+      const std::string at = EntryPath(entry);
       if (!isObject) {
         entry.Read.LoseType(at, Json::Array(), "an object", "is left out", 0);
         return nullptr;
@@ -403,7 +410,7 @@ class ListFiller final : public JsonFiller {
         }
         kept.push_back(std::move(*entry.Value));
       }
-      if (entry.Text && place_.Path == GrantedPath) reading_.GrantedTexts.push_back(*entry.Text);
+      if (entry.Text) reading_.GrantedTexts.push_back(std::move(*entry.Text));
       read.Append(std::move(entry.Read));
     }
     entries_.clear();
@@ -451,8 +458,8 @@ class ListFiller final : public JsonFiller {
   void ReadEntry(Entry& entry, const Json& json) {
     Element read{};
     const bool positional = place_.Positional;
-    if (ReadPlain(json, read, EntryPath(entry), positional ? "takes its default" : "is left out", entry.Read) ||
-        positional)
+    const auto path = [&] { return EntryPath(entry); };
+    if (ReadPlainAt(json, read, path, positional ? "takes its default" : "is left out", entry.Read) || positional)
       entry.Value = std::move(read);
   }
 
@@ -460,6 +467,8 @@ class ListFiller final : public JsonFiller {
   FieldPlace place_;
   Outcome& into_;
   Reading& reading_;
+  // Whether this is the list of granted store transactions, whose texts are kept whatever else is lost.
+  bool granted_;
   std::size_t seen_ = 0;
   std::size_t placed_ = 0;
   std::vector<Entry> entries_;
