@@ -1,12 +1,15 @@
 // libFuzzer's entry for a savegame file's text: it is read as a start reads the file, whole where it reads, and
-// otherwise for what reads of it, with the store's granted transactions taken out beside. Each read either gives a
+// otherwise for what reads of it, with the store's granted transactions taken out beside; what reads of a text of this
+// version is read both as it parses and as a document, and the two must agree. Each read either gives a
 // savegame or refuses the text with the error the loader expects; anything else is a finding.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "domain/mine_identifier.h"
+#include "engine/clock/clock.h"
 #include "engine/container/container.h"
 #include "engine/core/console.h"
 #include "framework/events/event_bus.h"
@@ -14,6 +17,7 @@
 #include "savegame/migrations/migrators.h"
 #include "savegame/model/load_error.h"
 #include "savegame/model/mine_savegame_factory.h"
+#include "savegame/model/records.h"
 #include "savegame/model/savegame_factory.h"
 #include "savegame/storage/partial_savegame.h"
 #include "savegame/storage/savegame_fetchers.h"
@@ -43,6 +47,8 @@ class TextFetcher final : public ISavegameFetcher {
 // The loading stages of the game's savegame system, made once for the whole run.
 struct Readers {
   Readers() {
+    // A new game's times are the clock's: one that stands still lets two readings of a text compare.
+    Clock::UseVirtual(DateTime::FromCivil(2026, 1, 5, 10));
     Console::SetTerminalLevel(LogLevel::None);
     QORLogger::Factory().UpdateLogLevel(LogLevel::None);
     project.BindInstance<IMineIdentifierData>(mines);
@@ -68,10 +74,40 @@ void ReadWhole(Readers& readers, const std::string& text) {
   }
 }
 
+// What a reading of what reads says, with the id that a new game draws in place of one that did not read left out, so
+// that two readings compare.
+struct Heard final : ILogger {
+  void Log(LogLevel, const std::string& message, const std::exception*) override { Lines += message + "\n"; }
+  bool LogEnabled(LogLevel) const override { return true; }
+  std::string Lines;
+};
+
+std::string Told(const std::optional<PartialSavegame>& read, std::string lines) {
+  if (!read) return lines;
+  std::string told = JsonSerializer().Serialize(*read->Savegame).value_or("") + "\n" + lines;
+  for (const std::string& lost : read->Lost) told += lost + "\n";
+  told += std::to_string(read->Kept);
+  const std::string& id = read->Savegame->Id;
+  for (std::size_t at = told.find(id); !id.empty() && at != std::string::npos; at = told.find(id, at))
+    told.replace(at, id.size(), "<id>");
+  return told;
+}
+
+// A text read as it parses reads as its document does: the same savegame, lines, losses and kept values.
+void CompareReadings(const PartialSavegameReader& reader, const std::string& text) {
+  Heard asItComes, fromTheDocument;
+  const std::optional<std::optional<PartialSavegame>> streamed = reader.ReadAsItComes(text, asItComes);
+  if (!streamed) return;
+  const std::optional<PartialSavegame> built = reader.ReadFromDocument(text, fromTheDocument);
+  if (Told(*streamed, asItComes.Lines) != Told(built, fromTheDocument.Lines)) __builtin_trap();
+}
+
 void ReadWhatReads(Readers& readers, const std::string& text) {
   Unheard unheard;
-  readers.project.Resolve<PartialSavegameReader>().Read(text, unheard);
+  const PartialSavegameReader& reader = readers.project.Resolve<PartialSavegameReader>();
+  reader.Read(text, unheard);
   GrantedTransactionIdsIn(text);
+  if (StoredSavegameVersion(text) == Savegame::CurrentVersion) CompareReadings(reader, text);
 }
 
 }  // namespace

@@ -94,14 +94,9 @@ class NotedLines final : public ILogger {
 };
 
 template <class T>
-struct SharedRecord : std::false_type {};
-template <class Record>
-struct SharedRecord<std::shared_ptr<Record>> : std::true_type {};
-
+using SharedRecord = lw::detail::IsShared<T>;
 template <class T>
-struct ListOf : std::false_type {};
-template <class Element>
-struct ListOf<std::vector<Element>> : std::true_type {};
+using ListOf = lw::detail::IsVector<T>;
 
 // A list of records, or of shared records: its entries are known by what they hold, not by their place.
 template <class Element>

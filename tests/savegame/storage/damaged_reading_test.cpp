@@ -181,7 +181,12 @@ TEST_F(DamagedReading, ReadsEverySavegameAsTheDocumentDoes) {
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(SourcePath("tests/saves"))) {
     if (entry.path().extension() != ".json") continue;
-    Write(files::Read(entry.path().string()));
+    const std::string stored = files::Read(entry.path().string());
+    if (StoredSavegameVersion(stored) == Savegame::CurrentVersion) {
+      SCOPED_TRACE(entry.path().filename().string() + " as it is stored");
+      ExpectTheSame(stored, Json::IsWellFormed(stored));
+    }
+    Write(stored);
     const std::string text = TextOf(Start());
     ++files;
     const Json document = Json::Parse(text);
