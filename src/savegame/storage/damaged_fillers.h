@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,12 +68,26 @@ struct Outcome {
   }
 };
 
-// What the fillers of one text share.
+// What the fillers of one text share: the parser's stream, for a text that parses whole, or none where the reader that
+// takes up again after damage hands the events.
 struct Reading {
-  JsonStream& Stream;
+  JsonStream* Stream = nullptr;
   const IMineIdentifierData& Identity;
   // The texts of the list of granted store transactions, as the bound of its list leaves them.
   std::vector<std::string> GrantedTexts;
+
+  // What builds a value as a document, as the shape names it, and hands it over when it closes.
+  std::unique_ptr<JsonFiller> Build(bool isObject, int line, const JsonShape* shape, std::function<void(Json&&)> done) {
+    return Stream ? Stream->Build(isObject, line, shape, std::move(done))
+                  : BuildApart(isObject, line, shape, std::move(done));
+  }
+  // What takes a list or object that is read only to fail: the reader that takes up again after damage still tells
+  // what in it is damaged, and how it ends.
+  std::unique_ptr<JsonFiller> PassOver() const { return Stream ? nullptr : PassOverApart(); }
+  // The reader that takes up again after damage tells the lists cut itself.
+  void TellCut(const std::string& reason) const {
+    if (Stream) Stream->TellCut(reason);
+  }
 };
 
 // The path of the granted store transactions, which are kept whatever else of the purchases is lost.
@@ -208,7 +223,7 @@ std::unique_ptr<JsonFiller> OpenField(T& value, bool isObject, int line, const F
                                       Reading& reading) {
   if (Misshapen(place, isObject, !isObject)) {
     LoseMisshapen(place, into);
-    return nullptr;
+    return reading.PassOver();
   }
   if constexpr (lw::detail::JsonRecord<T> || SharedRecord<T>::value) {
     if constexpr (SharedRecord<T>::value) {
@@ -218,16 +233,34 @@ std::unique_ptr<JsonFiller> OpenField(T& value, bool isObject, int line, const F
     if (isObject)
       return std::make_unique<RecordFiller<std::remove_cvref_t<decltype(record)>>>(record, place, into, reading);
     into.LoseType(place.Path, Json::Array(), "an object", "takes its default", 0);
-    return nullptr;
+    return reading.PassOver();
   } else if constexpr (ListOf<T>::value) {
     if (!isObject) return std::make_unique<ListFiller<typename T::value_type>>(value, place, into, reading);
     into.LoseType(place.Path, Json::Object(), "a list", "takes its default", 0);
-    return nullptr;
+    return reading.PassOver();
   } else {
-    return reading.Stream.Build(isObject, line, place.Shape, [&value, &into, path = place.Path](Json&& built) {
+    return reading.Build(isObject, line, place.Shape, [&value, &into, path = place.Path](Json&& built) {
       ReadPlain(built, value, path, "takes its default", into);
     });
   }
+}
+
+// What puts the field back as it was before a list or object was read into it, for one that turns out damaged: a
+// shared record is copied before it is written, so that the one it was stays as it was.
+template <class T>
+std::function<void()> Snapshot(T& field) {
+  if constexpr (SharedRecord<T>::value) {
+    T old = field;
+    if (field) field = std::make_shared<typename T::element_type>(*field);
+    return [&field, old] { field = old; };
+  } else {
+    return [&field, old = field] { field = old; };
+  }
+}
+
+// Whether the value at the path holds the granted store transactions, which go where it turns out damaged.
+inline bool HoldsGranted(const std::string& path) {
+  return path == GrantedPath || GrantedPath.starts_with(path + "/");
 }
 
 // A record, field by field. Its notes are handed on in the order of its fields, whatever the order of the text.
@@ -245,6 +278,7 @@ class RecordFiller final : public JsonFiller {
 
   void Key(std::string& key) override {
     key_ = std::move(key);
+    undo_ = nullptr;
     const std::string_view* keys = lw::detail::KeysOf<Record>();
     field_ = static_cast<std::size_t>(std::ranges::find(keys, keys + FieldCount(), key_) - keys);
     idDue_ = false;
@@ -265,11 +299,24 @@ class RecordFiller final : public JsonFiller {
     if (field_ == FieldCount()) return nullptr;
     if (idDue_) id_ = isObject ? Json::Object() : Json::Array();
     std::unique_ptr<JsonFiller> filler;
-    OnField([&](auto& field) { filler = OpenField(field, isObject, line, Place(), fields_[field_], reading_); });
+    OnField([&](auto& field) {
+      undo_ = Snapshot(field);
+      filler = OpenField(field, isObject, line, Place(), fields_[field_], reading_);
+    });
     return filler;
   }
 
-  void Fail(const JsonError&) override {}
+  // The list or object of the field turned out damaged: it costs the field, which keeps the value that it had.
+  void Fail(const JsonError& error) override {
+    if (field_ == FieldCount()) return;
+    if (undo_) undo_();
+    if (idDue_) id_ = UnreadableMark(error.what());
+    const FieldPlace place = Place();
+    if (HoldsGranted(place.Path)) reading_.GrantedTexts.clear();
+    fields_[field_] = {};
+    fields_[field_].Values = 1;
+    fields_[field_].Lose(place.Path, "takes its default", error.what(), 1);
+  }
 
   void Close() override {
     for (Outcome& field : fields_) into_.Append(std::move(field));
@@ -317,6 +364,7 @@ class RecordFiller final : public JsonFiller {
   std::size_t field_ = 0;
   bool idDue_ = false;
   std::optional<Json> id_;
+  std::function<void()> undo_;
   std::vector<Outcome> fields_;
   std::vector<bool> seen_;
 };
@@ -369,27 +417,38 @@ class ListFiller final : public JsonFiller {
       const std::string at = EntryPath(entry);
       if (!isObject) {
         entry.Read.LoseType(at, Json::Array(), "an object", "is left out", 0);
-        return nullptr;
+        return reading_.PassOver();
       }
       entry.Value = Fresh<Element>();
       auto& record = lw::detail::Deref(*entry.Value);
       return std::make_unique<RecordFiller<std::remove_cvref_t<decltype(record)>>>(
           record, FieldPlace{at, EntryShape()}, entry.Read, reading_, &entry.Unnamed);
     } else {
-      return reading_.Stream.Build(isObject, line, EntryShape(), [this, index = entries_.size() - 1](Json&& built) {
-        ReadEntry(entries_[index], built);
-      });
+      return reading_.Build(isObject, line, EntryShape(),
+                            [this, index = entries_.size() - 1](Json&& built) { ReadEntry(entries_[index], built); });
     }
   }
 
-  void Fail(const JsonError&) override {}
+  // The entry that came last, a list or object, turned out damaged: it costs itself, as a value that does not read.
+  void Fail(const JsonError& error) override {
+    if (!lastPlaced_) return;
+    Entry& entry = entries_.back();
+    entry = Entry{std::nullopt, entry.Index};
+    const Json mark = UnreadableMark(error.what());
+    if constexpr (IsRecordEntry<Element>) {
+      entry.Read.Values = 1;
+      entry.Read.Lose(EntryPath(entry), "is left out", error.what(), 1);
+    } else {
+      ReadEntry(entry, mark);
+    }
+  }
 
   void Close() override {
     const std::size_t bound = Bound();
     if (KeepsLast()) KeepLast(bound);
     if (seen_ > bound)
-      reading_.Stream.TellCut(KeepsLast() ? lw::detail::LeftOutBefore(seen_ - bound, bound)
-                                          : lw::detail::LeftOutPast(seen_ - bound, bound));
+      reading_.TellCut(KeepsLast() ? lw::detail::LeftOutBefore(seen_ - bound, bound)
+                                   : lw::detail::LeftOutPast(seen_ - bound, bound));
     Outcome read;
     std::vector<Element> kept;
     std::vector<std::size_t> unnamed;
@@ -436,7 +495,9 @@ class ListFiller final : public JsonFiller {
   // Whether the entry that comes now is read: past the bound only where the last entries are kept, of which the
   // oldest go once there are a quarter more than are kept.
   bool Place() {
+    lastPlaced_ = false;
     if (seen_++ >= Bound() && !KeepsLast()) return false;
+    lastPlaced_ = true;
     if (KeepsLast()) {
       const std::size_t kept = Bound();
       if (entries_.size() >= kept + std::max<std::size_t>(1, kept / 4)) KeepLast(kept);
@@ -464,6 +525,7 @@ class ListFiller final : public JsonFiller {
   Reading& reading_;
   // Whether this is the list of granted store transactions, whose texts are kept whatever else is lost.
   bool granted_;
+  bool lastPlaced_ = false;
   std::size_t seen_ = 0;
   std::size_t placed_ = 0;
   std::vector<Entry> entries_;

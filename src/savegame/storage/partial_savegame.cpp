@@ -387,6 +387,8 @@ std::optional<Unplayable> Complete(PartialSavegame& partial, const std::vector<s
 struct Envelope {
   Json Id;
   bool DataRead = false;
+  // Whether the Data or the whole turned out damaged, which a document of it tells.
+  bool Failed = false;
 };
 
 // The envelope, whose Data is read into the savegame's records as it comes; a file that holds it twice is read whole.
@@ -409,7 +411,10 @@ class EnvelopeFiller final : public JsonFiller {
     return std::make_unique<damaged::RecordFiller<Savegame>>(
         savegame_, damaged::FieldPlace{"", SavegameFileShape().Member("Data")}, data_, reading_);
   }
-  void Fail(const JsonError&) override {}
+  void Fail(const JsonError& error) override {
+    if (key_ == "Id") envelope_.Id = UnreadableMark(error.what());
+    if (key_ == "Data") envelope_.Failed = true;
+  }
   void Close() override {}
   std::string Step() const override { return key_; }
 
@@ -434,7 +439,7 @@ class TopFiller final : public JsonFiller {
     if (!isObject) return nullptr;
     return std::make_unique<EnvelopeFiller>(savegame_, envelope_, data_, reading_);
   }
-  void Fail(const JsonError&) override {}
+  void Fail(const JsonError&) override { envelope_.Failed = true; }
   void Close() override {}
   std::string Step() const override { return {}; }
 
@@ -469,20 +474,29 @@ std::optional<std::optional<PartialSavegame>> PartialSavegameReader::ReadAsItCom
     cuts.emplace_back(path, why);
   };
   JsonStream stream(keepCut);
-  damaged::Reading reading{stream, identity_, {}};
+  const bool parses = Json::IsWellFormed(text);
+  damaged::Reading reading{parses ? &stream : nullptr, identity_, {}};
   Envelope envelope;
   damaged::Outcome data;
   TopFiller top(savegame, envelope, data, reading);
+  JsonApart apart;
   try {
-    stream.Run(text, top);
+    if (parses) {
+      stream.Run(text, top);
+    } else {
+      apart = ReadJsonApartInto(text, SavegameFileShape(), top);
+    }
   } catch (const JsonError&) {
     return std::nullopt;
   } catch (const JsonStreamGivesUp&) {
     return std::nullopt;
   }
+  // What a cut leaves incomplete is known only at the end; it is read as a document.
+  if (!apart.Whole || envelope.Failed) return std::nullopt;
   if (!envelope.DataRead) return std::optional<PartialSavegame>();
 
-  for (const auto& [path, why] : cuts) TellListLeftOut(path, why, logger);
+  apart.LeftOut.insert(apart.LeftOut.begin(), cuts.begin(), cuts.end());
+  TellDamage(apart, logger);
   ReadId(envelope.Id, savegame, logger);
   std::size_t losses = 0;
   for (const damaged::Note& note : data.Notes) {

@@ -46,10 +46,10 @@ class PartialSavegameReader {
   // The same, with its lines to that logger.
   std::optional<PartialSavegame> Read(const std::string& text, ILogger& logger) const;
   // The same, of a document built of the text first, for an older savegame that migrates as a document and a text
-  // whose syntax is damaged.
+  // cut short.
   std::optional<PartialSavegame> ReadFromDocument(const std::string& text, ILogger& logger) const;
-  // A savegame of this version that parses whole, read into its records as it is parsed; nothing where it has to be
-  // read as a document: a text whose syntax is damaged, or whose record holds a member twice.
+  // A savegame of this version read into its records as it is parsed, or as it is read apart where its syntax is
+  // damaged; nothing where it has to be read as a document: a text cut short, or whose record holds a member twice.
   std::optional<std::optional<PartialSavegame>> ReadAsItComes(const std::string& text, ILogger& logger) const;
 
  private:

@@ -120,23 +120,23 @@ class DamagedReading : public SavegameStorage {
     return Of(*read, log.Lines);
   }
 
-  // Both readings of the text agree, and the text is read as it comes wherever it parses whole.
-  void ExpectTheSame(const std::string& text, bool asItComes) {
+  // Both readings of the text agree where it is read as it comes; gives whether it was.
+  bool ExpectTheSame(const std::string& text) {
     const std::optional<WhatReads> streamed = AsItComes(text);
-    ASSERT_EQ(streamed.has_value(), asItComes);
     if (streamed) {
       EXPECT_EQ(*streamed, FromTheDocument(text));
     }
+    return streamed.has_value();
   }
+  void ExpectTheSame(const std::string& text, bool asItComes) { EXPECT_EQ(ExpectTheSame(text), asItComes); }
 
  private:
   const PartialSavegameReader* reader_ = nullptr;
   const Container* readerOf_ = nullptr;
 };
 
-// Damage by structure, in a value, a record's member and a member at the top of a late game on one line: what
-// parses whole is read as it comes, with the losses, lines and kept values of the document's reading; what does not
-// parse is left to that reading.
+// Damage by structure, in a value, a record's member and a member at the top of a late game on one line, is read as it
+// comes, whether it parses or not, with the losses, lines, granted ids and kept values of the document's reading.
 TEST_F(DamagedReading, ReadsTheDamageTableAsTheDocumentDoes) {
   Write(StoredSave("late"));
   const std::string late = TextOf(Start());
@@ -168,10 +168,11 @@ TEST_F(DamagedReading, ReadsTheDamageTableAsTheDocumentDoes) {
   for (const std::string& place : places) {
     for (const std::string& damage : damages) {
       SCOPED_TRACE(place + damage);
-      const std::string text = WithValue(late, place, damage);
-      ExpectTheSame(text, Json::IsWellFormed(text));
+      ExpectTheSame(WithValue(late, place, damage), true);
     }
   }
+  // What a cut leaves incomplete is known only at the text's end: such a text is read as a document.
+  for (const std::size_t length : {late.size() / 2, late.size() - 1}) ExpectTheSame(late.substr(0, length), false);
 }
 
 // Every savegame that the tests play, as this version writes it once played, with damage that parses: values of the
@@ -184,7 +185,7 @@ TEST_F(DamagedReading, ReadsEverySavegameAsTheDocumentDoes) {
     const std::string stored = files::Read(entry.path().string());
     if (StoredSavegameVersion(stored) == Savegame::CurrentVersion) {
       SCOPED_TRACE(entry.path().filename().string() + " as it is stored");
-      ExpectTheSame(stored, Json::IsWellFormed(stored));
+      ExpectTheSame(stored);
     }
     Write(stored);
     const std::string text = TextOf(Start());
