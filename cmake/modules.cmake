@@ -100,6 +100,9 @@ endfunction()
 # optimisation keeps each function's own level. The tools' modules, the benchmarks' reference work among them, keep
 # the release's level.
 set(LODEWORKS_SPEED_MODULES engine framework mine map ui utility)
+# Folders of those that frames do not run: the server's transport, files and the desktop's folders and preferences,
+# read and written at a save or a call, and panels opened from a menu.
+set(LODEWORKS_SIZE_FOLDERS engine/http engine/files engine/platform ui/friends ui/savegame_panels)
 
 function(_lodeworks_optimise target)
   file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
@@ -107,7 +110,8 @@ function(_lodeworks_optimise target)
     return()
   endif()
   string(REGEX REPLACE "/.*" "" top ${path})
-  if(NOT top IN_LIST LODEWORKS_SPEED_MODULES)
+  string(REGEX MATCH "^[^/]+/[^/]+" folder ${path})
+  if(NOT top IN_LIST LODEWORKS_SPEED_MODULES OR folder IN_LIST LODEWORKS_SIZE_FOLDERS)
     target_compile_options(${target} PRIVATE -Os)
   endif()
 endfunction()
