@@ -15,9 +15,12 @@ namespace lw {
 HudController::HudController(HudView& view, ITutorialModel& tutorial, IOpenPanelCountService& panels, MapModel& map,
                              IScreenFadingService& fading)
     : view_(view), tutorial_(tutorial) {
-  panels.OpenPanelCount().Subscribe(Disposer(), [&view](int count) {
-    view.SetAdditionalIconVisibility(count < 1);
-    view.SetPanelInteractable(count < 1);
+  // A second panel over the first changes nothing on the HUD: fade and block it only when the mine is covered or
+  // bared, so that a return's welcome back does not restart a fade already under way.
+  const auto bare = [](int count) { return count < 1; };
+  panels.OpenPanelCount().Select(bare).DistinctUntilChanged().Subscribe(Disposer(), [&view](bool shown) {
+    view.SetAdditionalIconVisibility(shown);
+    view.SetPanelInteractable(shown);
   });
 
   Subscribe<GameSceneInitializedEvent>([this] {

@@ -48,6 +48,23 @@ TEST_F(HudTest, APanelBringsItsBarWithOnlyTheUnlockedCashAndHandsBackOnClosing) 
           no CloseBar)");
 }
 
+TEST_F(HudTest, TheHudStaysCoveredUntilTheLastOfStackedPanelsCloses) {
+  Arrange(3);
+  const Node& hud = *Stage::Get().Find("MineRoot/Hud");
+  auto& first = Instantiate<PanelView>("parts/panel", Stage::Get().Persistent());
+  auto& second = Instantiate<PanelView>("parts/panel", Stage::Get().Persistent());
+  ASSERT_FALSE(hud.IgnoresPointer());
+  GlobalBus().Publish(OpenPanelEvent{&first});
+  GlobalBus().Publish(OpenPanelEvent{&second});
+  EXPECT_TRUE(hud.IgnoresPointer());
+  GlobalBus().Publish(ClosePanelEvent{&second});
+  EXPECT_TRUE(hud.IgnoresPointer());
+  GlobalBus().Publish(ClosePanelEvent{&first});
+  EXPECT_FALSE(hud.IgnoresPointer());
+  GlobalBus().Publish(OpenPanelEvent{&first});
+  EXPECT_TRUE(hud.IgnoresPointer());
+}
+
 TEST_F(HudTest, AProgressBarShowsItsAmountAgainstItsGoalAndCanBePressedOnceFull) {
   Play("ready");
   auto& bar = Instantiate<ResourceProgressView>("hud/progress", Stage::Get().Persistent());
