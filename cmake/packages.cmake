@@ -23,3 +23,7 @@ endif()
 foreach(package sdl2 libpng freetype2 harfbuzz fontconfig libunibreak openal vorbisfile pugixml zlib libcurl fmt imgui)
   pkg_check_modules(${package} REQUIRED QUIET IMPORTED_TARGET ${package})
 endforeach()
+# The sound library is opened when the sound device is, after the game has started: it is built against its headers
+# alone.
+add_library(openal_headers INTERFACE)
+target_include_directories(openal_headers INTERFACE ${openal_INCLUDE_DIRS})

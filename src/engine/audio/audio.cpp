@@ -1,6 +1,6 @@
 #include "engine/audio/audio.h"
 
-#include <AL/al.h>
+#include "engine/audio/sound_library.h"
 
 #include <cmath>
 
@@ -65,23 +65,23 @@ void AudioSource::StartVoice() {
   MeasureProgress();
   if (!started_ || !clip_->Buffer) return;
   if (!voice_) {
-    alGenSources(1, &voice_);
-    alSourcei(voice_, AL_BUFFER, static_cast<ALint>(clip_->Buffer));
+    SoundLibrary::Get().GenSources(1, &voice_);
+    SoundLibrary::Get().SourceI(voice_, AL_BUFFER, static_cast<ALint>(clip_->Buffer));
   }
   UpdateVoice();
-  alSourcef(voice_, AL_SEC_OFFSET, static_cast<float>(secondsPlayed_));
-  alSourcePlay(voice_);
+  SoundLibrary::Get().SourceF(voice_, AL_SEC_OFFSET, static_cast<float>(secondsPlayed_));
+  SoundLibrary::Get().SourcePlay(voice_);
 }
 
 bool AudioSource::IsHeard() const {
   ALint state = AL_STOPPED;
-  if (voice_) alGetSourcei(voice_, AL_SOURCE_STATE, &state);
+  if (voice_) SoundLibrary::Get().GetSourceI(voice_, AL_SOURCE_STATE, &state);
   return state == AL_PLAYING;
 }
 
 void AudioSource::Stop() {
   started_ = false;
-  if (voice_) alDeleteSources(1, &voice_);
+  if (voice_) SoundLibrary::Get().DeleteSources(1, &voice_);
   voice_ = 0;
 }
 
@@ -126,9 +126,9 @@ float AudioSource::Gain() const {
 
 void AudioSource::UpdateVoice() const {
   if (!voice_) return;
-  alSourcef(voice_, AL_PITCH, pitch_);
-  alSourcef(voice_, AL_GAIN, Gain());
-  alSourcei(voice_, AL_LOOPING, looping_);
+  SoundLibrary::Get().SourceF(voice_, AL_PITCH, pitch_);
+  SoundLibrary::Get().SourceF(voice_, AL_GAIN, Gain());
+  SoundLibrary::Get().SourceI(voice_, AL_LOOPING, looping_);
 }
 
 }  // namespace lw

@@ -1,12 +1,10 @@
 #include "engine/audio/audio_mixer.h"
 
 #define AL_ALEXT_PROTOTYPES
-#include <AL/al.h>
-#include <AL/alc.h>
-#include <AL/alext.h>
 #include <SDL.h>
 
 #include "engine/audio/ogg_vorbis.h"
+#include "engine/audio/sound_library.h"
 #include "engine/core/content_files.h"
 #include "engine/core/errors.h"
 #include "engine/core/frame_loop.h"
@@ -20,17 +18,20 @@ struct MixerInUse {
   std::shared_ptr<AudioMixer> Mixer = std::make_shared<AudioMixer>();
 };
 
-// Each sound system that is tried in vain prints a screenful of complaints, and has no switch for that.
+// Each sound system that is tried in vain prints a screenful of complaints, and has no switch for that. Without the
+// sound library there is no device either.
 ALCdevice* OpenDeviceQuietly() {
+  const SoundLibrary* library = SoundLibrary::Open();
+  if (!library) return nullptr;
   ALCdevice* device = nullptr;
-  WithoutTerminal([&] { device = alcOpenDevice(nullptr); });
+  WithoutTerminal([&] { device = library->OpenDevice(nullptr); });
   return device;
 }
 
 }  // namespace
 
 AudioClip::~AudioClip() {
-  if (Buffer) alDeleteBuffers(1, &Buffer);
+  if (Buffer) SoundLibrary::Get().DeleteBuffers(1, &Buffer);
 }
 
 const std::shared_ptr<AudioMixer>& AudioMixer::Get() {
@@ -42,10 +43,10 @@ AudioMixer::~AudioMixer() {
   if (opening_.Valid()) opening_.Take();
   clips_.clear();
   if (context_) {
-    alcMakeContextCurrent(nullptr);
-    alcDestroyContext(context_);
+    SoundLibrary::Get().MakeContextCurrent(nullptr);
+    SoundLibrary::Get().DestroyContext(context_);
   }
-  if (device_) alcCloseDevice(device_);
+  if (device_) SoundLibrary::Get().CloseDevice(device_);
 }
 
 void AudioMixer::OpenDevice() {
@@ -53,7 +54,7 @@ void AudioMixer::OpenDevice() {
   if (device_) return;
   opening_ = BackgroundThreads::Get().Run([this] {
     device_ = OpenDeviceQuietly();
-    context_ = device_ ? alcCreateContext(device_, nullptr) : nullptr;
+    context_ = device_ ? SoundLibrary::Get().CreateContext(device_, nullptr) : nullptr;
   });
 }
 
@@ -61,7 +62,7 @@ void AudioMixer::AwaitDevice() const {
   if (!opening_.Valid()) return;
   opening_.Take();
   if (context_) {
-    alcMakeContextCurrent(context_);
+    SoundLibrary::Get().MakeContextCurrent(context_);
   } else {
     EngineLog::Info("There is no sound device; the game is silent");
   }
@@ -73,7 +74,7 @@ bool AudioMixer::HasDevice() const {
 }
 
 void AudioMixer::SetPaused(bool paused) {
-  if (HasDevice()) (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(device_);
+  if (HasDevice()) (paused ? SoundLibrary::Get().PauseDevice : SoundLibrary::Get().ResumeDevice)(device_);
 }
 
 std::shared_ptr<const AudioClip> AudioMixer::Clip(const std::string& name) {
@@ -133,9 +134,10 @@ void AudioMixer::TakeDecoded() {
     try {
       const DecodedSound sound = decoding.Sound.Take();
       if (!clip) return true;
-      alGenBuffers(1, &clip->Buffer);
-      alBufferData(clip->Buffer, sound.Channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, sound.Samples.data(),
-                   static_cast<ALsizei>(sound.Samples.size() * sizeof(std::int16_t)), sound.Rate);
+      SoundLibrary::Get().GenBuffers(1, &clip->Buffer);
+      SoundLibrary::Get().BufferData(clip->Buffer, sound.Channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
+                                     sound.Samples.data(),
+                                     static_cast<ALsizei>(sound.Samples.size() * sizeof(std::int16_t)), sound.Rate);
     } catch (const ContentError& error) {
       // The clip stays silent, as one without a device does.
       EngineLog::Error(error.what());
@@ -164,9 +166,9 @@ std::shared_ptr<const AudioClip> AudioMixer::Decode(const std::string& name, con
   clip->Name = name;
   clip->Seconds = size / (2.0 * format.channels * format.freq);
   if (HasDevice()) {
-    alGenBuffers(1, &clip->Buffer);
-    alBufferData(clip->Buffer, format.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples,
-                 static_cast<ALsizei>(size), format.freq);
+    SoundLibrary::Get().GenBuffers(1, &clip->Buffer);
+    SoundLibrary::Get().BufferData(clip->Buffer, format.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples,
+                                   static_cast<ALsizei>(size), format.freq);
   }
   return clip;
 }
