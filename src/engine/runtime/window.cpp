@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <initializer_list>
 #include <ranges>
 #include <utility>
 #include <vector>
@@ -63,27 +64,33 @@ SDL_Renderer* CreateSdlRenderer(SDL_Window* window, bool headless) {
   return renderer;
 }
 
-// A driver prepares each way of drawing at its first use, which takes a software one some 15 ms: these are the ways
-// that the renderer draws, a clear, a point and textured triangles, blended and added. Reading a pixel back waits until
-// they are drawn.
-void PrepareDrawing(SDL_Renderer* renderer) {
+// A driver prepares each way of drawing at its first use, which takes a software one some 3 to 5 ms a way: the
+// renderer draws a clear, a point and textured triangles, blended or added. Only the first frames' ways are prepared
+// before them, and the added blend, which no loading screen or mine shows at first, once the game is no longer busy.
+// Drawn into a corner with a clear texture, each leaves the target as it was.
+void PrepareDrawing(SDL_Renderer* renderer, std::initializer_list<SDL_BlendMode> modes) {
   SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
   if (!texture) return;
   constexpr Uint32 clear = 0;
   SDL_UpdateTexture(texture, nullptr, &clear, sizeof clear);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  SDL_RenderClear(renderer);
-  SDL_RenderDrawPoint(renderer, 0, 0);
   constexpr SDL_Color white{255, 255, 255, 255};
   const SDL_Vertex corners[] = {{{0, 0}, white, {0, 0}}, {{1, 0}, white, {1, 0}}, {{0, 1}, white, {0, 1}}};
-  for (const SDL_BlendMode mode : {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD}) {
+  for (const SDL_BlendMode mode : modes) {
     SDL_SetTextureBlendMode(texture, mode);
     SDL_RenderGeometry(renderer, texture, corners, std::size(corners), nullptr, 0);
   }
+  SDL_DestroyTexture(texture);
+}
+
+// Reading a pixel back waits until what was prepared is drawn.
+void PrepareFirstFramesDrawing(SDL_Renderer* renderer) {
+  SDL_RenderClear(renderer);
+  SDL_RenderDrawPoint(renderer, 0, 0);
+  PrepareDrawing(renderer, {SDL_BLENDMODE_BLEND});
   Uint32 pixel = 0;
   const SDL_Rect corner{0, 0, 1, 1};
   SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
-  SDL_DestroyTexture(texture);
 }
 
 void SetIcon(SDL_Window* window) {
@@ -136,7 +143,7 @@ std::future<Window::OpenedRenderer> Window::OpenRenderer(SDL_Window* window, boo
     OpenedRenderer opened{CreateSdlRenderer(window, headless)};
     // A headless window is drawn as soon as it is made, with nothing to prepare beside.
     if (!headless) {
-      PrepareDrawing(opened.Target);
+      PrepareFirstFramesDrawing(opened.Target);
       opened.FirstPage = TextureAtlas::MakePage(opened.Target, TextureAtlas::PageWidth, TextureAtlas::PageHeight);
     }
     if (SDL_GL_GetCurrentContext()) SDL_GL_MakeCurrent(window, nullptr);
@@ -338,6 +345,11 @@ bool Window::ShowFrame() {
   Guarded([this] { PrepareFrame(); });
   const bool isSeen = !IsLoadingFrameUnseen();
   if (isSeen) PresentFrame();
+  // Drawn after the frame was shown, into the next one's target, which the next frame clears.
+  if (isSeen && !headless_ && !hasPreparedAddedBlend_ && !AppEvents::Get().IsBusy()) {
+    hasPreparedAddedBlend_ = true;
+    PrepareDrawing(target_.get(), {SDL_BLENDMODE_ADD});
+  }
   AppEvents::Get().SetAwaitsFirstFrame(false);
   return isSeen;
 }

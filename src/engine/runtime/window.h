@@ -81,6 +81,7 @@ class Window {
   bool minimised_ = false;
   bool isShown_ = false;
   bool hasWorkedOutFirstFrame_ = false;
+  bool hasPreparedAddedBlend_ = false;
   // The pictures of the first frame, and of what it covers, read while the renderer was being made.
   SpritesReadAhead firstFrameAhead_;
   // On the clock of FramePacer.
