@@ -65,17 +65,15 @@ void WirePrestigeScreens(Wiring& wiring) {
 
 void WireIdleCashPanels(Wiring& wiring) {
   wiring.Bind(Phase::Hud, [](Container& game) {
-    BindViewPool<IdleCashView>(game, "economy/idle_cash");
+    // The welcome back opens on every return worth an upgrade, so it keeps its view: made afresh, its template, the
+    // layout of its texts and its pictures were most of what a long absence cost beyond a short one.
+    BindViewContext<IdleCashView, IdleCashPanelInstaller>(game, "economy/idle_cash", true, ClosedView::Kept);
     BindViewContext<IdleBonusRewardView, IdleCashAdBonusPanelInstaller>(game, "economy/idle_bonus", true,
                                                                         ClosedView::Released);
   });
   wiring.Create(Phase::Hud, [](Container& game) {
     game.Resolve<LoadingForegroundController>().ShowOn(GlobalBus().OnEvent<IdleCashVideoButtonClickedEvent>().AsUnit());
-    // The welcome back opens on every return worth an upgrade, so it keeps its view and its controller: made afresh,
-    // they were most of what a long absence cost beyond a short one.
-    auto& views = game.Resolve<IViewPool<IdleCashView>>();
-    game.Instantiate<IdleCashPanelController>(
-        ViewMaker<IdleCashView>([&views]() -> IdleCashView& { return views.Spawn(); }));
+    game.Instantiate<IdleCashPanelLauncher>();
     OpenViewContextOn<IdleCashAdBonusPanelInstaller, OpenIdleCashAdBonusPanelCommand>(game);
   });
 }

@@ -3,7 +3,6 @@
 #include "ads/video_button.h"
 #include "framework/contexts/controller_installer.h"
 #include "framework/contexts/view_context.h"
-#include "framework/panels/panel_controller.h"
 #include "mine/screens/screen_events.h"
 
 namespace lw {
@@ -24,9 +23,6 @@ class AbstractIdleCashView : public PanelView {
 
   Node& Heap = Child("Picture");
   VtlButton& CollectButton = Child<VtlButton>("Collect");
-
- private:
-  Label& amount_ = Child<Label>("Amount");
 };
 
 class IdleCashView final : public AbstractIdleCashView {
@@ -40,44 +36,35 @@ class IdleCashView final : public AbstractIdleCashView {
 
   VideoButtonView& VideoButton = Attach<VideoButtonView>("WatchVideo");
   VtlButton& SuperCashButton = Child<VtlButton>("CollectTriple");
-
- private:
-  // Found once: each welcome back fills them afresh.
-  Label& timeAway_ = Child<Label>("TimeAway");
-  Node& parts_ = Child("Parts");
-  Label& plain_ = Child<Label>("Plain/Value");
-  Label& boosts_ = Child<Label>("Boosts/Value");
-  Label& videoHint_ = Child<Label>("VideoHint");
-  Label& superCashCaption_ = Child<Label>("CollectTriple/Caption");
-  Label& superCashPrice_ = Child<Label>("CollectTriple/Price");
 };
 
-// Offers the open mine's idle cash, with the toaster of its place below, on OpenIdleCashPanelCommand, unless the panel
-// is open: that one follows the growing offer by itself. The panel closes when the offer has been paid, and pays it
-// when it closes. It opens on every return worth an upgrade, so its view and what it subscribes to are made once and
-// kept: an opening only fills the panel afresh and attaches the toaster.
-class IdleCashPanelController final : public LazyPanelController<IdleCashView> {
+// Offers the open mine's idle cash, with the toaster of its place below. It closes when that has been paid, and pays it
+// when it closes.
+class IdleCashPanelController {
  public:
-  LW_INJECT(IdleCashPanelController(ViewMaker<IdleCashView> createView, IdleCashModel& model, IIdleData& data,
-                                    VideoOffers& videos, IPurchaseConfirmPopupService& confirmations,
-                                    RewardFlights& flights, IOfferToasterHost* toasters, IDisposer& disposer));
+  LW_INJECT(IdleCashPanelController(IdleCashView& view, IdleCashModel& model, IIdleData& data, VideoOffers& videos,
+                                    IPurchaseConfirmPopupService& confirmations, RewardFlights& flights,
+                                    IOfferToasterHost* toasters, IDisposer& disposer));
 
  private:
-  void InitializeView() override;
-  void OnPanelClosed() override;
-  void Open();
   void Show(double cash);
   void Collect();
 
+  IdleCashView& view_;
   IdleCashModel& model_;
   IIdleData& data_;
-  VideoOffers& videos_;
-  IPurchaseConfirmPopupService& confirmations_;
   const RewardFlights& flights_;
-  IOfferToasterHost* toasters_;
-  IDisposer& disposer_;
-  // What lasts while the panel is open: the toaster's offer.
-  CompositeDisposable opening_;
+};
+
+class IdleCashPanelInstaller final : public ControllerInstaller<IdleCashView, IdleCashPanelController> {};
+
+// Opens the panel on OpenIdleCashPanelCommand, unless it is open: that one follows the growing offer by itself.
+class IdleCashPanelLauncher final : public AbstractController {
+ public:
+  LW_INJECT(IdleCashPanelLauncher(IViewContextFactory<IdleCashPanelInstaller>& panels));
+
+ private:
+  SubContext panel_;
 };
 
 class IdleBonusRewardView final : public AbstractIdleCashView {
