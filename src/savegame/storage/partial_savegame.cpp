@@ -493,7 +493,8 @@ std::optional<std::optional<PartialSavegame>> PartialSavegameReader::ReadAsItCom
   }
   // What a cut leaves incomplete is known only at the end; it is read as a document.
   if (!apart.Whole || envelope.Failed) return std::nullopt;
-  if (!envelope.DataRead) return std::optional<PartialSavegame>();
+  // Data that does not read as a record at all is left to the document, which decides whether anything of it plays.
+  if (!envelope.DataRead) return std::nullopt;
 
   apart.LeftOut.insert(apart.LeftOut.begin(), cuts.begin(), cuts.end());
   TellDamage(apart, logger);

@@ -246,5 +246,22 @@ TEST_F(DamagedReading, ReadsEverySavegameAsTheDocumentDoes) {
   EXPECT_GE(files, 40);
 }
 
+// A top member run into the next one's key leaves no data to read as it comes: the document's reading decides.
+TEST_F(DamagedReading, LeavesDataThatDoesNotReadAsARecordToTheDocument) {
+  const std::string text = R"({
+  "Id": "00000000-0000-4000-8000-000000004903",
+  "Data"SuperCash": 20,
+      "Gems": [{"GemId": 0, "GemAmount": -500}, {"GemId": 1, "GemAmount": 3}],
+      "MineCashSavegames": [{"CashId": 1, "Cash": 5000}, {"CashId": 10000, "Cash": -500}],
+      "WorldSkillpoints": [-500, 4, 0, 0, 0, 0]
+    },
+    "SkillTree": {"SkillBuildingBought": true, "SkillBranchesUnlocked": [0, 99]}
+  },
+  "Version": 166
+}
+)";
+  ExpectTheSame(text, false);
+}
+
 }  // namespace
 }  // namespace lw
