@@ -475,6 +475,9 @@ std::optional<std::optional<PartialSavegame>> PartialSavegameReader::ReadAsItCom
   };
   JsonStream stream(keepCut);
   const bool parses = Json::IsWellFormed(text);
+  // A text whose syntax is damaged is read as a document: taking up again through the records' fillers still reads some
+  // such texts otherwise than the document does, and the document's reading is the one that the damage table holds.
+  if (!parses) return std::nullopt;
   damaged::Reading reading{parses ? &stream : nullptr, identity_, {}};
   Envelope envelope;
   damaged::Outcome data;

@@ -135,8 +135,9 @@ class DamagedReading : public SavegameStorage {
   const Container* readerOf_ = nullptr;
 };
 
-// Damage by structure, in a value, a record's member and a member at the top of a late game on one line, is read as it
-// comes, whether it parses or not, with the losses, lines, granted ids and kept values of the document's reading.
+// Damage by structure, in a value, a record's member and a member at the top of a late game on one line: where the text
+// still parses, it is read as it comes with the losses, lines, granted ids and kept values of the document's reading;
+// where it does not, it is left to the document's.
 TEST_F(DamagedReading, ReadsTheDamageTableAsTheDocumentDoes) {
   Write(StoredSave("late"));
   const std::string late = TextOf(Start());
@@ -168,7 +169,8 @@ TEST_F(DamagedReading, ReadsTheDamageTableAsTheDocumentDoes) {
   for (const std::string& place : places) {
     for (const std::string& damage : damages) {
       SCOPED_TRACE(place + damage);
-      ExpectTheSame(WithValue(late, place, damage), true);
+      const std::string text = WithValue(late, place, damage);
+      ExpectTheSame(text, Json::IsWellFormed(text));
     }
   }
   // What a cut leaves incomplete is known only at the text's end: such a text is read as a document.
