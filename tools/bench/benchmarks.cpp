@@ -284,14 +284,14 @@ void Save(State& state) {
   state.counters = {{"Save", saves.Median()}, {"Floor", floors.Median()}};
 }
 
-// Under callgrind with --collect-atstart=no, only the returns are counted: those after a year, or a minute, as
-// LODEWORKS_BENCH_COUNT_RETURN says ("year" or "minute"), or both.
+// Under callgrind with --collect-atstart=no, only the returns are counted: those after a year, or the short absence,
+// as LODEWORKS_BENCH_COUNT_RETURN says ("year" or "short"), or both.
 bool CountsReturnAfter(std::string_view absence) {
   const char* counted = std::getenv("LODEWORKS_BENCH_COUNT_RETURN");
   return !counted || !*counted || absence == counted;
 }
 
-// With LODEWORKS_BENCH_RETURN_WINDOWS=FILE, each return is noted there as a line `year|minute START END`, the
+// With LODEWORKS_BENCH_RETURN_WINDOWS=FILE, each return is noted there as a line `year|short START END`, the
 // monotonic clock's nanoseconds, so that a sampling profiler's samples can be kept to the returns (`perf record -k
 // CLOCK_MONOTONIC`).
 class ReturnWindows {
@@ -321,12 +321,15 @@ class ReturnWindows {
   std::FILE* file_ = nullptr;
 };
 
-// The floor's absence: a minute, or as many minutes as LODEWORKS_BENCH_SHORT_ABSENCE_MINUTES says, so that a year can
-// be set beside a short absence that opens the welcome back and starts a session too (ten minutes, say).
+// The floor's absence: ten minutes, or as many minutes as LODEWORKS_BENCH_SHORT_ABSENCE_MINUTES says. Any absence of
+// five minutes or more that earned something opens the welcome back and starts a session, and a shorter one pays at
+// once and opens nothing, so against a minute a year would measure the welcome back's opening rather than what grows
+// with the time away.
 TimeSpan ShortAbsence() {
+  constexpr int TenMinutes = 10;
   const char* minutes = std::getenv("LODEWORKS_BENCH_SHORT_ABSENCE_MINUTES");
   const int chosen = minutes ? std::atoi(minutes) : 0;
-  return TimeSpan::FromMinutes(chosen > 0 ? std::min(chosen, 60 * 24) : 1);
+  return TimeSpan::FromMinutes(chosen > 0 ? std::min(chosen, 60 * 24) : TenMinutes);
 }
 
 void Return(State& state) {
@@ -350,14 +353,14 @@ void Return(State& state) {
   };
   const TimeSpan shortAbsence = ShortAbsence();
   const bool countsYears = CountsReturnAfter("year");
-  const bool countsMinutes = CountsReturnAfter("minute");
-  Samples years, minutes;
+  const bool countsShort = CountsReturnAfter("short");
+  Samples years, shortReturns;
   for ([[maybe_unused]] auto iteration : state) {
     years.Add(returnAfter(TimeSpan::FromDays(365), "year", countsYears));
-    minutes.Add(returnAfter(shortAbsence, "minute", countsMinutes));
+    shortReturns.Add(returnAfter(shortAbsence, "short", countsShort));
   }
   game.RequireSound();
-  state.counters = {{"Return", years.Median()}, {"Floor", minutes.Median()}};
+  state.counters = {{"Return", years.Median()}, {"Floor", shortReturns.Median()}};
 }
 
 enum class Play { Monkey, Tour, MonkeyWithScreenshots };

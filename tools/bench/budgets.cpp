@@ -31,7 +31,7 @@ constexpr Budget Budgets[] = {
     {"Switch", "a mine switch, processor time", "ms", 0, 200, "the reference work"},
     {"MapOpen", "opening the map, processor time", "ms", 0, 200, "the reference work"},
     {"Save", "one save", "ms", 5, 1, "writing and flushing as many bytes"},
-    {"Return", "return after a year away", "ms", 0, 1.2, "return after a minute"},
+    {"Return", "return after a year away", "ms", 0, 1.1, "return after ten minutes away"},
     {"Memory", "resident memory under playtest", "MB", 60, 1, "an empty window's screenshots of textured frames"},
     {"Heap", "the heap in use at the end", "MB", 60, 1, "the same empty window's", "HeapFloor"},
     {"DeepFrame", "a frame with 30 shafts", "ms", 0, 6, "a frame with 5"},
