@@ -290,6 +290,9 @@ class JsonApartReader {
     LastIs Last = LastIs::Nothing;
     std::optional<Json> Pending;
     std::string PendingKey;
+    // Where the plain value that waits lies in the text, and where the frame's own opener stands.
+    std::optional<std::pair<std::size_t, std::size_t>> PendingSpan;
+    std::size_t Begin = 0;
     bool LastHeld = false;
     // How many values its filler took, and the key of the list or object opened last: where a cut leaves it open.
     std::size_t Placed = 0;
@@ -350,7 +353,7 @@ class JsonApartReader {
     }
     Frame& frame = stack_.back();
     if (Builds(frame, ShapeOfNext(frame))) {
-      Deliver(frame, std::move(value));
+      Deliver(frame, std::move(value), std::pair(ValueBegin(previousEnd_), lastEnd_));
     } else {
       frame.Last = LastIs::Nothing;
     }
@@ -383,7 +386,7 @@ class JsonApartReader {
     if (!stack_.empty()) stack_.back().Last = LastIs::Nothing;
     const JsonShape* frameShape = filler ? shape : nullptr;
     builtDepth_ += filler ? 1 : 0;
-    stack_.push_back({.IsObject = isObject, .Filler = std::move(filler), .Shape = frameShape});
+    stack_.push_back({.IsObject = isObject, .Filler = std::move(filler), .Shape = frameShape, .Begin = lastEnd_ - 1});
     return true;
   }
 
@@ -394,7 +397,7 @@ class JsonApartReader {
       return false;
     }
     NoteEvent(Event::Closed);
-    PopClosed();
+    PopClosed(lastEnd_);
     closedAll_ = --depth_ == 0;
     return true;
   }
@@ -406,10 +409,11 @@ class JsonApartReader {
   }
 
   // A plain value is handed to the frame's filler once the next thing in the frame comes.
-  void Deliver(Frame& frame, Json value) {
+  void Deliver(Frame& frame, Json value, std::optional<std::pair<std::size_t, std::size_t>> span = std::nullopt) {
     Flush(frame);
     value.line_ = feed_.Line;
     frame.Pending.emplace(std::move(value));
+    frame.PendingSpan = span;
     if (frame.IsObject) frame.PendingKey = std::move(frame.Key);
     frame.Last = LastIs::Plain;
   }
@@ -419,6 +423,8 @@ class JsonApartReader {
     if (frame.IsObject) frame.Filler->Key(frame.PendingKey);
     frame.Filler->Plain(std::move(*frame.Pending));
     frame.Pending.reset();
+    if (frame.PendingSpan) frame.Filler->Spans(frame.PendingSpan->first, frame.PendingSpan->second);
+    frame.PendingSpan.reset();
     ++frame.Placed;
   }
 
@@ -433,16 +439,18 @@ class JsonApartReader {
   // The filler of what holds the frame at `depth`.
   JsonFiller& Around(std::size_t depth) { return depth == 0 ? root_ : *stack_[depth - 1].Filler; }
 
-  // Closes the filler of the frame at `depth`; a filler that throws, as one that reads a text whole does, fails
-  // within what holds it.
-  void CloseFiller(Frame& frame, std::size_t depth) {
-    if (!frame.Filler) return;
+  // Closes the filler of the frame at `depth`, and says whether it closed as a whole; a filler that throws, as one
+  // that reads a text whole does, fails within what holds it.
+  bool CloseFiller(Frame& frame, std::size_t depth) {
+    if (!frame.Filler) return false;
     Flush(frame);
     try {
       frame.Filler->Close();
     } catch (const JsonError& error) {
       Around(depth).Fail(error);
+      return false;
     }
+    return true;
   }
 
   // Whether the value that starts in the frame, of that shape, is read. A list's bound holds wherever everything is
@@ -522,10 +530,12 @@ class JsonApartReader {
 
   std::string_view KeyAt(std::size_t at) const { return text_.substr(at + 1, TextEnd(at) - at - 1); }
 
-  void PopClosed() {
-    CloseFiller(stack_.back(), stack_.size() - 1);
+  // Closes the frame on top, whose closer ends before `end`.
+  void PopClosed(std::size_t end) {
+    const bool whole = CloseFiller(stack_.back(), stack_.size() - 1);
     Frame frame = std::move(stack_.back());
     stack_.pop_back();
+    if (whole) Around(stack_.size()).Spans(frame.Begin, end);
     builtDepth_ -= frame.Filler ? 1 : 0;
     if (frame.Filler && IsList(frame) && frame.Seen > frame.Shape->MaxEntries()) {
       const std::size_t bound = frame.Shape->MaxEntries();
@@ -590,7 +600,7 @@ class JsonApartReader {
       }
       if (!IsCloser(c) || (c == '}') != stack_.back().IsObject || !CloserFits(at + 1, stack_.size() - 1))
         return Recover(at, true, IsCloser(c) ? StrayCloser : NoSeparator);
-      PopClosed();
+      PopClosed(at + 1);
       lastEnd_ = ++at;
       lastEvent_ = Event::Closed;
     }
@@ -774,7 +784,7 @@ class JsonApartReader {
     if (takeUp.What == TakeUp::Kind::Cut) return Cut();
     while (stack_.size() > takeUp.Depth + 1) PopUnclosed(stack_.size() == takeUp.Depth + 2);
     if (takeUp.What == TakeUp::Kind::Close) {
-      PopClosed();
+      PopClosed(takeUp.At);
       lastEnd_ = takeUp.At;
       lastEvent_ = Event::Closed;
       return Step(takeUp.At);
@@ -824,6 +834,7 @@ class JsonApartReader {
     if (frame.Last == LastIs::Plain) {
       *frame.Pending = MarkOf(reason);
       frame.Pending->line_ = line_;
+      frame.PendingSpan.reset();
     } else {
       frame.Filler->Fail(JsonError(std::string(reason), line_));
     }
@@ -873,6 +884,12 @@ class JsonApartReader {
 
   std::size_t SkipSpace(std::size_t at) const {
     while (at < text_.size() && IsSpace(text_[at])) ++at;
+    return at;
+  }
+
+  // Where the value begins that follows what ended at `at`, past the separator or colon before it.
+  std::size_t ValueBegin(std::size_t at) const {
+    while (at < text_.size() && (IsSpace(text_[at]) || text_[at] == ',' || text_[at] == ':')) ++at;
     return at;
   }
 

@@ -55,6 +55,10 @@ class JsonFiller {
   virtual void Close() = 0;
   // The key or index of the value being read, as a path names it.
   virtual std::string Step() const = 0;
+  // Where the value handed over last lies in the text, from its first character to just past its last, once it is
+  // whole: for a filler that keeps a value's text rather than what it holds. Only the reader that takes up again after
+  // damage tells it, and never of a value that did not read.
+  virtual void Spans(std::size_t /*begin*/, std::size_t /*end*/) {}
 };
 
 // What the fillers share while one text is read.

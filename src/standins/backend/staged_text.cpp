@@ -3,22 +3,15 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cstring>
+#include <functional>
+#include <string>
 
+#include "engine/json/file_apart.h"
 #include "engine/json/json_apart.h"
+#include "engine/json/json_shape.h"
+#include "engine/json/json_stream.h"
 
 namespace lw {
-namespace {
-
-bool IsSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-bool EndsPlainValue(char c) {
-  return IsSpace(c) || c == ',' || c == ':' || c == ']' || c == '}';
-}
-
-}  // namespace
 
 void LeaveOutUnread(Json& value, const std::string& path, const UnreadValue& unread) {
   if (value.IsArray()) {
@@ -44,178 +37,234 @@ void LeaveOutUnread(Json& value, const std::string& path, const UnreadValue& unr
   }
 }
 
-// Read within as many lists as enclose it in its file, so that it nests no deeper there than a document may.
-std::optional<Json> ReadStandInValueApart(std::string_view text, const std::string& path, const UnreadValue& unread,
-                                          int enclosing) {
-  const std::string within = std::string(enclosing, '[') + std::string(text) + std::string(enclosing, ']');
-  JsonApart read = ReadJsonApart(within);
-  Json* value = &read.Value;
-  for (int depth = 0; depth < enclosing && value->IsArray() && value->Size() == 1; ++depth) value = &value->At(0);
-  if (!read.Whole || value->IsNull() || UnreadableReason(*value)) {
-    unread(path, read.Whole ? (value->IsNull() ? "no JSON value" : *UnreadableReason(*value)) : "a text cut short");
-    return std::nullopt;
+void LeaveOutCutRecord(Json& value, const std::vector<std::string>& openPath) {
+  Json* container = &value;
+  Json* parent = nullptr;
+  std::string last;
+  for (const std::string& step : openPath) {
+    Json* next = nullptr;
+    if (container->IsArray()) {
+      const std::size_t index = std::strtoul(step.c_str(), nullptr, 10);
+      if (index < container->Size()) next = &container->At(index);
+    } else if (container->IsObject()) {
+      next = container->Find(step);
+    }
+    if (!next) return;
+    parent = container;
+    last = step;
+    container = next;
   }
-  Json kept = std::move(*value);
-  LeaveOutUnread(kept, path, unread);
-  return kept;
-}
-
-char StagedText::Kind() {
-  SkipSpace();
-  return Next();
-}
-
-std::string_view StagedText::Value() {
-  SkipSpace();
-  const std::size_t begin = at_;
-  const char first = Next();
-  if (first == '"') {
-    SkipText();
-  } else if (first == '{' || first == '[') {
-    SkipContainer();
+  if (!parent || !container->IsObject()) return;
+  if (parent->IsArray()) {
+    parent->RemoveAt(std::strtoul(last.c_str(), nullptr, 10));
   } else {
-    while (!AtEnd() && !EndsPlainValue(text_[at_])) ++at_;
-    if (at_ == begin) Fail("expected a value");
+    parent->Remove(last);
   }
-  return text_.substr(begin, at_ - begin);
 }
 
-void StagedText::Members(const Callback<void(const std::string&)>& member) {
-  Take('{');
-  if (TakeIf('}')) return;
-  do {
-    if (Kind() != '"') Fail("expected a key");
-    const std::string key = Json::Parse(Value()).AsString();
-    Take(':');
-    member(key);
-  } while (TakeIf(','));
-  Take('}');
-}
+// The entries of a list among a part's members: each kept as its text once the reader says where it lay, and built
+// not at all.
+class StagedSchedule::EntriesFiller final : public JsonFiller {
+ public:
+  EntriesFiller(List& list, std::string_view text) : list_(list), text_(text) {}
 
-void StagedText::Elements(const Callback<void()>& element) {
-  Take('[');
-  if (TakeIf(']')) return;
-  do {
-    element();
-  } while (TakeIf(','));
-  Take(']');
-}
-
-void StagedText::End() {
-  SkipSpace();
-  if (!AtEnd()) Fail("expected the end of the text");
-}
-
-void StagedText::Fail(std::string_view what) const {
-  const std::size_t upTo = std::min(at_, text_.size());
-  const int line = 1 + static_cast<int>(std::count(text_.begin(), text_.begin() + upTo, '\n'));
-  throw JsonError(fmt::format("{} at byte {}", what, upTo), line);
-}
-
-void StagedText::SkipSpace() {
-  while (!AtEnd() && IsSpace(text_[at_])) ++at_;
-}
-
-void StagedText::Take(char c) {
-  if (Kind() != c) Fail(fmt::format("expected '{}'", c));
-  ++at_;
-}
-
-bool StagedText::TakeIf(char c) {
-  if (Kind() != c) return false;
-  ++at_;
-  return true;
-}
-
-// From the opening quote past the closing one. A quote closes the text unless an odd run of backslashes escapes it.
-void StagedText::SkipText() {
-  std::size_t from = at_ + 1;
-  for (bool closed = false; !closed;) {
-    const void* found = std::memchr(text_.data() + from, '"', text_.size() - from);
-    if (!found) Fail("a text that is not closed");
-    const std::size_t quote = static_cast<const char*>(found) - text_.data();
-    std::size_t backslashes = 0;
-    while (text_[quote - 1 - backslashes] == '\\') ++backslashes;
-    from = quote + 1;
-    closed = backslashes % 2 == 0;
+  void Key(std::string&) override {}
+  void Plain(Json&& value) override {
+    ++seen_;
+    if (const std::string* why = UnreadableReason(value)) return list_.AddUnread(*why);
+    awaiting_ = true;
   }
-  at_ = from;
+  std::unique_ptr<JsonFiller> Open(bool, int) override {
+    ++seen_;
+    awaiting_ = true;
+    return PassOverApart();
+  }
+  void Spans(std::size_t begin, std::size_t end) override {
+    if (std::exchange(awaiting_, false)) list_.Add(text_.substr(begin, end - begin));
+  }
+  void Fail(const JsonError& error) override {
+    if (std::exchange(awaiting_, false)) return list_.AddUnread(error.what());
+    list_.UnreadLast(error.what());
+  }
+  // An entry that a cut went into is none.
+  void Close() override {}
+  std::string Step() const override { return std::to_string(seen_ - 1); }
+
+ private:
+  List& list_;
+  std::string_view text_;
+  std::size_t seen_ = 0;
+  bool awaiting_ = false;
+};
+
+// The members of an object part: a list is kept by its entries' texts, anything else built.
+class StagedSchedule::MembersFiller final : public JsonFiller {
+ public:
+  MembersFiller(Held& part, std::string_view text, std::size_t listBytes, const Unread& unread)
+      : part_(part), text_(text), listBytes_(listBytes), unread_(unread) {}
+
+  void Key(std::string& key) override {
+    key_ = std::move(key);
+    std::erase_if(part_.Lists, [this](const auto& list) { return list.first == key_; });
+  }
+  void Plain(Json&& value) override {
+    if (const std::string* why = UnreadableReason(value)) return LeaveOut(*why);
+    part_.Plain.Set(key_, std::move(value));
+  }
+  std::unique_ptr<JsonFiller> Open(bool isObject, int line) override {
+    if (isObject) {
+      return BuildApart(true, line, &JsonShape::Whole(), [this](Json&& built) {
+        LeaveOutUnread(built, Path(), unread_);
+        part_.Plain.Set(key_, std::move(built));
+      });
+    }
+    List& list = part_.Lists.emplace_back(key_, List(Path(), listBytes_, unread_)).second;
+    part_.Plain.Set(key_, Json());
+    return std::make_unique<EntriesFiller>(list, text_);
+  }
+  void Fail(const JsonError& error) override {
+    std::erase_if(part_.Lists, [this](const auto& list) { return list.first == key_; });
+    LeaveOut(error.what());
+  }
+  void Close() override {}
+  std::string Step() const override { return key_; }
+
+ private:
+  std::string Path() const { return part_.Name + "/" + key_; }
+  void LeaveOut(const std::string& why) {
+    unread_(Path(), why);
+    part_.Plain.Remove(key_);
+  }
+
+  Held& part_;
+  std::string_view text_;
+  std::size_t listBytes_;
+  const Unread& unread_;
+  std::string key_;
+};
+
+// The parts, each in place of one of the same name before it. A part that does not read is left out, so that the
+// content's serves.
+class StagedSchedule::PartsFiller final : public JsonFiller {
+ public:
+  PartsFiller(StagedSchedule& schedule, std::string_view text, std::size_t listBytes, Unread unread)
+      : parts_(schedule.parts_), text_(text), listBytes_(listBytes), unread_(std::move(unread)) {
+    parts_.clear();
+  }
+
+  void Key(std::string& key) override { key_ = std::move(key); }
+  void Plain(Json&& value) override {
+    if (const std::string* why = UnreadableReason(value)) return Fail(JsonError(*why, value.Line()));
+    Begin().Plain = std::move(value);
+  }
+  std::unique_ptr<JsonFiller> Open(bool isObject, int line) override {
+    Held& part = Begin();
+    if (isObject) {
+      part.Plain = Json::Object();
+      return std::make_unique<MembersFiller>(part, text_, listBytes_, unread_);
+    }
+    return BuildApart(false, line, &JsonShape::Whole(), [this, &part](Json&& built) {
+      LeaveOutUnread(built, part.Name, unread_);
+      part.Plain = std::move(built);
+    });
+  }
+  void Fail(const JsonError& error) override {
+    unread_(key_, error.what());
+    std::erase_if(parts_, [this](const Held& part) { return part.Name == key_; });
+  }
+  void Close() override {}
+  std::string Step() const override { return key_; }
+
+ private:
+  Held& Begin() {
+    std::erase_if(parts_, [this](const Held& part) { return part.Name == key_; });
+    return parts_.emplace_back(Held{.Name = key_});
+  }
+
+  std::vector<Held>& parts_;
+  std::string_view text_;
+  std::size_t listBytes_;
+  Unread unread_;
+  std::string key_;
+};
+
+std::unique_ptr<JsonFiller> StagedSchedule::Filler(std::string_view text, std::size_t listBytes, Unread unread) {
+  return std::make_unique<PartsFiller>(*this, text, listBytes, std::move(unread));
 }
 
-// From the opening bracket past the one that closes it, by a stack of what each open one awaits.
-void StagedText::SkipContainer() {
-  std::string awaited;
-  do {
-    if (AtEnd()) Fail("a text cut short");
-    const char c = text_[at_];
-    if (c == '"') {
-      SkipText();
-      continue;
-    }
-    ++at_;
-    if (c == '{' || c == '[') {
-      awaited.push_back(c == '{' ? '}' : ']');
-    } else if (c == '}' || c == ']') {
-      if (awaited.back() != c) Fail("a bracket that closes another");
-      awaited.pop_back();
-    }
-  } while (!awaited.empty());
+void StagedSchedule::LeaveOutCut(const std::vector<std::string>& openPath) {
+  if (openPath.empty()) return parts_.clear();
+  const auto part = std::ranges::find(parts_, openPath.front(), &Held::Name);
+  if (part == parts_.end()) return;
+  const std::vector<std::string> within(openPath.begin() + 1, openPath.end());
+  if (part->Plain.IsObject() && within.empty()) {
+    parts_.erase(part);
+  } else if (within.empty() ||
+             std::ranges::none_of(part->Lists, [&](const auto& list) { return list.first == within.front(); })) {
+    // A list among the members kept only the entries that were whole before the cut.
+    LeaveOutCutRecord(part->Plain, within);
+  }
 }
 
-StagedSchedule::List::List(std::string path, std::string_view text, const std::vector<std::string_view>& entries,
-                           std::size_t listBytes, Unread unread)
-    : path_(std::move(path)), text_(text), listBytes_(listBytes), unread_(std::move(unread)) {
-  entries_.reserve(entries.size());
-  for (const std::string_view entry : entries) entries_.emplace_back(entry.data() - text.data(), entry.size());
+void StagedSchedule::List::Add(std::string_view text) {
+  entries_.emplace_back(text_.size(), text.size());
+  text_.append(text);
+}
+
+void StagedSchedule::List::AddUnread(std::string why) {
+  unreadEntries_.emplace_back(entries_.size(), std::move(why));
+  entries_.emplace_back(text_.size(), 0);
+}
+
+void StagedSchedule::List::UnreadLast(std::string why) {
+  if (entries_.empty()) return;
+  text_.resize(entries_.back().first);
+  entries_.back().second = 0;
+  unreadEntries_.emplace_back(entries_.size() - 1, std::move(why));
 }
 
 // An entry that does not parse counts its own text against the bound, so that a list of them ends as soon.
 const Json& StagedSchedule::List::ReadTo(std::size_t count) const {
+  const auto tell = [this](std::size_t index, std::string_view why) {
+    if (!std::exchange(toldUnread_, true) && unread_)
+      unread_(path_, fmt::format("left out the entry {}: {}", index, why));
+  };
   while (read_.Size() < count && next_ < entries_.size() && spent_ <= listBytes_) {
-    const auto [begin, size] = entries_[next_++];
+    const std::size_t index = next_++;
+    const auto [begin, size] = entries_[index];
+    if (size == 0) {
+      spent_ += 1;
+      const auto unread = std::ranges::find(unreadEntries_, index, &std::pair<std::size_t, std::string>::first);
+      tell(index, unread == unreadEntries_.end() ? "no JSON value" : unread->second);
+      continue;
+    }
     try {
       Json entry = Json::Parse(std::string_view(text_).substr(begin, size));
       spent_ += entry.ToString().size() + 1;
       read_.Append(std::move(entry));
     } catch (const JsonError& error) {
       spent_ += size + 1;
-      if (!std::exchange(toldUnread_, true) && unread_)
-        unread_(path_, fmt::format("left out the entry {}: {}", next_ - 1, error.what()));
+      tell(index, error.what());
     }
   }
   return read_;
 }
 
-StagedSchedule::StagedSchedule(StagedText& text, std::size_t listBytes, Unread unread) {
-  text.Members([&](const std::string& key) {
-    std::erase_if(parts_, [&key](const Held& part) { return part.Name == key; });
-    parts_.push_back(ReadPart(text, key, listBytes, unread));
-  });
+ObjectAtTop::ObjectAtTop(std::function<std::unique_ptr<JsonFiller>()> open) : open_(std::move(open)) {}
+
+std::unique_ptr<JsonFiller> ObjectAtTop::Open(bool isObject, int) {
+  opened_ = isObject;
+  return isObject ? open_() : PassOverApart();
 }
 
-StagedSchedule::Held StagedSchedule::ReadPart(StagedText& text, std::string name, std::size_t listBytes,
-                                              const Unread& unread) {
-  Held part{.Name = std::move(name)};
-  if (text.Kind() != '{') {
-    part.Plain = ReadStandInValueApart(text.Value(), part.Name, unread, 2).value_or(Json());
-    return part;
-  }
-  part.Plain = Json::Object();
-  text.Members([&](const std::string& key) {
-    std::erase_if(part.Lists, [&key](const auto& list) { return list.first == key; });
-    if (text.Kind() != '[') {
-      if (auto member = ReadStandInValueApart(text.Value(), part.Name + "/" + key, unread))
-        part.Plain.Set(key, std::move(*member));
-      return;
-    }
-    const std::size_t begin = text.Position();
-    std::vector<std::string_view> entries;
-    text.Elements([&] { entries.push_back(text.Value()); });
-    part.Lists.emplace_back(
-        key, List(part.Name + "/" + key, text.Between(begin, text.Position()), entries, listBytes, unread));
-    part.Plain.Set(key, Json());
-  });
-  return part;
+StagedSchedule ReadStagedSchedule(std::string_view text, std::size_t listBytes, StagedSchedule::Unread unread,
+                                  std::string_view what, const Callback<void(const std::string&)>& tell) {
+  StagedSchedule schedule;
+  ObjectAtTop top([&] { return schedule.Filler(text, listBytes, unread); });
+  const JsonApart read = ReadFileApartInto(text, JsonShape::Whole(), top, what, tell);
+  if (!top.Opened()) throw JsonError("expected an object of the schedule's parts", 1);
+  if (!read.Whole) schedule.LeaveOutCut(read.OpenPath);
+  return schedule;
 }
 
 const StagedSchedule::Held* StagedSchedule::Find(std::string_view part) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,51 +11,10 @@
 
 #include "engine/core/callback.h"
 #include "engine/json/json.h"
+#include "engine/json/json_apart.h"
+#include "engine/json/json_stream.h"
 
 namespace lw {
-
-// Reads the stand-in server's own files without building all of them: a staged crowd of friends makes one tens of
-// megabytes, of which no answer can carry more than a few. The text is walked once for its shape (every text closed,
-// every bracket matched, nothing after the end), which a file cut short fails with a JsonError, and only what is read
-// is parsed.
-//
-//   StagedText text(fileText);
-//   text.Members([&](const std::string& key) { key == "State" ? state = Json::Parse(text.Value()) : text.Value(); });
-//   text.End();
-class StagedText {
- public:
-  explicit StagedText(std::string_view text) : text_(text) {}
-
-  // The first character of the value that comes next: '{', '[', '"', or that of a plain value; '\0' at the end.
-  char Kind();
-  // Where the next value begins, or the last ended.
-  std::size_t Position() const { return at_; }
-  std::string_view Between(std::size_t begin, std::size_t end) const { return text_.substr(begin, end - begin); }
-
-  // Passes over the next value, and gives its text as it stands.
-  std::string_view Value();
-  // Takes the object that comes next: `member` gets each key in turn and must take its value. A key given twice is
-  // given twice.
-  void Members(const Callback<void(const std::string&)>& member);
-  // Takes the array that comes next: `element` must take each value in turn.
-  void Elements(const Callback<void()>& element);
-  // Fails unless nothing but space follows.
-  void End();
-
-  [[noreturn]] void Fail(std::string_view what) const;
-
- private:
-  bool AtEnd() const { return at_ >= text_.size(); }
-  char Next() const { return AtEnd() ? '\0' : text_[at_]; }
-  void SkipSpace();
-  void Take(char c);
-  bool TakeIf(char c);
-  void SkipText();
-  void SkipContainer();
-
-  std::string_view text_;
-  std::size_t at_ = 0;
-};
 
 // Tells of a value of a stand-in's file that does not read, by its path ("Social/Friends") and why.
 using UnreadValue = Callback<void(const std::string& path, const std::string& why)>;
@@ -61,24 +22,30 @@ using UnreadValue = Callback<void(const std::string& path, const std::string& wh
 // Leaves out each value of `value` that did not read (see UnreadableMark), telling of it by its path under `path`.
 void LeaveOutUnread(Json& value, const std::string& path, const UnreadValue& unread);
 
-// A value of a stand-in's own file, read apart (see ReadJsonApart): each value of it that does not read is left out,
-// with a call of `unread` each, its path rooted at `path`. None when nothing of it reads, or the text is cut short.
-// `enclosing` counts the containers around the value in its file, which nests no deeper than a document may.
-std::optional<Json> ReadStandInValueApart(std::string_view text, const std::string& path, const UnreadValue& unread,
-                                          int enclosing = 0);
+// Leaves out the innermost object that `openPath` (see JsonApart::OpenPath) leads to within `value`, since it lacks
+// what came after the cut; `value` itself stays, and lists keep the entries that came before the cut.
+void LeaveOutCutRecord(Json& value, const std::vector<std::string>& openPath);
 
-// The staged schedule that comes next, {part: value}, read as far as it is asked for. Each part is parsed whole but for
-// the lists among an object part's members, which are kept as their entries' texts: an entry is parsed when it is first
-// asked for, and no list is read past the first entry whose compact text, with those before it, passes `listBytes`.
-// Whatever sends every entry of such a list sends more than that all the same; the entries after it are only walked
-// for their shape. A part that is no object is read whole at once. An entry that is no JSON is left out when it is
-// reached, and `unread` hears of the first of each list, with the list's path ("Social/Friends") and why.
+// A staged schedule, {part: value}, read without building all of it: a staged crowd of friends makes one tens of
+// megabytes, of which no answer can carry more than a few. Each part is built as it is read but for the lists among an
+// object part's members, which are kept as their entries' texts: an entry is parsed when it is first asked for, and no
+// list is read past the first entry whose compact text, with those before it, passes `listBytes`. Whatever sends
+// every entry of such a list sends more than that all the same. A value that does not read costs itself: `unread`
+// hears of it as it is read, by its path; of a list's entries, of the first that does not read, when it is reached.
+//
+//   StagedSchedule schedule;
+//   ObjectAtTop top([&] { return schedule.Filler(text, 1 << 20, unread); });
+//   const JsonApart read = ReadJsonApartInto(text, JsonShape::Whole(), top);
 class StagedSchedule {
  public:
   using Unread = UnreadValue;
 
-  StagedSchedule() = default;
-  StagedSchedule(StagedText& text, std::size_t listBytes, Unread unread);
+  // What fills the schedule from the events of the reader (see ReadJsonApartInto) of `text`, the whole text that the
+  // reader reads, which the lists' entries are kept from. It replaces what the schedule held.
+  std::unique_ptr<JsonFiller> Filler(std::string_view text, std::size_t listBytes, Unread unread);
+  // Leaves out what a cut went into, as the path from the schedule's object to the innermost list or object left open
+  // leads to it: the part or member that is an object, or the entry; a cut between the parts leaves the whole out.
+  void LeaveOutCut(const std::vector<std::string>& openPath);
 
   bool Has(std::string_view part) const;
   // The part, its lists read as far as they go; null when it is not staged.
@@ -91,18 +58,30 @@ class StagedSchedule {
   Json All() const;
 
  private:
+  class PartsFiller;
+  class MembersFiller;
+  class EntriesFiller;
+
   class List {
    public:
-    // `entries` lie within `text`, the list's own.
-    List(std::string path, std::string_view text, const std::vector<std::string_view>& entries, std::size_t listBytes,
-         Unread unread);
+    List(std::string path, std::size_t listBytes, Unread unread)
+        : path_(std::move(path)), listBytes_(listBytes), unread_(std::move(unread)) {}
+    // The next entry, by its text; or one that did not read, and why.
+    void Add(std::string_view text);
+    void AddUnread(std::string why);
+    // The entry added last did not read after all.
+    void UnreadLast(std::string why);
+    std::size_t Size() const { return entries_.size(); }
     // The entries read so far, which are at least `count` unless the list or its bound ends before.
     const Json& ReadTo(std::size_t count) const;
 
    private:
     std::string path_;
+    // The entries' texts one after the other, and where each lies in it; an empty one did not read, for the reason
+    // kept with its index.
     std::string text_;
     std::vector<std::pair<std::size_t, std::size_t>> entries_;
+    std::vector<std::pair<std::size_t, std::string>> unreadEntries_;
     std::size_t listBytes_;
     Unread unread_;
     mutable Json read_ = Json::Array();
@@ -121,9 +100,33 @@ class StagedSchedule {
   };
 
   const Held* Find(std::string_view part) const;
-  static Held ReadPart(StagedText& text, std::string name, std::size_t listBytes, const Unread& unread);
 
   std::vector<Held> parts_;
+};
+
+// A schedule that is a file of its own, read straight into it: each kind of damage says one line to `tell` (see
+// ReadFileApart), and a text whose top is no object throws.
+StagedSchedule ReadStagedSchedule(std::string_view text, std::size_t listBytes, StagedSchedule::Unread unread,
+                                  std::string_view what, const Callback<void(const std::string&)>& tell);
+
+// The object at the top of a stand-in's file, read by the filler that `open` gives; anything else passes over.
+class ObjectAtTop final : public JsonFiller {
+ public:
+  explicit ObjectAtTop(std::function<std::unique_ptr<JsonFiller>()> open);
+
+  void Key(std::string&) override {}
+  void Plain(Json&&) override {}
+  std::unique_ptr<JsonFiller> Open(bool isObject, int line) override;
+  void Fail(const JsonError&) override { opened_ = false; }
+  void Close() override {}
+  std::string Step() const override { return {}; }
+
+  // Whether the text's top was an object that closed, or that a cut left open.
+  bool Opened() const { return opened_; }
+
+ private:
+  std::function<std::unique_ptr<JsonFiller>()> open_;
+  bool opened_ = false;
 };
 
 }  // namespace lw

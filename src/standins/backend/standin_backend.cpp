@@ -15,6 +15,8 @@
 #include "engine/files/files.h"
 #include "engine/json/config.h"
 #include "engine/json/json_apart.h"
+#include "engine/json/json_shape.h"
+#include "engine/json/json_stream.h"
 #include "engine/json/json_writer.h"
 #include "engine/platform/platform.h"
 #include "engine/reactive/timers.h"
@@ -432,122 +434,151 @@ void StandInBackend::Load() {
   if (scheduleApart_) LoadScheduleFile();
 }
 
-// Read by its members, so that a staged crowd of friends costs what an answer can carry of it. A file whose shape is
-// damaged is read apart instead, each damaged value costing itself; one of which nothing reads is set aside whole.
-void StandInBackend::LoadStateFile(const std::string& text) {
-  StagedText file(text);
-  std::optional<std::string_view> stateText, scheduleText, apartText;
-  StagedSchedule staged;
-  bool stagesSchedule = false;
-  try {
-    file.Members([&](const std::string& key) {
-      if (key == "Schedule") {
-        const std::size_t begin = file.Position();
-        stagesSchedule = file.Kind() == '{';
-        if (stagesSchedule) {
-          staged = StagedSchedule(file, BackendConfig::MaxAnswerBytes, UnreadSchedule());
-        } else if (!Json::Parse(file.Value()).IsNull()) {
-          throw JsonError("expected an object for Schedule", 1);
-        }
-        scheduleText = file.Between(begin, file.Position());
-      } else {
-        const std::string_view value = file.Value();
-        if (key == "State") stateText = value;
-        if (key == "ScheduleApart") apartText = value;
-      }
-    });
-    file.End();
-  } catch (const JsonError& damage) {
-    return LoadDamagedStateFile(text, damage);
-  }
-  // A value of the state that does not parse costs only itself; a State that is no object at all is damage to the file.
-  Json state;
-  if (stateText) {
-    const std::optional<Json> parsed = ReadStandInValueApart(
-        *stateText, "",
-        [this](const std::string& path, const std::string& why) { Unread(path.empty() ? "/" : path.substr(1), why); });
-    if (!parsed) throw JsonError("the State does not read", 1);
-    state = *parsed;
-  }
-  TakeLoaded(std::move(state), apartText);
-  if (stagesSchedule) {
-    // The file stages a schedule of its own: that one holds, and a long one moves apart at the first change.
-    staged_ = std::move(staged);
-    if (scheduleText->size() >= ScheduleApartFrom) scheduleToMove_ = std::string(*scheduleText);
-    scheduleApart_ = false;
-  }
-}
-
-void StandInBackend::TakeLoaded(Json state, std::optional<std::string_view> apartText) {
-  if (!state.IsObject() && !state.IsNull()) state.ThrowExpected("an object for State");
-  if (state.IsObject()) SetAsideDamagedCounters(state);
-  scheduleApart_ = apartText && ApartSays(*apartText);
-  if (state.IsObject()) state_ = std::move(state);
-}
-
 namespace {
 
-// The innermost record left open where the text was cut lacks what came after the cut: it is left out whole, so that
-// no record is served half. Lists keep the entries that came before it.
-void LeaveOutCutRecord(Json& file, const std::vector<std::string>& openPath) {
-  Json* container = &file;
-  Json* parent = nullptr;
-  std::string last;
-  for (const std::string& step : openPath) {
-    Json* next = container->IsArray() ? &container->At(std::stoul(step)) : container->Find(step);
-    if (!next) return;
-    parent = container;
-    last = step;
-    container = next;
+// What the state's file holds, as its reader meets it: the State and the word of the schedule built, each damaged
+// value of them marked, and a staged schedule read into its parts.
+struct StateFileRead {
+  std::optional<Json> State;
+  std::optional<Json> ScheduleApart;
+  bool StagesSchedule = false;
+  // The staged schedule's text as it stands in the file, where its object closed.
+  std::optional<std::string_view> ScheduleText;
+  // Why a Schedule that is there stages nothing.
+  std::optional<std::string> ScheduleRefused;
+};
+
+class StateFileMembers final : public JsonFiller {
+ public:
+  StateFileMembers(StateFileRead& read, StagedSchedule& staged, std::string_view text, StagedSchedule::Unread unread)
+      : read_(read), staged_(staged), text_(text), unread_(std::move(unread)) {}
+
+  void Key(std::string& key) override { key_ = std::move(key); }
+  void Plain(Json&& value) override {
+    if (key_ == "Schedule") return RefuseSchedule(value.IsNull() ? std::nullopt : std::optional(Why(value)));
+    if (std::optional<Json>* built = Built()) *built = std::move(value);
   }
-  if (!parent || !container->IsObject()) return;
-  if (parent->IsArray()) {
-    parent->RemoveAt(std::stoul(last));
-  } else {
-    parent->Remove(last);
+  std::unique_ptr<JsonFiller> Open(bool isObject, int line) override {
+    if (key_ == "Schedule" && isObject) {
+      RefuseSchedule(std::nullopt);
+      read_.StagesSchedule = true;
+      return staged_.Filler(text_, BackendConfig::MaxAnswerBytes, unread_);
+    }
+    if (key_ == "Schedule") {
+      RefuseSchedule("expected an object");
+      return PassOverApart();
+    }
+    if (!Built()) return PassOverApart();
+    return BuildApart(isObject, line, &JsonShape::Whole(),
+                      [built = Built()](Json&& value) { *built = std::move(value); });
   }
+  void Spans(std::size_t begin, std::size_t end) override {
+    if (key_ == "Schedule" && read_.StagesSchedule) read_.ScheduleText = text_.substr(begin, end - begin);
+  }
+  void Fail(const JsonError& error) override {
+    if (key_ == "Schedule") return RefuseSchedule(error.what());
+    if (std::optional<Json>* built = Built()) *built = UnreadableMark(error.what());
+  }
+  void Close() override {}
+  std::string Step() const override { return key_; }
+
+ private:
+  std::optional<Json>* Built() {
+    return key_ == "State" ? &read_.State : key_ == "ScheduleApart" ? &read_.ScheduleApart : nullptr;
+  }
+  static std::string Why(const Json& value) {
+    const std::string* why = UnreadableReason(value);
+    return why ? *why : "expected an object";
+  }
+  void RefuseSchedule(std::optional<std::string> why) {
+    read_.StagesSchedule = false;
+    read_.ScheduleText.reset();
+    read_.ScheduleRefused = std::move(why);
+  }
+
+  StateFileRead& read_;
+  StagedSchedule& staged_;
+  std::string_view text_;
+  StagedSchedule::Unread unread_;
+  std::string key_;
+};
+
+// The damage that costs the file's form rather than one plain value (a bad literal, a number or text that does not
+// read, a list nested too deep), as the reader names its kinds, with their counts; empty for none.
+std::string DamageOfForm(const JsonApart& read) {
+  static constexpr std::string_view OfOneValue[] = {
+      "no JSON value", "a text that is no UTF-8, or has a control character or a broken escape",
+      "a number beyond any number a double holds", "nested deeper than 100"};
+  std::string damage;
+  for (const auto& [kind, count] : read.DamageByKind) {
+    if (std::ranges::find(OfOneValue, kind) != std::end(OfOneValue)) continue;
+    damage += fmt::format("{}{}: {}", damage.empty() ? "" : "; ", kind, count);
+  }
+  if (!read.Whole) damage += damage.empty() ? "cut short" : "; cut short";
+  return damage;
+}
+
+// The steps of a cut's open path within the file's member `member`, when it goes into that member.
+std::optional<std::vector<std::string>> OpenWithin(const JsonApart& read, std::string_view member) {
+  if (read.Whole || read.OpenPath.empty() || read.OpenPath.front() != member) return std::nullopt;
+  return std::vector<std::string>(read.OpenPath.begin() + 1, read.OpenPath.end());
 }
 
 }  // namespace
 
-void StandInBackend::LoadDamagedStateFile(const std::string& text, const JsonError& damage) {
-  JsonApart read = ReadJsonApart(text);
-  Json& file = read.Value;
-  const Json* state = file.IsObject() ? file.Find("State") : nullptr;
-  if (!state || !state->IsObject()) throw damage;
-  if (!read.Whole) LeaveOutCutRecord(file, read.OpenPath);
-  logger_.Warning(
-      "The stand-in backend's state {0} is damaged ({1}); what reads of it serves, and it is written whole "
-      "at its next change",
-      StateFile, damage.what());
-  Json kept = file.At("State");
-  LeaveOutUnread(kept, "", [this](const std::string& path, const std::string& why) { Unread(path.substr(1), why); });
-  const Json* apart = file.Find("ScheduleApart");
-  const std::string apartText = apart && !UnreadableReason(*apart) ? apart->ToString() : "null";
-  TakeLoaded(std::move(kept), apart ? std::optional<std::string_view>(apartText) : std::nullopt);
-  // A staged schedule that still reads as an object is staged again; one that does not leaves the content's.
-  Json* schedule = file.Find("Schedule");
-  if (!schedule) return;
-  LeaveOutUnread(*schedule, "Schedule",
-                 [this](const std::string& path, const std::string& why) { UnreadSchedule()(path, why); });
-  if (!schedule->IsObject()) return UnreadSchedule()("Schedule", "expected an object; the content's schedule serves");
-  const std::string scheduleText = ToJsonText(*schedule);
-  StagedText staged(scheduleText);
-  staged_ = StagedSchedule(staged, BackendConfig::MaxAnswerBytes, UnreadSchedule());
+// Read straight into the state and the staged schedule, so that a staged crowd of friends costs what an answer can
+// carry of it. A value that does not read costs itself, and so does the record that a cut went into. A file damaged in
+// its form says so once; one that is no object, or whose State does not read, is set aside whole.
+void StandInBackend::LoadStateFile(const std::string& text) {
+  StateFileRead file;
+  StagedSchedule staged;
+  ObjectAtTop top([&] { return std::make_unique<StateFileMembers>(file, staged, text, UnreadSchedule()); });
+  const JsonApart read = ReadJsonApartInto(text, JsonShape::Whole(), top);
+  if (!top.Opened()) throw JsonError("expected an object of the State and the Schedule", 1);
+  const std::string damage = DamageOfForm(read);
+  if (!file.State && !damage.empty()) throw JsonError(damage, 1);
+  if (file.State && (file.State->IsNull() || UnreadableReason(*file.State)))
+    throw JsonError("the State does not read", 1);
+  if (file.State && !file.State->IsObject()) file.State->ThrowExpected("an object for State");
+  if (!damage.empty()) {
+    logger_.Warning(
+        "The stand-in backend's state {0} is damaged ({1}); what reads of it serves, and it is written whole "
+        "at its next change",
+        StateFile, damage);
+  }
+  Json state = file.State ? std::move(*file.State) : Json();
+  if (const auto open = OpenWithin(read, "State")) LeaveOutCutRecord(state, *open);
+  LeaveOutUnread(state, "", [this](const std::string& path, const std::string& why) { Unread(path.substr(1), why); });
+  TakeLoaded(std::move(state), file.ScheduleApart);
+  if (file.ScheduleRefused) UnreadSchedule()("Schedule", *file.ScheduleRefused + "; the content's schedule serves");
+  if (!file.StagesSchedule) return;
+  // The file stages a schedule of its own: that one holds, and a long one moves apart at the first change, as it was
+  // staged where it reads whole.
+  if (const auto open = OpenWithin(read, "Schedule")) staged.LeaveOutCut(*open);
+  staged_ = std::move(staged);
   scheduleApart_ = false;
-  if (scheduleText.size() >= ScheduleApartFrom) scheduleToMove_ = scheduleText;
+  std::string moved = file.ScheduleText ? std::string(*file.ScheduleText) : ToJsonText(staged_.All());
+  if (moved.size() >= ScheduleApartFrom) scheduleToMove_ = std::move(moved);
 }
 
-// A schedule file that is damaged is set aside, and the state's file written without it from then on; one that cannot
-// be read now stays, and so does the state's word of it.
+void StandInBackend::TakeLoaded(Json state, const std::optional<Json>& apart) {
+  if (state.IsObject()) SetAsideDamagedCounters(state);
+  scheduleApart_ = apart && ApartSays(*apart);
+  if (state.IsObject()) state_ = std::move(state);
+}
+
+// A schedule file of which no object reads is set aside, and the state's file written without it from then on; one
+// that cannot be read now stays, and so does the state's word of it. A damaged value costs itself, with a line for
+// each kind of damage.
 void StandInBackend::LoadScheduleFile() {
   bool found = false;
   const StandInFileRead read = scheduleFile_.Read([this, &found](const std::string& text) {
     found = true;
-    StagedText file(text);
-    StagedSchedule staged(file, BackendConfig::MaxAnswerBytes, UnreadSchedule());
-    file.End();
-    staged_ = std::move(staged);
+    std::vector<std::string> damage;
+    staged_ = ReadStagedSchedule(text, BackendConfig::MaxAnswerBytes, UnreadSchedule(),
+                                 "The stand-in backend's staged schedule",
+                                 [&damage](const std::string& line) { damage.push_back(line); });
+    for (const std::string& line : damage) logger_.Warning("{0}", line);
   });
   scheduleApart_ = read == StandInFileRead::Unreadable || (read == StandInFileRead::Read && found);
   if (read == StandInFileRead::Read && !found) {
@@ -559,10 +590,8 @@ void StandInBackend::LoadScheduleFile() {
 }
 
 // Whether the state's file says that its schedule is kept apart: true or false, and anything else is read as false.
-bool StandInBackend::ApartSays(std::string_view text) const {
-  const std::optional<Json> apart = ReadStandInValueApart(
-      text, "ScheduleApart", [](const std::string&, const std::string&) {}, 1);
-  if (apart && apart->IsBool()) return apart->AsBool();
+bool StandInBackend::ApartSays(const Json& apart) const {
+  if (apart.IsBool()) return apart.AsBool();
   Unread("ScheduleApart", "expected true or false; the schedule is read from the state's file or the content");
   return false;
 }

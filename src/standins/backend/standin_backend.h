@@ -238,15 +238,14 @@ class StandInBackend final : public IHttpClient {
   HttpResponse Carry(const HttpRequest& request);
   void Load();
   StagedSchedule::Unread UnreadSchedule() const;
+  // Reads the file value by value: each damaged value costs itself; one of which no State reads is refused.
   void LoadStateFile(const std::string& text);
-  // What reads of a file whose shape is damaged (cut short, a stray quote): each damaged value costs itself.
-  void LoadDamagedStateFile(const std::string& text, const JsonError& damage);
-  void TakeLoaded(Json state, std::optional<std::string_view> apartText);
+  void TakeLoaded(Json state, const std::optional<Json>& apart);
   // Counters that do not read are left out, each with a line, and go on from the ids already given.
   void SetAsideDamagedCounters(Json& state);
   std::int64_t HighestGiven(std::string_view counter) const;
   void LoadScheduleFile();
-  bool ApartSays(std::string_view text) const;
+  bool ApartSays(const Json& apart) const;
   // Sets a part of the state, keeping what it held until the change is written.
   void Change(std::string_view part, Json value);
   // Writes the changes made since the last commit; when that fails, the state is as it was before them.

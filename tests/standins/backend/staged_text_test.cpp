@@ -10,29 +10,53 @@ namespace {
 
 StagedSchedule ReadWhole(std::string_view text, std::size_t listBytes = 1 << 20,
                          StagedSchedule::Unread unread = nullptr) {
-  StagedText walked(text);
-  StagedSchedule schedule(walked, listBytes, std::move(unread));
-  walked.End();
-  return schedule;
+  if (!unread) unread = [](const std::string&, const std::string&) {};
+  return ReadStagedSchedule(text, listBytes, std::move(unread), "The schedule", [](const std::string&) {});
 }
 
-TEST(StagedText, RefusesATextThatIsNotWhole) {
-  const char* damaged[] = {
-      R"({"Social": {"Friends": [1, 2}})",     // a bracket that closes another
-      R"({"Social": {"Friends": ["a]}})",      // a text that is not closed
-      R"({"Social": {"Friends": [{"a": 1}])",  // cut short
-      R"({"Social": {"Friends": []}} {})",     // more after the end
-      R"({"Social" {"Friends": []}})",         // no colon
-      R"({"Social": {"Friends": [], }})",      // no key after a comma
-      R"(["Social"])",                         // no object
-      R"({"VersionPattern": })",               // no value
+// Damage to the text's form costs what it damages: the part or member that holds it, or a list's entry, which is told
+// of when the list is reached; a text that is no object is none.
+TEST(StagedSchedule, ADamagedFormCostsWhatItDamages) {
+  struct Case {
+    const char* Text;
+    const char* Parts;
+    std::vector<std::string> Unread;
   };
-  for (const char* text : damaged) EXPECT_THROW(ReadWhole(text), JsonError) << text;
+  const Case cases[] = {
+      // The closer of the part ends the list too; the part's closer after it is damage after the value before.
+      {R"({"Social": {"Friends": [1, 2}, "Note": "n"}, "Pattern": "p"})",
+       R"({"Social":{},"Pattern":"p"})",
+       {"Social/Friends", "Note"}},
+      {R"({"Social": {"Friends": [1, 2]]}, "Pattern": "p"})",
+       R"({"Social":{"Friends":[1]},"Pattern":"p"})",
+       {"Social/Friends"}},
+      {R"({"Social": {"Friends": [1, "a"b", 3]}, "Pattern": "p"})",
+       R"({"Social":{"Friends":[1,3]},"Pattern":"p"})",
+       {"Social/Friends"}},
+      {R"({"Social": {"Friends": [{"a": 1}, {"a": 2})", R"({"Social":{"Friends":[{"a":1},{"a":2}]}})", {}},
+      {R"({"Social": {"Friends": [{"a": 1}, {"a": 2)", R"({"Social":{"Friends":[{"a":1}]}})", {}},
+      {R"({"Social": {"Friends": [{"a": 1}], "Deep": {"b": 2)", R"({"Social":{"Friends":[{"a":1}]}})", {}},
+      {R"({"Social": {"Friends": []}} {})", R"({"Social":{"Friends":[]}})", {}},
+      {R"({"Pattern": "p", "Social" {"Friends": []}})", R"({"Pattern":"p"})", {"Social"}},
+      {R"({"Pattern": "p" // a note
+          , "Other": 1})",
+       R"({"Other":1})",
+       {"Pattern"}},
+      {R"({"Pattern": })", R"({})", {"Pattern"}},
+  };
+  for (const Case& test : cases) {
+    std::vector<std::string> unread;
+    const StagedSchedule schedule = ReadWhole(
+        test.Text, 1 << 20, [&unread](const std::string& path, const std::string&) { unread.push_back(path); });
+    EXPECT_EQ(schedule.All().ToString(), Json::Parse(test.Parts).ToString()) << test.Text;
+    EXPECT_EQ(unread, test.Unread) << test.Text;
+  }
+  EXPECT_THROW(ReadWhole(R"(["Social"])"), JsonError);
 }
 
 // A value of the right shape that does not parse, a bad literal or one nested too deep, costs only itself, with a line
 // that names it; what lies beside it serves.
-TEST(StagedText, LeavesOutOnlyTheValueThatDoesNotParse) {
+TEST(StagedSchedule, LeavesOutOnlyTheValueThatDoesNotParse) {
   const std::string deep = std::string(150, '[') + std::string(150, ']');
   std::vector<std::string> unread;
   const auto note = [&unread](const std::string& path, const std::string&) { unread.push_back(path); };
@@ -47,17 +71,10 @@ TEST(StagedText, LeavesOutOnlyTheValueThatDoesNotParse) {
   ASSERT_EQ(unread.size(), 2u) << testing::PrintToString(unread);
   EXPECT_EQ(unread.at(0), "ServerState/BlockedVersions");
   EXPECT_TRUE(unread.at(1).starts_with("ServerState/Deep/Nested/0/0")) << unread.at(1);
-
-  unread.clear();
-  const std::optional<Json> state =
-      ReadStandInValueApart(R"({"Accounts": {"Counters": 3, "Odd": [1, tru, 3]}})", "", note);
-  ASSERT_TRUE(state);
-  EXPECT_EQ(state->At("Accounts").At("Odd"), Json::Array({1, 3}));
-  EXPECT_EQ(unread, std::vector<std::string>{"/Accounts/Odd/1"});
 }
 
 // Quotes and brackets within texts, and backslashes before a closing quote, are the text's own.
-TEST(StagedText, ReadsTextsWithEscapesAsTheyStand) {
+TEST(StagedSchedule, ReadsTextsWithEscapesAsTheyStand) {
   const StagedSchedule schedule =
       ReadWhole(R"({"Social": {"Friends": [{"Name": "a \"]} b"}, {"Name": "c\\"}], "Note": "x\\\"y"}, "Empty": {}})");
   EXPECT_EQ(*schedule.Member("Social", "Friends"),

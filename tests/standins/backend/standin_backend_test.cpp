@@ -738,5 +738,74 @@ TEST_F(StandInFixture, ServesTheRestOfAStateWhoseValuesDoNotAllRead) {
   EXPECT_EQ(forges.At("7").At("BronzeKeys"), Json(1));
 }
 
+// Damage by structure, in the State, its records and the staged schedule, costs what holds it and no more: the
+// accounts and their counter always read, and the file is never set aside. Each row says what it costs of the rest.
+TEST_F(StandInFixture, ADamagedFileCostsWhatTheDamageHolds) {
+  const std::string whole =
+      R"({"State": {"Counters": {"Account": 2}, "Accounts": {"Accounts": [{"Id": "1D000001", "Devices": ["phone-1"]}]},)"
+      R"( "Profiles": {"1D000001": {"DisplayName": "Ada"}}, "Notes": ["a", "b", "c"]},)"
+      R"( "Schedule": {"Social": {"ReferredFriends": 1, "Friends": [{"Id": "f0"}, {"Id": "f1"}, {"Id": "f2"}]}}})";
+  const auto replaced = [&whole](const std::string& from, const std::string& to) {
+    std::string text = whole;
+    return text.replace(text.find(from), from.size(), to);
+  };
+  struct Case {
+    std::string File;
+    // The profiles, the notes and the staged friends' ids that read.
+    const char* Kept;
+    std::vector<std::string> Lines;
+  };
+  const char* all = R"([{"1D000001":{"DisplayName":"Ada"}},["a","b","c"],["f0","f1","f2"]])";
+  const Case cases[] = {
+      {whole, all, {}},
+      {replaced(R"("Account": 2)", R"("Account": "x")"), all, {"Counters/Account"}},
+      {replaced(R"("Ada")", R"("A"da")"),
+       R"([{"1D000001":{}},["a","b","c"],["f0","f1","f2"]])",
+       {"is damaged", "Profiles/1D000001/DisplayName"}},
+      {replaced(R"("c"])", R"("c"]])"),
+       R"([{"1D000001":{"DisplayName":"Ada"}},["a","b"],["f0","f1","f2"]])",
+       {"is damaged", "Notes/2"}},
+      {replaced(R"("c"])", R"("c")"),
+       R"([{"1D000001":{"DisplayName":"Ada"}},null,["f0","f1","f2"]])",
+       {"is damaged", "Notes"}},
+      // Cut within a record of the State, and between its parts: what came whole before the cut reads.
+      {whole.substr(0, whole.find("Ada") + 1), "[{},null,null]", {"is damaged (cut short)"}},
+      {whole.substr(0, whole.find(R"(, "Notes")")),
+       R"([{"1D000001":{"DisplayName":"Ada"}},null,null])",
+       {"is damaged (cut short)"}},
+      {whole.substr(0, whole.find(R"(, {"Id": "f2"})") + 8),
+       R"([{"1D000001":{"DisplayName":"Ada"}},["a","b","c"],["f0","f1"]])",
+       {"is damaged (cut short)"}},
+      {replaced(R"({"Id": "f1"})", R"({"Id": tru})"),
+       R"([{"1D000001":{"DisplayName":"Ada"}},["a","b","c"],["f0","f2"]])",
+       {"Social/Friends does not read in full, and serves without it: left out the entry 1"}},
+      {replaced(R"({"Id": "f1"})", R"({"Id": "f1"]})"),
+       R"([{"1D000001":{"DisplayName":"Ada"}},["a","b","c"],["f0","f2"]])",
+       {"is damaged", "left out the entry 1"}},
+  };
+  for (const Case& test : cases) {
+    files::Replace(folder_.File(StandInBackend::StateFile), test.File);
+    standIn_.reset();
+    standInLog_.Lines.clear();
+    const Json entries = StandIn().ScheduleEntries("Social", "Friends", 10);
+    Json friends = Json::Array();
+    for (const Json& entry : entries.Elements()) friends.Append(entry.At("Id"));
+    EXPECT_EQ(Json::Array({StandIn().State("Profiles"), StandIn().State("Notes"), friends.Size() ? friends : Json()})
+                  .ToString(),
+              test.Kept)
+        << test.File;
+    EXPECT_EQ(StandIn().State("Accounts").At("Accounts").At(0).At("Id"), Json("1D000001")) << test.File;
+    EXPECT_EQ(StandIn().NextNumber("Account"), test.Lines.empty() || test.Lines[0] != "Counters/Account" ? 3 : 2)
+        << test.File;
+    EXPECT_EQ(standInLog_.Lines.size(), test.Lines.size()) << test.File << testing::PrintToString(standInLog_.Lines);
+    for (const std::string& line : test.Lines) {
+      EXPECT_TRUE(std::ranges::any_of(
+          standInLog_.Lines, [&](const std::string& logged) { return logged.find(line) != std::string::npos; }))
+          << line << " in " << testing::PrintToString(standInLog_.Lines);
+    }
+    EXPECT_FALSE(files::Exists(folder_.File(std::string(StandInBackend::StateFile) + ".damaged-1"))) << test.File;
+  }
+}
+
 }  // namespace
 }  // namespace lw
