@@ -7,6 +7,9 @@
 #include "engine/files/files.h"
 #include "engine/json/file_apart.h"
 #include "engine/json/json.h"
+#include "engine/json/json_shape.h"
+#include "engine/json/mapping.h"
+#include "engine/json/read_apart_text.h"
 
 namespace lw {
 namespace {
@@ -25,15 +28,23 @@ std::optional<std::string> Usable(const std::string& address, const std::string&
   return std::nullopt;
 }
 
-// Read apart, so that damage elsewhere in the file leaves a readable address in use.
+// The player's file as the game reads it: the address kept as it stands until it proves to be one.
+struct NetworkSettingsFile {
+  Json BackendEndpoint;
+  LW_FIELDS(BackendEndpoint)
+};
+
+// Read apart straight into its record, so that damage elsewhere in the file leaves a readable address in use.
 std::string UserFileAddress() {
   const std::string path = UserNetworkSettingsPath();
   if (path.empty() || !files::Exists(path)) return {};
   try {
-    const JsonApart read = ReadFileApart(files::Read(path), "The settings file " + path,
-                                         [](const std::string& line) { EngineLog::Warning(line); });
-    const Json* address = read.Value.IsObject() ? read.Value.Find("BackendEndpoint") : nullptr;
-    if (address && address->IsString()) return address->AsString();
+    ApartReading<NetworkSettingsFile> reading(ShapeOf<NetworkSettingsFile>(), {});
+    const JsonApart read =
+        ReadFileApartInto(files::Read(path), ShapeOf<NetworkSettingsFile>(), reading.Filler(),
+                          "The settings file " + path, [](const std::string& line) { EngineLog::Warning(line); });
+    const Json& address = reading.Value().BackendEndpoint;
+    if (address.IsString()) return address.AsString();
     if (read.Damaged > 0 || !read.Whole) EngineLog::Warning("The settings file " + path + " names no readable address");
     return {};
   } catch (const std::exception& error) {
