@@ -10,6 +10,7 @@
 #include "engine/json/json_apart.h"
 #include "engine/json/json_shape.h"
 #include "engine/json/json_stream.h"
+#include "standins/backend/object_at_top.h"
 
 namespace lw {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,10 +10,10 @@
 
 #include "engine/core/callback.h"
 #include "engine/json/json.h"
-#include "engine/json/json_apart.h"
-#include "engine/json/json_stream.h"
 
 namespace lw {
+
+class JsonFiller;
 
 // Tells of a value of a stand-in's file that does not read, by its path ("Social/Friends") and why.
 using UnreadValue = Callback<void(const std::string& path, const std::string& why)>;
@@ -108,25 +107,5 @@ class StagedSchedule {
 // ReadFileApart), and a text whose top is no object throws.
 StagedSchedule ReadStagedSchedule(std::string_view text, std::size_t listBytes, StagedSchedule::Unread unread,
                                   std::string_view what, const Callback<void(const std::string&)>& tell);
-
-// The object at the top of a stand-in's file, read by the filler that `open` gives; anything else passes over.
-class ObjectAtTop final : public JsonFiller {
- public:
-  explicit ObjectAtTop(std::function<std::unique_ptr<JsonFiller>()> open);
-
-  void Key(std::string&) override {}
-  void Plain(Json&&) override {}
-  std::unique_ptr<JsonFiller> Open(bool isObject, int line) override;
-  void Fail(const JsonError&) override { opened_ = false; }
-  void Close() override {}
-  std::string Step() const override { return {}; }
-
-  // Whether the text's top was an object that closed, or that a cut left open.
-  bool Opened() const { return opened_; }
-
- private:
-  std::function<std::unique_ptr<JsonFiller>()> open_;
-  bool opened_ = false;
-};
 
 }  // namespace lw
