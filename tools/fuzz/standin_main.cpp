@@ -1,12 +1,15 @@
 // libFuzzer's entry for the stand-in server's own files, in a data folder of the run's own: the text is the state file
 // as a start finds it, read with the calls of a game's start (a device's login, one that makes an account, and the
-// state that follows), and then the analytics' cache of events not yet sent, read and handed out whole. Each reads what
-// it can and serves; then the store's ledger and the list of granted purchases beside the savegame, each as a start
-// reads it; then the coupon ledger, with the requests that a start and a redeem make; and last the messages waiting to
-// be handed and the list of those handed, read as two levels of a run look for messages. A crash, a hang or an
-// exception out of a reader is a finding.
+// state that follows), then the staged schedule kept in a file of its own, with the same calls, and the player's
+// network settings, as a start chooses its server; then the analytics' cache of events not yet sent, read and handed
+// out whole. Each reads what it can and serves; then the store's ledger and the list of granted purchases beside the
+// savegame, each as a start reads it; then the coupon ledger, with the requests that a start and a redeem make; and
+// last the messages waiting to be handed and the list of those handed, read as two levels of a run look for messages. A
+// crash, a hang or an exception out of a reader is a finding.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +25,7 @@
 #include "engine/platform/platform.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/game_events.h"
+#include "framework/platform/backend_address.h"
 #include "run_folder.h"
 #include "shop/granted_purchases.h"
 #include "standins/backend/account.h"
@@ -74,8 +78,9 @@ void AskAsAStartDoes(StandInBackend& server, const std::string& player) {
   }
 }
 
-void ReadStateFile(const std::string& folder, std::string_view text) {
-  files::Replace(folder + "/" + StandInBackend::StateFile, text, files::Outlasting::Kill);
+// A start against the stand-in as the data folder holds it: the calls of a known device's login, and of a new
+// account's, each with what it asks next.
+void PlayAStart() {
   StandInNetwork network;
   Unheard logger;
   StandInBackend server(network, logger);
@@ -95,6 +100,27 @@ void ReadStateFile(const std::string& folder, std::string_view text) {
   AskAsAStartDoes(
       server,
       LoggedIn(server.Answer(Call("loginWithDevice", "", Json::Object({{"DeviceId", "fuzz-new"}, {"Create", true}})))));
+}
+
+void ReadStateFile(const std::string& folder, std::string_view text) {
+  files::Replace(folder + "/" + StandInBackend::StateFile, text, files::Outlasting::Kill);
+  PlayAStart();
+}
+
+// The same text as a staged schedule kept in a file of its own, which the state's file says.
+void ReadScheduleFile(const std::string& folder, std::string_view text) {
+  files::Replace(folder + "/" + StandInBackend::StateFile, R"({"State": {}, "ScheduleApart": true})",
+                 files::Outlasting::Kill);
+  files::Replace(folder + "/" + StandInBackend::ScheduleFile, text, files::Outlasting::Kill);
+  PlayAStart();
+}
+
+// The same text as the player's network settings, as a start chooses its server.
+void ReadNetworkSettings(std::string_view text) {
+  const std::string path = UserNetworkSettingsPath();
+  files::CreateFolder(std::filesystem::path(path).parent_path().string());
+  files::Replace(path, text, files::Outlasting::Kill);
+  (void)ChosenBackendEndpoint("", "https://fuzz.invalid");
 }
 
 void ReadEventCache(const std::string& folder, std::string_view text) {
@@ -174,10 +200,13 @@ void ReadMessageFiles(const std::string& folder, std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const lw::RunFolder folder;
   static const bool quiet =
-      (lw::Console::SetTerminalLevel(lw::LogLevel::None), lw::Platform::Get().DataDir = folder.Path(), true);
+      (lw::Console::SetTerminalLevel(lw::LogLevel::None), lw::Platform::Get().DataDir = folder.Path(),
+       setenv("XDG_CONFIG_HOME", folder.Path().c_str(), 1), true);
   (void)quiet;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   lw::ReadStateFile(folder.Path(), text);
+  lw::ReadScheduleFile(folder.Path(), text);
+  lw::ReadNetworkSettings(text);
   lw::ReadEventCache(folder.Path(), text);
   lw::ReadPurchaseFiles(folder.Path(), text);
   lw::ReadCouponLedger(text);
