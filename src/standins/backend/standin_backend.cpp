@@ -21,7 +21,7 @@
 #include "engine/platform/platform.h"
 #include "engine/reactive/timers.h"
 #include "standins/backend/object_at_top.h"
-#include "standins/backend/staged_text.h"
+#include "standins/backend/staged_schedule.h"
 #include "standins/network.h"
 #include "utility/logging/logger.h"
 

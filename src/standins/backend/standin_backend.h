@@ -16,7 +16,7 @@
 #include "engine/http/http.h"
 #include "engine/json/mapping.h"
 #include "engine/json/read_apart.h"
-#include "standins/backend/staged_text.h"
+#include "standins/backend/staged_schedule.h"
 #include "standins/standin_file.h"
 #include "utility/preferences/player_prefs.h"
 

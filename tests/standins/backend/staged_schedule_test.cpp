@@ -1,4 +1,4 @@
-#include "standins/backend/staged_text.h"
+#include "standins/backend/staged_schedule.h"
 
 #include <gtest/gtest.h>
 
