@@ -27,6 +27,14 @@ constexpr std::string_view Unclosed = "a list or object that is not closed";
 constexpr std::string_view BeyondNumbers = "a number beyond any number a double holds";
 constexpr std::string_view TooDeep = "nested deeper than 100";
 
+}  // namespace
+
+bool DamagesOnlyItsValue(std::string_view kind) {
+  return kind == NoValue || kind == BrokenText || kind == BeyondNumbers || kind == TooDeep;
+}
+
+namespace {
+
 bool IsSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }

@@ -41,6 +41,10 @@ struct JsonApart {
   std::vector<std::pair<std::string, std::string>> LeftOut;
 };
 
+// Whether a kind of damage of DamageByKind stays within the one value that it marks (a broken literal, text or number,
+// or nesting too deep), where any other kind means that the text's form is damaged around it.
+bool DamagesOnlyItsValue(std::string_view kind);
+
 // What a shape decides: what is built, or only where reading takes up again, with everything built (for a document
 // that is changed as a whole before its records read it, as a savegame that is migrated).
 enum class JsonApartBuilds { WhatTheShapeNames, Everything };

@@ -505,14 +505,11 @@ class StateFileMembers final : public JsonFiller {
 };
 
 // The damage that costs the file's form rather than one plain value (a bad literal, a number or text that does not
-// read, a list nested too deep), as the reader names its kinds, with their counts; empty for none.
+// read, a list nested too deep), kind by kind with their counts; empty for none.
 std::string DamageOfForm(const JsonApart& read) {
-  static constexpr std::string_view OfOneValue[] = {
-      "no JSON value", "a text that is no UTF-8, or has a control character or a broken escape",
-      "a number beyond any number a double holds", "nested deeper than 100"};
   std::string damage;
   for (const auto& [kind, count] : read.DamageByKind) {
-    if (std::ranges::find(OfOneValue, kind) != std::end(OfOneValue)) continue;
+    if (DamagesOnlyItsValue(kind)) continue;
     damage += fmt::format("{}{}: {}", damage.empty() ? "" : "; ", kind, count);
   }
   if (!read.Whole) damage += damage.empty() ? "cut short" : "; cut short";
