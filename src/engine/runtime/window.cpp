@@ -67,12 +67,14 @@ SDL_Renderer* CreateSdlRenderer(SDL_Window* window, bool headless) {
 // A driver prepares each way of drawing at its first use, which takes a software one some 3 to 5 ms a way: the
 // renderer draws a clear, a point and textured triangles, blended or added. Only the first frames' ways are prepared
 // before them, and the added blend, which no loading screen or mine shows at first, once the game is no longer busy.
-// Drawn into a corner with a clear texture, each leaves the target as it was.
+// Drawn into a corner with a clear texture, each leaves the target as it was. The texture's sides are not powers of
+// two, as the atlas's pages' are not: a software driver prepares a way of drawing for each kind of texture.
 void PrepareDrawing(SDL_Renderer* renderer, std::initializer_list<SDL_BlendMode> modes) {
-  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  constexpr int Side = 3;
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, Side, Side);
   if (!texture) return;
-  constexpr Uint32 clear = 0;
-  SDL_UpdateTexture(texture, nullptr, &clear, sizeof clear);
+  constexpr Uint32 clear[Side * Side] = {};
+  SDL_UpdateTexture(texture, nullptr, clear, Side * sizeof clear[0]);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   constexpr SDL_Color white{255, 255, 255, 255};
   const SDL_Vertex corners[] = {{{0, 0}, white, {0, 0}}, {{1, 0}, white, {1, 0}}, {{0, 1}, white, {0, 1}}};
@@ -80,17 +82,24 @@ void PrepareDrawing(SDL_Renderer* renderer, std::initializer_list<SDL_BlendMode>
     SDL_SetTextureBlendMode(texture, mode);
     SDL_RenderGeometry(renderer, texture, corners, std::size(corners), nullptr, 0);
   }
+  // The driver prepares a way as it is handed the drawing: nothing need wait for the drawing itself.
+  SDL_RenderFlush(renderer);
   SDL_DestroyTexture(texture);
 }
 
-// Reading a pixel back waits until what was prepared is drawn.
 void PrepareFirstFramesDrawing(SDL_Renderer* renderer) {
   SDL_RenderClear(renderer);
   SDL_RenderDrawPoint(renderer, 0, 0);
   PrepareDrawing(renderer, {SDL_BLENDMODE_BLEND});
-  Uint32 pixel = 0;
-  const SDL_Rect corner{0, 0, 1, 1};
-  SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
+// Has the driver begin drawing what it was given, rather than when the frame is presented, so that this thread can go
+// on beside it.
+void StartDrawing(SDL_Renderer* renderer) {
+  SDL_RenderFlush(renderer);
+  using Flush = void (*)();
+  static const auto flush = reinterpret_cast<Flush>(SDL_GL_GetProcAddress("glFlush"));
+  if (flush && SDL_GL_GetCurrentContext()) flush();
 }
 
 void SetIcon(SDL_Window* window) {
@@ -308,6 +317,13 @@ void Window::WorkOutFirstFrame() {
 
 void Window::PresentFrame() {
   AwaitRenderer().Submit();
+  // Once the game is no longer busy, the added blend is prepared while the driver draws the frame, over which it
+  // draws nothing.
+  if (!headless_ && !hasPreparedAddedBlend_ && !AppEvents::Get().IsBusy()) {
+    hasPreparedAddedBlend_ = true;
+    StartDrawing(target_.get());
+    PrepareDrawing(target_.get(), {SDL_BLENDMODE_ADD});
+  }
   if (!headless_ && !std::exchange(isShown_, true)) SDL_ShowWindow(window_.get());
   SDL_RenderPresent(target_.get());
   lastShown_ = FramePacer::Uptime();
@@ -345,11 +361,6 @@ bool Window::ShowFrame() {
   Guarded([this] { PrepareFrame(); });
   const bool isSeen = !IsLoadingFrameUnseen();
   if (isSeen) PresentFrame();
-  // Drawn after the frame was shown, into the next one's target, which the next frame clears.
-  if (isSeen && !headless_ && !hasPreparedAddedBlend_ && !AppEvents::Get().IsBusy()) {
-    hasPreparedAddedBlend_ = true;
-    PrepareDrawing(target_.get(), {SDL_BLENDMODE_ADD});
-  }
   AppEvents::Get().SetAwaitsFirstFrame(false);
   return isSeen;
 }
