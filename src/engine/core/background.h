@@ -44,7 +44,7 @@ class BackgroundResult {
 
 // The threads that run work beside the game's thread, kept from one piece of work to the next. Making a thread waits
 // for the dynamic loader, which the graphics driver holds for tens of milliseconds as it loads beside the start, so
-// the engine makes them before it opens the window. Work never waits for a thread: with none free, one more is made.
+// the window makes them before its renderer loads it. Work never waits for a thread: with none free, one more is made.
 class BackgroundThreads {
  public:
   static BackgroundThreads& Get();

@@ -8,7 +8,6 @@
 #include "engine/animation/animation_elements.h"
 #include "engine/assets/picture.h"
 #include "engine/audio/audio.h"
-#include "engine/core/background.h"
 #include "engine/core/engine_log.h"
 #include "engine/core/errors.h"
 #include "engine/core/frame_loop.h"
@@ -58,10 +57,8 @@ Engine::Engine(const EngineOptions& options)
   Stage::Get().SetWindowSize(options.Width, options.Height);
   if (!options.Headless) {
     // The sound device opens, and the installed fonts are looked up, while the window's renderer is made, each on a
-    // thread beside the game's once the window's video is up (see Window). The threads are made first, for the
-    // driver's loading would hold up making them; idle, they hold no lock that the video's starting a process needs.
-    BackgroundThreads::Get().Reserve(BackgroundThreadsAtStart);
-    window_ = std::make_unique<Window>(options);
+    // thread beside the game's once the window's video is up (see Window), which makes the threads.
+    window_ = std::make_unique<Window>(options, BackgroundThreadsAtStart);
     Audio::OpenDevice();
     FontLibrary::Get();
   }

@@ -10,6 +10,7 @@
 
 #include "engine/assets/picture.h"
 #include "engine/assets/sprite.h"
+#include "engine/core/background.h"
 #include "engine/core/engine_log.h"
 #include "engine/core/errors.h"
 #include "engine/platform/desktop.h"
@@ -66,7 +67,7 @@ SDL_Renderer* CreateSdlRenderer(SDL_Window* window, bool headless) {
 
 // A driver prepares each way of drawing at its first use, which takes a software one some 3 to 5 ms a way: the
 // renderer draws a clear, a point and textured triangles, blended or added. Only the first frames' ways are prepared
-// before them, and the added blend, which no loading screen or mine shows at first, once the game is no longer busy.
+// before them, and the added blend, which no loading screen or mine shows at first, after the first playable frame.
 // Drawn into a corner with a clear texture, each leaves the target as it was. The texture's sides are not powers of
 // two, as the atlas's pages' are not: a software driver prepares a way of drawing for each kind of texture.
 void PrepareDrawing(SDL_Renderer* renderer, std::initializer_list<SDL_BlendMode> modes) {
@@ -186,12 +187,17 @@ Window::Video::~Video() {
   SDL_Quit();
 }
 
-Window::Window(const EngineOptions& options)
+// The background threads are made once the video is up, and before the renderer's thread loads the driver. Making a
+// thread waits for the dynamic loader, which the driver holds for tens of milliseconds as it loads. And with another
+// thread running, the C library locks each file at each character read: the X input method's reading of its compose
+// table, most of the video's starting, took a third longer. Nor does a thread then run as the video starts a process.
+Window::Window(const EngineOptions& options, std::size_t threadsBeside)
     : video_(options.Headless),
       headless_(options.Headless),
       window_(CreateSdlWindow(options), SDL_DestroyWindow),
-      target_(nullptr, SDL_DestroyRenderer),
-      opening_(OpenRenderer(window_.get(), options.Headless)) {
+      target_(nullptr, SDL_DestroyRenderer) {
+  BackgroundThreads::Get().Reserve(threadsBeside);
+  opening_ = OpenRenderer(window_.get(), options.Headless);
   AppEvents::Get().SetAwaitsFirstFrame(!headless_);
   AppEvents::Get().SetFirstFrameBuilt(false);
   // Read while the renderer is being made, which the icon waits for.
@@ -317,13 +323,15 @@ void Window::WorkOutFirstFrame() {
 
 void Window::PresentFrame() {
   AwaitRenderer().Submit();
-  // Once the game is no longer busy, the added blend is prepared while the driver draws the frame, over which it
-  // draws nothing.
-  if (!headless_ && !hasPreparedAddedBlend_ && !AppEvents::Get().IsBusy()) {
+  // The added blend is prepared with the frame after the first that the game was not busy in, the first playable one,
+  // and while the driver draws it, over which it draws nothing.
+  const bool isIdle = !AppEvents::Get().IsBusy();
+  if (!headless_ && isIdle && hasShownIdleFrame_ && !hasPreparedAddedBlend_) {
     hasPreparedAddedBlend_ = true;
     StartDrawing(target_.get());
     PrepareDrawing(target_.get(), {SDL_BLENDMODE_ADD});
   }
+  hasShownIdleFrame_ = hasShownIdleFrame_ || isIdle;
   if (!headless_ && !std::exchange(isShown_, true)) SDL_ShowWindow(window_.get());
   SDL_RenderPresent(target_.get());
   lastShown_ = FramePacer::Uptime();

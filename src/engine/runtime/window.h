@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <future>
 #include <limits>
 #include <memory>
@@ -22,8 +23,9 @@ struct Bitmap;
 // The game's window, which shows the stage. A headless one needs no display and is only good for screenshots.
 class Window {
  public:
-  // Throws IoError when there is no display.
-  explicit Window(const EngineOptions& options);
+  // Throws IoError when there is no display. Makes `threadsBeside` background threads, to wait for work beside the
+  // game while the renderer is made.
+  explicit Window(const EngineOptions& options, std::size_t threadsBeside = 0);
   ~Window();
 
   // Passes on all that the player and the desktop have done since the last call.
@@ -81,6 +83,7 @@ class Window {
   bool minimised_ = false;
   bool isShown_ = false;
   bool hasWorkedOutFirstFrame_ = false;
+  bool hasShownIdleFrame_ = false;
   bool hasPreparedAddedBlend_ = false;
   // The pictures of the first frame, and of what it covers, read while the renderer was being made.
   SpritesReadAhead firstFrameAhead_;
