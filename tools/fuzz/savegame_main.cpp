@@ -1,9 +1,11 @@
 // libFuzzer's entry for a savegame file's text: it is read as a start reads the file, whole where it reads, and
 // otherwise for what reads of it, with the store's granted transactions taken out beside; what reads of a text of this
-// version is read both as it parses and as a document, and the two must agree. Each read either gives a
-// savegame or refuses the text with the error the loader expects; anything else is a finding.
+// version, its syntax damaged or cut short or not, is read both as it comes and as a document, and the two must agree.
+// Each read either gives a savegame or refuses the text with the error the loader expects; anything else is a finding.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -99,7 +101,13 @@ void CompareReadings(const PartialSavegameReader& reader, const std::string& tex
   const std::optional<std::optional<PartialSavegame>> streamed = reader.ReadAsItComes(text, asItComes);
   if (!streamed) return;
   const std::optional<PartialSavegame> built = reader.ReadFromDocument(text, fromTheDocument);
-  if (Told(*streamed, asItComes.Lines) != Told(built, fromTheDocument.Lines)) __builtin_trap();
+  const std::string streamedTold = Told(*streamed, asItComes.Lines);
+  const std::string builtTold = Told(built, fromTheDocument.Lines);
+  if (streamedTold == builtTold) return;
+  // With SAVEGAME_FUZZ_SHOW set, a finding shows both readings, to see where they part.
+  if (std::getenv("SAVEGAME_FUZZ_SHOW"))
+    std::fprintf(stderr, "as it comes:\n%s\n\nfrom the document:\n%s\n", streamedTold.c_str(), builtTold.c_str());
+  __builtin_trap();
 }
 
 void ReadWhatReads(Readers& readers, const std::string& text) {
@@ -107,7 +115,7 @@ void ReadWhatReads(Readers& readers, const std::string& text) {
   const PartialSavegameReader& reader = readers.project.Resolve<PartialSavegameReader>();
   reader.Read(text, unheard);
   GrantedTransactionIdsIn(text);
-  if (StoredSavegameVersion(text) == Savegame::CurrentVersion) CompareReadings(reader, text);
+  CompareReadings(reader, text);
 }
 
 }  // namespace

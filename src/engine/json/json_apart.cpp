@@ -450,10 +450,15 @@ class JsonApartReader {
   // Closes the filler of the frame at `depth`, and says whether it closed as a whole; a filler that throws, as one
   // that reads a text whole does, fails within what holds it.
   bool CloseFiller(Frame& frame, std::size_t depth) {
+    return CloseFiller(frame, depth, [&] { frame.Filler->Close(); });
+  }
+
+  template <class Closing>
+  bool CloseFiller(Frame& frame, std::size_t depth, const Closing& close) {
     if (!frame.Filler) return false;
     Flush(frame);
     try {
-      frame.Filler->Close();
+      close();
     } catch (const JsonError& error) {
       Around(depth).Fail(error);
       return false;
@@ -878,9 +883,14 @@ class JsonApartReader {
     Frame& frame = stack_.back();
     const bool endsInPlain = (lastEvent_ == Event::Number || lastEvent_ == Event::Literal) && lastEnd_ == text_.size();
     if (endsInPlain && frame.Last == LastIs::Plain) frame.Pending.reset();
-    for (std::size_t depth = 0; depth + 1 < stack_.size() && stack_[depth + 1].Filler; ++depth)
+    for (std::size_t depth = 0; depth + 1 < stack_.size() && stack_[depth + 1].Filler; ++depth) {
       result_.OpenPath.push_back(StepToOpen(stack_[depth]));
-    for (std::size_t depth = stack_.size(); depth-- > 0;) CloseFiller(stack_[depth], depth);
+      result_.OpenPathIndexes.push_back(!stack_[depth].IsObject);
+    }
+    for (std::size_t depth = stack_.size(); depth-- > 0;) {
+      const bool lastOpen = depth + 1 < stack_.size() && stack_[depth + 1].Filler;
+      CloseFiller(stack_[depth], depth, [&] { stack_[depth].Filler->CloseCut(lastOpen); });
+    }
   }
 
   // The key or index of what the frame opened last, as the document holds it once a list keeps its last entries.

@@ -34,6 +34,8 @@ struct JsonApart {
   // the root to the innermost container left open (as JsonPrefix has them).
   bool Whole = true;
   std::vector<std::string> OpenPath;
+  // For each step of OpenPath, whether it is an index: the container that it leads out of is a list.
+  std::vector<bool> OpenPathIndexes;
   // How many values were marked, and how many of each kind of damage ("a closer that closes nothing", 3).
   std::size_t Damaged = 0;
   std::vector<std::pair<std::string, std::size_t>> DamageByKind;

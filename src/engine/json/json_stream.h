@@ -38,7 +38,7 @@ struct JsonStreamGivesUp {};
 // - a list or object that turns out damaged fails within the filler that opened it, as one that does not read: that
 //   filler hears `Fail` with the reason (the error's what()). One that is never closed is dropped without `Close`;
 //   one whose closer proves to be damage hears `Close` first.
-// - a text cut short closes every list and object still open with `Close`, the innermost first; the reader says that
+// - a text cut short closes every list and object still open with `CloseCut`, the innermost first; the reader says that
 //   the text was not whole (JsonApart::Whole and OpenPath), and what the cut took never arrives.
 class JsonFiller {
  public:
@@ -53,6 +53,12 @@ class JsonFiller {
   virtual void Fail(const JsonError& error) = 0;
   // The list or object ends: throws the first error of what it holds, as reading it whole would.
   virtual void Close() = 0;
+  // The text was cut short within the list or object, which ends there; `lastOpen` says whether the list or object
+  // that it opened last was cut too, and so holds only what came before the cut. Most fillers close as usual.
+  virtual void CloseCut(bool lastOpen) {
+    static_cast<void>(lastOpen);
+    Close();
+  }
   // The key or index of the value being read, as a path names it.
   virtual std::string Step() const = 0;
   // Where the value handed over last lies in the text, from its first character to just past its last, once it is

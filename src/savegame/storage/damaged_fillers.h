@@ -75,6 +75,8 @@ struct Reading {
   const IMineIdentifierData& Identity;
   // The texts of the list of granted store transactions, as the bound of its list leaves them.
   std::vector<std::string> GrantedTexts;
+  // The members of the top record that the text holds, which tell what a cut took.
+  std::vector<std::string> TopKeys;
 
   // What builds a value as a document, as the shape names it, and hands it over when it closes.
   std::unique_ptr<JsonFiller> Build(bool isObject, int line, const JsonShape* shape, std::function<void(Json&&)> done) {
@@ -274,7 +276,8 @@ class RecordFiller final : public JsonFiller {
         reading_(reading),
         unnamed_(unnamed),
         fields_(FieldCount()),
-        seen_(FieldCount()) {}
+        seen_(FieldCount()),
+        before_(FieldCount()) {}
 
   void Key(std::string& key) override {
     key_ = std::move(key);
@@ -283,9 +286,13 @@ class RecordFiller final : public JsonFiller {
     field_ = static_cast<std::size_t>(std::ranges::find(keys, keys + FieldCount(), key_) - keys);
     idDue_ = false;
     if (field_ == FieldCount()) return;
-    // Which of two values reads is known only at the record's end: such a text is read whole instead.
-    if (seen_[field_]) throw JsonStreamGivesUp();
-    seen_[field_] = true;
+    if (seen_[field_]) {
+      ForgetEarlier();
+    } else {
+      seen_[field_] = true;
+      OnField([&](auto& field) { before_[field_] = Snapshot(field); });
+      if (place_.Path.empty()) reading_.TopKeys.push_back(key_);
+    }
     if constexpr (NamedEntry<Record>) idDue_ = key_ == Record::EntryId;
   }
 
@@ -331,6 +338,17 @@ class RecordFiller final : public JsonFiller {
     return count;
   }
 
+  // Of two members with one key the later holds: the field is read again from what it held before the first, and
+  // what reading the first said is forgotten.
+  void ForgetEarlier() {
+    before_[field_]();
+    fields_[field_] = {};
+    if (HoldsGranted(Place().Path)) reading_.GrantedTexts.clear();
+    if constexpr (NamedEntry<Record>) {
+      if (key_ == Record::EntryId) id_.reset();
+    }
+  }
+
   FieldPlace Place() const {
     return {place_.Path.empty() ? key_ : fmt::format("{}/{}", place_.Path, key_),
             place_.Shape ? place_.Shape->Member(key_) : nullptr, IsPositional<Record>(key_), place_.Path.empty()};
@@ -367,6 +385,8 @@ class RecordFiller final : public JsonFiller {
   std::function<void()> undo_;
   std::vector<Outcome> fields_;
   std::vector<bool> seen_;
+  // What puts each field read back as it was before its first member.
+  std::vector<std::function<void()>> before_;
 };
 
 // Takes a list's losses out of those of the lists around it: of the first few each has its line, and the line that
@@ -443,9 +463,16 @@ class ListFiller final : public JsonFiller {
     }
   }
 
+  // An entry that the cut went into goes as a whole, since what names it may be what the cut took.
+  void CloseCut(bool lastOpen) override {
+    cutEntry_ = lastOpen;
+    Close();
+  }
+
   void Close() override {
     const std::size_t bound = Bound();
     if (KeepsLast()) KeepLast(bound);
+    if (cutEntry_ && !entries_.empty()) entries_.pop_back();
     if (seen_ > bound)
       reading_.TellCut(KeepsLast() ? lw::detail::LeftOutBefore(seen_ - bound, bound)
                                    : lw::detail::LeftOutPast(seen_ - bound, bound));
@@ -526,6 +553,7 @@ class ListFiller final : public JsonFiller {
   // Whether this is the list of granted store transactions, whose texts are kept whatever else is lost.
   bool granted_;
   bool lastPlaced_ = false;
+  bool cutEntry_ = false;
   std::size_t seen_ = 0;
   std::size_t placed_ = 0;
   std::vector<Entry> entries_;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "domain/mine_identifier.h"
@@ -188,12 +189,18 @@ class FieldReader {
   std::vector<ListLosses> lists_;
 };
 
+// Whether the text names another version than this game's; one that names none, as one cut short before its version,
+// is read as this version.
+bool OfAnotherVersion(const std::string& text) {
+  const std::optional<int> version = StoredSavegameVersion(text);
+  return version && *version != Savegame::CurrentVersion;
+}
+
 // A file of this game's version builds only what its records read, so that a member that none has costs nothing; an
 // older one is built whole, since a migration may look at members that no record has now.
 JsonApart ReadSavegameApart(const std::string& text) {
-  const bool current = StoredSavegameVersion(text) == Savegame::CurrentVersion;
   return ReadJsonApart(text, SavegameFileShape(),
-                       current ? JsonApartBuilds::WhatTheShapeNames : JsonApartBuilds::Everything);
+                       OfAnotherVersion(text) ? JsonApartBuilds::Everything : JsonApartBuilds::WhatTheShapeNames);
 }
 
 // One line for each kind of damage that the text holds, with its count, and one for each list past its bound.
@@ -229,56 +236,74 @@ std::vector<std::string> GrantedIds(const Json& document) {
 struct Cut {
   std::string Name;
   bool LeftOut = false;
+  // How many steps of the open path lead to it.
+  std::size_t Steps = 0;
 };
 
-std::optional<Cut> TakeOutCutEntry(Json& document, const std::vector<std::string>& openPath) {
-  if (openPath.size() < 2 || openPath[0] != "Data") return std::nullopt;
-  Json* container = &document.At("Data");
+std::optional<Cut> CutOf(const JsonApart& read) {
+  const std::vector<std::string>& openPath = read.OpenPath;
+  if (read.Whole || openPath.size() < 2 || openPath[0] != "Data") return std::nullopt;
   Cut cut;
   for (std::size_t step = 1; step < openPath.size(); ++step) {
-    const std::string& key = openPath[step];
-    cut.Name += (cut.Name.empty() ? "" : "/") + key;
-    if (container->IsArray()) {
-      container->RemoveAt(std::stoul(key));
+    cut.Name += (cut.Name.empty() ? "" : "/") + openPath[step];
+    cut.Steps = step + 1;
+    if (read.OpenPathIndexes[step]) {
       cut.LeftOut = true;
-      return cut;
+      break;
     }
-    container = &container->At(key);
   }
   return cut;
 }
 
-int VersionOf(const Json& document, ILogger& logger) {
-  if (const Json* version = document.Find("Version"); version && version->IsNumber()) {
-    try {
-      if (version->AsInt() > 0) return version->AsInt();
-    } catch (const JsonError&) {
-    }
+void TakeOutCutEntry(Json& document, const std::vector<std::string>& openPath, const Cut& cut) {
+  if (!cut.LeftOut) return;
+  Json* container = &document.At("Data");
+  for (std::size_t step = 1; step + 1 < cut.Steps; ++step) container = &container->At(openPath[step]);
+  container->RemoveAt(std::stoul(openPath[cut.Steps - 1]));
+}
+
+// The version that the file names, where it names one that reads.
+std::optional<int> NamedVersion(const Json* version) {
+  if (!version || !version->IsNumber()) return std::nullopt;
+  try {
+    if (version->AsInt() > 0) return version->AsInt();
+  } catch (const JsonError&) {
   }
+  return std::nullopt;
+}
+
+void TellNoVersion(ILogger& logger) {
   logger.Warning("The savegame names no version; it is read as version {0}, which this game writes",
                  Savegame::CurrentVersion);
+}
+
+int VersionOf(const Json* version, ILogger& logger) {
+  if (const std::optional<int> named = NamedVersion(version)) return *named;
+  TellNoVersion(logger);
   return Savegame::CurrentVersion;
 }
 
 // The root's fields after `cutIn` that the data of the file lacks: the game writes them all, in their order, so these
 // are those that the cut has taken.
-std::string MissingRecords(const Json& data, std::string_view cutIn) {
+template <class Holds>
+std::string MissingRecords(const Holds& holds, std::string_view cutIn) {
   const std::vector<std::string_view> keys = detail::SplitFieldList(Savegame::FieldList);
   auto after = std::ranges::find(keys, cutIn);
   after = after == keys.end() ? keys.begin() : after + 1;
   std::string missing;
   for (; after != keys.end(); ++after) {
-    if (!data.Has(*after)) missing += fmt::format("{}{}", missing.empty() ? "" : ", ", *after);
+    if (!holds(*after)) missing += fmt::format("{}{}", missing.empty() ? "" : ", ", *after);
   }
   return missing.empty() ? "none" : missing;
 }
 
 // What the data holds, less what the read lost: a field or entry by its path, a mine that cannot be played by its
 // record. A lost field costs one value at least, as a list that does not read is still a loss.
-std::size_t KeptValues(const Json& data, const std::vector<std::string>& lost,
+std::size_t KeptValues(const Json& data, const std::vector<std::string>& lost, const std::optional<Cut>& cut,
                        const std::vector<std::shared_ptr<MineSavegame>>& unplayable) {
-  std::size_t losses = 0;
-  for (const std::string& path : lost) {
+  // The cut costs one value: what came before it in a record that keeps it is kept.
+  std::size_t losses = cut ? 1 : 0;
+  for (const std::string& path : lost | std::views::drop(cut ? 1 : 0)) {
     if (path.starts_with("Mine ")) continue;
     const Json* value = data.FindPointer("/" + path);
     losses += std::max<std::size_t>(1, value ? PlainValuesIn(*value) : 0);
@@ -288,17 +313,18 @@ std::size_t KeptValues(const Json& data, const std::vector<std::string>& lost,
   return all > losses ? all - losses : 0;
 }
 
-// Takes out the entry that the cut has broken, notes it as lost, and says which records start anew.
-void TakeOutCut(Json& document, const std::vector<std::string>& openPath, PartialSavegame& partial, ILogger& logger) {
-  const std::optional<Cut> cut = TakeOutCutEntry(document, openPath);
+// Notes the cut as lost, and says which records start anew; `holds` says which the data holds.
+template <class Holds>
+void TellCut(const JsonApart& read, const std::optional<Cut>& cut, const Holds& holds, PartialSavegame& partial,
+             ILogger& logger) {
   if (cut) partial.Lost.push_back(cut->Name);
-  const std::string_view cutIn = openPath.size() > 1 ? std::string_view(openPath[1]) : "";
+  const std::string_view cutIn = read.OpenPath.size() > 1 ? std::string_view(read.OpenPath[1]) : "";
   logger.Warning("The savegame is cut short in {0}{1}; the records that were not written start anew: {2}",
                  cut ? cut->Name : "between its records",
                  !cut           ? ""
                  : cut->LeftOut ? ", which is left out"
                                 : ", which keeps what came before the cut",
-                 MissingRecords(document.At("Data"), cutIn));
+                 MissingRecords(holds, cutIn));
 }
 
 // A record or list of the root that is of another kind in the file is damage, as a value that does not read: marked so,
@@ -318,7 +344,7 @@ void MarkMisshapenRecords(Json& data) {
 
 // False for a version newer than this game's, or one that cannot be migrated.
 bool MigrateDamaged(const All<IMigrator>& migrators, Json& document, ILogger& logger) {
-  const int version = VersionOf(document, logger);
+  const int version = VersionOf(document.Find("Version"), logger);
   if (version > Savegame::CurrentVersion) return false;
   try {
     MigrateToCurrentVersion(migrators, document, version);
@@ -386,6 +412,7 @@ std::optional<Unplayable> Complete(PartialSavegame& partial, const std::vector<s
 // What the envelope of the file, {Id, Data, Version}, held around the records.
 struct Envelope {
   Json Id;
+  Json Version;
   bool DataRead = false;
   // Whether the Data or the whole turned out damaged, which a document of it tells.
   bool Failed = false;
@@ -395,17 +422,21 @@ struct Envelope {
 class EnvelopeFiller final : public JsonFiller {
  public:
   EnvelopeFiller(Savegame& savegame, Envelope& envelope, damaged::Outcome& data, damaged::Reading& reading)
-      : savegame_(savegame), envelope_(envelope), data_(data), reading_(reading) {}
+      : savegame_(savegame), envelope_(envelope), data_(data), reading_(reading) {
+    savegame.VisitFields([this](auto&... fields) { (fresh_.push_back(damaged::Snapshot(fields)), ...); });
+  }
 
   void Key(std::string& key) override {
     key_ = std::move(key);
-    if (key_ == "Data" && std::exchange(dataSeen_, true)) throw JsonStreamGivesUp();
+    if (key_ == "Data" && std::exchange(dataSeen_, true)) ForgetEarlierData();
   }
   void Plain(Json&& value) override {
     if (key_ == "Id") envelope_.Id = std::move(value);
+    if (key_ == "Version") envelope_.Version = std::move(value);
   }
   std::unique_ptr<JsonFiller> Open(bool isObject, int) override {
     if (key_ == "Id") envelope_.Id = Json::Object();
+    if (key_ == "Version") envelope_.Version = Json::Object();
     if (key_ != "Data" || !isObject) return nullptr;
     envelope_.DataRead = true;
     return std::make_unique<damaged::RecordFiller<Savegame>>(
@@ -413,13 +444,26 @@ class EnvelopeFiller final : public JsonFiller {
   }
   void Fail(const JsonError& error) override {
     if (key_ == "Id") envelope_.Id = UnreadableMark(error.what());
+    if (key_ == "Version") envelope_.Version = UnreadableMark(error.what());
     if (key_ == "Data") envelope_.Failed = true;
   }
   void Close() override {}
   std::string Step() const override { return key_; }
 
  private:
+  // Of two Data the later holds, read into the records of a new game as the first was.
+  void ForgetEarlierData() {
+    for (const std::function<void()>& restore : fresh_) restore();
+    data_ = {};
+    reading_.GrantedTexts.clear();
+    reading_.TopKeys.clear();
+    envelope_.DataRead = false;
+    envelope_.Failed = false;
+  }
+
   Savegame& savegame_;
+  // What puts the records back as a new game has them.
+  std::vector<std::function<void()>> fresh_;
   Envelope& envelope_;
   damaged::Outcome& data_;
   damaged::Reading& reading_;
@@ -458,14 +502,14 @@ std::optional<PartialSavegame> PartialSavegameReader::Read(const std::string& te
 }
 
 std::optional<PartialSavegame> PartialSavegameReader::Read(const std::string& text, ILogger& logger) const {
-  if (StoredSavegameVersion(text) == Savegame::CurrentVersion) {
-    if (std::optional<std::optional<PartialSavegame>> read = ReadAsItComes(text, logger)) return std::move(*read);
-  }
+  if (std::optional<std::optional<PartialSavegame>> read = ReadAsItComes(text, logger)) return std::move(*read);
   return ReadFromDocument(text, logger);
 }
 
 std::optional<std::optional<PartialSavegame>> PartialSavegameReader::ReadAsItComes(const std::string& text,
                                                                                    ILogger& logger) const {
+  // An older savegame migrates as a document.
+  if (OfAnotherVersion(text)) return std::nullopt;
   PartialSavegame partial{factory_.Create(), {}, 0};
   Savegame& savegame = *partial.Savegame;
   const RecordList<MineSavegame> newGameMines = savegame.Mines;
@@ -475,9 +519,6 @@ std::optional<std::optional<PartialSavegame>> PartialSavegameReader::ReadAsItCom
   };
   JsonStream stream(keepCut);
   const bool parses = Json::IsWellFormed(text);
-  // A text whose syntax is damaged is read as a document: taking up again through the records' fillers still reads some
-  // such texts otherwise than the document does, and the document's reading is the one that the damage table holds.
-  if (!parses) return std::nullopt;
   damaged::Reading reading{parses ? &stream : nullptr, identity_, {}};
   Envelope envelope;
   damaged::Outcome data;
@@ -494,15 +535,28 @@ std::optional<std::optional<PartialSavegame>> PartialSavegameReader::ReadAsItCom
   } catch (const JsonStreamGivesUp&) {
     return std::nullopt;
   }
-  // What a cut leaves incomplete is known only at the end; it is read as a document.
-  if (!apart.Whole || envelope.Failed) return std::nullopt;
+  if (envelope.Failed) return std::nullopt;
   // Data that does not read as a record at all is left to the document, which decides whether anything of it plays.
   if (!envelope.DataRead) return std::nullopt;
 
+  // The version that the envelope names decides as it does for the document: an older one migrates, which only the
+  // document's reading does, and a newer one is not read.
+  const std::optional<int> version = NamedVersion(&envelope.Version);
+  if (version && *version < Savegame::CurrentVersion) return std::nullopt;
+
   apart.LeftOut.insert(apart.LeftOut.begin(), cuts.begin(), cuts.end());
   TellDamage(apart, logger);
+  const std::optional<Cut> cut = CutOf(apart);
+  if (!apart.Whole) {
+    const std::vector<std::string>& held = reading.TopKeys;
+    TellCut(
+        apart, cut, [&held](std::string_view key) { return std::ranges::find(held, key) != held.end(); }, partial,
+        logger);
+  }
+  if (version > Savegame::CurrentVersion) return std::optional<PartialSavegame>();
+  if (!version) TellNoVersion(logger);
   ReadId(envelope.Id, savegame, logger);
-  std::size_t losses = 0;
+  std::size_t losses = cut ? 1 : 0;
   for (const damaged::Note& note : data.Notes) {
     damaged::Tell(note, logger);
     if (note.What == damaged::Note::Kind::Line) continue;
@@ -525,7 +579,13 @@ std::optional<PartialSavegame> PartialSavegameReader::ReadFromDocument(const std
   TellDamage(prefix, logger);
   PartialSavegame partial;
   const std::vector<std::string> granted = GrantedIds(document);
-  if (!prefix.Whole) TakeOutCut(document, prefix.OpenPath, partial, logger);
+  const std::optional<Cut> cut = CutOf(prefix);
+  if (cut) TakeOutCutEntry(document, prefix.OpenPath, *cut);
+  if (!prefix.Whole) {
+    const Json& data = document.At("Data");
+    TellCut(
+        prefix, cut, [&data](std::string_view key) { return data.Has(key); }, partial, logger);
+  }
   MarkMisshapenRecords(document.At("Data"));
   if (!MigrateDamaged(migrators_, document, logger)) return std::nullopt;
 
@@ -537,7 +597,7 @@ std::optional<PartialSavegame> PartialSavegameReader::ReadFromDocument(const std
   FieldReader(logger, partial.Lost, identity_).ReadRecord(document.At("Data"), savegame, "");
   const std::optional<Unplayable> unplayable = Complete(partial, granted, newGameMines, identity_, logger);
   if (!unplayable) return std::nullopt;
-  partial.Kept = KeptValues(document.At("Data"), partial.Lost, *unplayable);
+  partial.Kept = KeptValues(document.At("Data"), partial.Lost, cut, *unplayable);
   return partial;
 }
 

@@ -45,11 +45,12 @@ class PartialSavegameReader {
   std::optional<PartialSavegame> Read(const std::string& text) const;
   // The same, with its lines to that logger.
   std::optional<PartialSavegame> Read(const std::string& text, ILogger& logger) const;
-  // The same, of a document built of the text first, for an older savegame that migrates as a document and a text
-  // cut short.
+  // The same, of a document built of the text first: only for an older savegame, whose migrations change the whole
+  // document before its records read it. A savegame of this version reads as it comes, as this reads it.
   std::optional<PartialSavegame> ReadFromDocument(const std::string& text, ILogger& logger) const;
-  // A savegame of this version read into its records as it is parsed, or as it is read apart where its syntax is
-  // damaged; nothing where it has to be read as a document: a text cut short, or whose record holds a member twice.
+  // A savegame of this version, or one that names no version, read into its records as it is parsed, or as it is read
+  // apart where its syntax is damaged or it is cut short; of two members with one key the later holds. Nothing where
+  // it has to be read as a document: an older version, or data that does not read as a record at all.
   std::optional<std::optional<PartialSavegame>> ReadAsItComes(const std::string& text, ILogger& logger) const;
 
  private:

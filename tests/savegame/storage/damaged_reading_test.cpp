@@ -135,9 +135,9 @@ class DamagedReading : public SavegameStorage {
   const Container* readerOf_ = nullptr;
 };
 
-// Damage by structure, in a value, a record's member and a member at the top of a late game on one line: where the text
-// still parses, it is read as it comes with the losses, lines, granted ids and kept values of the document's reading;
-// where it does not, it is left to the document's.
+// Damage by structure, in a value, a record's member and a member at the top of a late game on one line, a member
+// repeated and a cut anywhere: each is read as it comes, with the losses, lines, granted ids and kept values of the
+// document's reading.
 TEST_F(DamagedReading, ReadsTheDamageTableAsTheDocumentDoes) {
   Write(StoredSave("late"));
   const std::string late = TextOf(Start());
@@ -165,21 +165,50 @@ TEST_F(DamagedReading, ReadsTheDamageTableAsTheDocumentDoes) {
       R"({"x":[1,{"y":2}]})",
       "null",
       R"("6")",
+      // The later of two members holds, whether it reads or not.
+      R"(4,"Level":"x")",
+      R"("x","Level":3)",
+      R"({},"Elevator":{"Level":9},"Iaps":{})",
   };
   for (const std::string& place : places) {
     for (const std::string& damage : damages) {
       SCOPED_TRACE(place + damage);
-      const std::string text = WithValue(late, place, damage);
-      ExpectTheSame(text, Json::IsWellFormed(text));
+      ExpectTheSame(WithValue(late, place, damage), true);
     }
   }
-  // What a cut leaves incomplete is known only at the text's end: such a text is read as a document.
-  for (const std::size_t length : {late.size() / 2, late.size() - 1}) ExpectTheSame(late.substr(0, length), false);
+  // A cut between the records, in a record that keeps what came before it, in an entry that it takes out, and in
+  // the granted store transactions.
+  std::vector<std::size_t> cuts = {late.size() / 2, late.size() - 1, late.size() - 2};
+  for (const std::string& within : {std::string(R"("Corridors":[{"Level":)"), std::string(R"("Iaps":{)"),
+                                    std::string(R"("GrantedTransactionIds":[)"), std::string(R"("Resources":{)")}) {
+    const std::size_t at = late.find(within);
+    ASSERT_NE(at, late.npos) << within;
+    cuts.push_back(at + within.size() + 1);
+  }
+  for (const std::size_t length : cuts) {
+    SCOPED_TRACE(length);
+    ExpectTheSame(late.substr(0, length), true);
+  }
 }
 
-// Every savegame that the tests play, as this version writes it once played, with damage that parses: values of the
+// Texts in which the reading as it comes and the document's once parted.
+TEST_F(DamagedReading, ReadsTextsThatOncePartedAsTheDocumentDoes) {
+  const std::string texts[] = {
+      // The records' reading closes the document before its version, which a reading of the version alone still finds.
+      "{\"\"0\"Data\":{\"\":{\"\n\"PushSavegame\":{}}}[}\"Version\":166",
+      // Data twice: the later holds.
+      R"({"Data":{"Resources":{"SuperCash":7}},"Data":{"Mines":[{"MineNumber":1}]},"Version":166})",
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    ExpectTheSame(text, true);
+  }
+}
+
+// Every savegame that the tests play, as this version writes it once played, with damage that parses (values of the
 // wrong type at every depth, records and lists of another kind, entries that do not read or whose id does not, a list
-// past its bound, members that no record has. Each is read as it comes, as the document reads it.
+// past its bound, members that no record has, a member twice) and with damage to its syntax and cuts. Each is read as
+// it comes, as the document reads it.
 TEST_F(DamagedReading, ReadsEverySavegameAsTheDocumentDoes) {
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(SourcePath("tests/saves"))) {
@@ -241,9 +270,17 @@ TEST_F(DamagedReading, ReadsEverySavegameAsTheDocumentDoes) {
       SCOPED_TRACE(entry.path().filename().string());
       ExpectTheSame(variant, true);
     }
-    // A member twice is left to the document, which knows which of them holds.
-    if (variants[0].find(R"("Mines":[)") != std::string::npos)
-      ExpectTheSame(PutInPlace(variants[0], R"("Mines":[)", R"("Mines":[],"Mines":[)"), false);
+    // A member twice, of which the later holds.
+    if (text.find(R"("Mines":[)") != std::string::npos)
+      ExpectTheSame(PutInPlace(text, R"("Mines":[)", R"("Mines":[7],"Mines":[)"), true);
+    // Syntax damage and cuts at places through the whole text: where its data still reads as a record, it is read
+    // as it comes.
+    for (const std::size_t tenth : {1, 3, 5, 7, 9}) {
+      const std::size_t at = text.size() * tenth / 10;
+      SCOPED_TRACE(entry.path().filename().string() + " at " + std::to_string(at));
+      for (const char* damage : {"]", "[{", "\"", "}}", ",,"}) ExpectTheSame(std::string(text).insert(at, damage));
+      ExpectTheSame(text.substr(0, at), true);
+    }
   }
   EXPECT_GE(files, 40);
 }
