@@ -25,6 +25,7 @@
 #include "savegame/storage/savegame_fetchers.h"
 #include "savegame/storage/savegame_json.h"
 #include "savegame/storage/savegame_loaders.h"
+#include "support/granted_in_document.h"
 #include "support/standard_mines.h"
 #include "utility/logging/logger.h"
 
@@ -114,7 +115,8 @@ void ReadWhatReads(Readers& readers, const std::string& text) {
   Unheard unheard;
   const PartialSavegameReader& reader = readers.project.Resolve<PartialSavegameReader>();
   reader.Read(text, unheard);
-  GrantedTransactionIdsIn(text);
+  // The granted store transactions gathered alone are those that the document lists.
+  if (GrantedTransactionIdsIn(text) != GrantedInTheDocument(text)) __builtin_trap();
   CompareReadings(reader, text);
 }
 

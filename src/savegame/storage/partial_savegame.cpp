@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <span>
 #include <utility>
 
 #include "domain/mine_identifier.h"
@@ -437,7 +438,8 @@ class EnvelopeFiller final : public JsonFiller {
   std::unique_ptr<JsonFiller> Open(bool isObject, int) override {
     if (key_ == "Id") envelope_.Id = Json::Object();
     if (key_ == "Version") envelope_.Version = Json::Object();
-    if (key_ != "Data" || !isObject) return nullptr;
+    // What else the envelope holds is passed over as the document builds it, so that its damage is told alike.
+    if (key_ != "Data" || !isObject) return reading_.PassOver();
     envelope_.DataRead = true;
     return std::make_unique<damaged::RecordFiller<Savegame>>(
         savegame_, damaged::FieldPlace{"", SavegameFileShape().Member("Data")}, data_, reading_);
@@ -492,6 +494,98 @@ class TopFiller final : public JsonFiller {
   Envelope& envelope_;
   damaged::Outcome& data_;
   damaged::Reading& reading_;
+};
+
+// The entries of the list of granted store transactions, within its bound: the texts, and nothing for the rest.
+using GrantedEntries = std::vector<std::optional<std::string>>;
+
+class GrantedListFiller final : public JsonFiller {
+ public:
+  GrantedListFiller(GrantedEntries& entries, const JsonShape& shape) : entries_(entries), shape_(shape) {}
+
+  void Key(std::string&) override {}
+  void Plain(Json&& value) override {
+    Place(value.IsString() ? std::optional<std::string>(value.AsString()) : std::nullopt);
+  }
+  std::unique_ptr<JsonFiller> Open(bool, int) override {
+    Place(std::nullopt);
+    return PassOverApart();
+  }
+  void Fail(const JsonError&) override {}
+  void Close() override { KeepLast(shape_.MaxEntries()); }
+  std::string Step() const override { return std::to_string(entries_.size() - 1); }
+
+ private:
+  // A list that keeps its last entries drops the oldest once there are a quarter more than it keeps.
+  void Place(std::optional<std::string> entry) {
+    const std::size_t kept = shape_.MaxEntries();
+    if (shape_.KeepsLast() && entries_.size() >= kept + std::max<std::size_t>(1, kept / 4)) KeepLast(kept);
+    entries_.push_back(std::move(entry));
+  }
+  void KeepLast(std::size_t count) {
+    if (!shape_.KeepsLast() || entries_.size() <= count) return;
+    entries_.erase(entries_.begin(), entries_.end() - static_cast<std::ptrdiff_t>(count));
+  }
+
+  GrantedEntries& entries_;
+  const JsonShape& shape_;
+};
+
+// Follows the way to the granted store transactions, one record a step, and passes over every other list and object:
+// nothing else is built, and reading takes up again after damage where the document's reading does. Of two members
+// with one key the later holds.
+class GrantedWayFiller final : public JsonFiller {
+ public:
+  GrantedWayFiller(std::span<const std::string_view> way, const JsonShape* shape, GrantedEntries& entries)
+      : way_(way), shape_(shape), entries_(entries) {}
+
+  void Key(std::string& key) override {
+    key_ = std::move(key);
+    if (OnTheWay()) entries_.clear();
+  }
+  void Plain(Json&&) override {}
+  std::unique_ptr<JsonFiller> Open(bool isObject, int) override {
+    const JsonShape* next = shape_ ? shape_->Member(key_) : nullptr;
+    if (!OnTheWay() || !next) return PassOverApart();
+    if (way_.size() == 1) {
+      if (isObject) return PassOverApart();
+      return std::make_unique<GrantedListFiller>(entries_, *next);
+    }
+    if (!isObject) return PassOverApart();
+    return std::make_unique<GrantedWayFiller>(way_.subspan(1), next, entries_);
+  }
+  void Fail(const JsonError&) override {
+    if (OnTheWay()) entries_.clear();
+  }
+  void Close() override {}
+  std::string Step() const override { return key_; }
+
+ private:
+  bool OnTheWay() const { return !way_.empty() && key_ == way_.front(); }
+
+  std::span<const std::string_view> way_;
+  const JsonShape* shape_;
+  GrantedEntries& entries_;
+  std::string key_;
+};
+
+class GrantedTopFiller final : public JsonFiller {
+ public:
+  explicit GrantedTopFiller(GrantedEntries& entries) : entries_(entries) {}
+
+  void Key(std::string&) override {}
+  void Plain(Json&&) override {}
+  std::unique_ptr<JsonFiller> Open(bool isObject, int) override {
+    static constexpr std::string_view way[] = {"Data", "Iaps", "GrantedTransactionIds"};
+    if (!isObject) return PassOverApart();
+    return std::make_unique<GrantedWayFiller>(way, &SavegameFileShape(), entries_);
+  }
+  void Fail(const JsonError&) override {}
+  void Close() override {}
+  std::string Step() const override { return {}; }
+
+ private:
+  GrantedEntries& entries_;
 };
 
 }  // namespace
@@ -602,7 +696,15 @@ std::optional<PartialSavegame> PartialSavegameReader::ReadFromDocument(const std
 }
 
 std::vector<std::string> GrantedTransactionIdsIn(const std::string& text) {
-  return GrantedIds(ReadSavegameApart(text).Value);
+  GrantedEntries entries;
+  GrantedTopFiller top(entries);
+  ReadJsonApartInto(text, SavegameFileShape(), top,
+                    OfAnotherVersion(text) ? JsonApartBuilds::Everything : JsonApartBuilds::WhatTheShapeNames);
+  std::vector<std::string> texts;
+  for (std::optional<std::string>& entry : entries) {
+    if (entry) texts.push_back(std::move(*entry));
+  }
+  return GrantedIds(std::move(texts));
 }
 
 }  // namespace lw

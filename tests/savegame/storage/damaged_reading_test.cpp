@@ -7,6 +7,7 @@
 #include "engine/json/json.h"
 #include "savegame/storage/partial_savegame.h"
 #include "savegame/storage/storage_fixture.h"
+#include "support/granted_in_document.h"
 #include "support/log_lines.h"
 #include "support/source_path.h"
 
@@ -120,8 +121,10 @@ class DamagedReading : public SavegameStorage {
     return Of(*read, log.Lines);
   }
 
-  // Both readings of the text agree where it is read as it comes; gives whether it was.
+  // Both readings of the text agree where it is read as it comes, and the granted store transactions gathered alone
+  // are those of the document; gives whether it was read as it comes.
   bool ExpectTheSame(const std::string& text) {
+    EXPECT_EQ(GrantedTransactionIdsIn(text), GrantedInTheDocument(text));
     const std::optional<WhatReads> streamed = AsItComes(text);
     if (streamed) {
       EXPECT_EQ(*streamed, FromTheDocument(text));
@@ -196,6 +199,9 @@ TEST_F(DamagedReading, ReadsTextsThatOncePartedAsTheDocumentDoes) {
   const std::string texts[] = {
       // The records' reading closes the document before its version, which a reading of the version alone still finds.
       "{\"\"0\"Data\":{\"\":{\"\n\"PushSavegame\":{}}}[}\"Version\":166",
+      // Damage within an envelope's member that no record reads is told as the document tells it.
+      R"({"Id":{"a":[1,}},"Data":{"Resources":{"SuperCash":7}},"Version":166})",
+      R"({"Id":"x","Data":{"Resources":{"SuperCash":7}},"Version":[{"a"}})",
       // Data twice: the later holds.
       R"({"Data":{"Resources":{"SuperCash":7}},"Data":{"Mines":[{"MineNumber":1}]},"Version":166})",
   };
