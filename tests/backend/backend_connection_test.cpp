@@ -1,3 +1,4 @@
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,8 +10,10 @@
 #include "backend/connections/login.h"
 #include "engine/reactive/timers.h"
 #include "framework/platform/build_info.h"
+#include "support/answer_documents.h"
 #include "support/test_support.h"
 #include "utility/logging/logger.h"
+#include "utility/optional/answered.h"
 
 namespace lw {
 namespace {
@@ -37,11 +40,17 @@ struct FullDto final : AbstractCloudScriptFailureDto<FullFailure, FullDto> {
 struct FullFailure final : AbstractCloudScriptFailure<FullDto, FullFailure> {};
 using JoinAnswer = FailableCall<Sample, FullDto>;
 
-// Answers every call in the next frame with what the test put in.
+// Answers every call in the next frame with what the test put in: a result given as a document is read as the
+// transport reads the text of an answer that holds it.
 struct ScriptedClient final : IBackendClient {
   void Call(IDisposer& owner, const BackendCall& call, Callback<void(const BackendAnswer&)> done) override {
     Calls.push_back(call);
-    Post(owner, [done, answer = Next] { done(answer); });
+    BackendAnswer answer = Next;
+    if (!answer.Error && !answer.Reading) {
+      const std::string body = Json::Object({{"Result", answer.Result}}).ToString();
+      answer = HttpBackendClient::Interpret(call, {.Status = 200, .Body = body});
+    }
+    Post(owner, [done, answer] { done(answer); });
   }
   BackendAnswer Next;
   std::vector<BackendCall> Calls;
@@ -218,6 +227,103 @@ TEST_F(Connections, SkipUnchangedHashedAnswers) {
   connection_.ClearHash("list");
   Collect(connection_.SendHashedRequest<Sample>("list"));
   EXPECT_TRUE(hashOfCall(4).IsNull());
+}
+
+// A record read whole, with a value of each kind that a reader fills in its own way.
+struct Floor {
+  int Level = 0;
+  std::vector<int> Steps;
+  LW_FIELDS(Level, Steps)
+};
+struct Site {
+  int Count = 0;
+  std::string Name;
+  Floor Nested;
+  std::vector<Floor> Floors;
+  std::map<std::string, int> Ranks;
+  Json Raw;
+  Answered<int> Keys;
+  std::optional<Floor> Maybe;
+  LW_FIELDS(Count, Name, Nested, Floors, Ranks, Raw, Keys, Maybe)
+};
+
+// Answers damaged by structure at every depth: the envelope, the result, a record's member, a list's entry, a map's
+// value, and what no record reads. Each reads straight into its record as its document read.
+const std::vector<std::string>& DamagedAnswers() {
+  static const std::vector<std::string> bodies = {
+      R"({"Result":{"Count":1,"Name":"x","Nested":{"Level":2,"Steps":[1,2]},"Floors":[{"Level":3}],"Ranks":{"a":1},"Raw":[1,{"b":2}],"Keys":4,"Maybe":{"Level":5}},"Logs":["one","two"]})",
+      R"({"Result":{"Count":1,"Nested":{"Level":2]},"Name":"x"},"Logs":[]})",
+      R"({"Result":{"Count":1,"Nested":{"Level":2,"Steps":[1,2},"Name":"x"}})",
+      R"({"Result":{"Floors":[{"Level":1},{"Level":2]],"Count":3}})",
+      R"({"Result":{"Floors":[{"Level":1},[1}],"Count":3}})",
+      R"({"Result":{"Ranks":{"a":1,"b":[2},"Count":3}})",
+      R"({"Result":{"Ranks":{"a":{"x":1]},"Count":3}})",
+      R"({"Result":{"Raw":[1,2}},"Count":3}})",
+      R"({"Result":{"Keys":[1,2,3],"Count":"seven"}})",
+      R"({"Result":{"Keys":{"a":1]},"Count":3}})",
+      R"({"Result":{"Maybe":{"Level":1]},"Count":3}})",
+      R"({"Result":{"Count":1,"Unknown":[1e400,[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]],"Name":"y"}})",
+      R"({"Result":{"Count":1,"Name":"x"//,"Keys":2}})",
+      R"({"Result":{"Count":6.,"Name":"x"}})",
+      R"({"Result":{"Count":1,"Name":"x"}]})",
+      R"({"Result":{"Count":1,"Name":"x")",
+      R"({"Result":{"Count":1},"Result":{"Name":"later"}})",
+      R"({"Result":[1,2}],"Logs":[]})",
+      R"({"Result":{"Count":1},"Logs":["a",2]})",
+      R"({"Result":{"Count":1},"Logs":["a"}})",
+      R"({"Logs":[]})",
+      R"([{"Result":1}])",
+      R"(not JSON)",
+      R"({"Result":{"People":[{"Count":1},{"Count":"x"},7,null,[1],{"Count":2]},{"Count":3},{"Count":4}]}})",
+      R"({"Result":[{"People":[{"Count":1}]},7,null,{"People":[{"Count":"x"}]},{"People":[1]]},[2],{"People":[]},{}]})",
+      R"({"Result":{"PlayerId":"p","SessionTicket":"t1","SessionTicket":"t2"}})",
+      R"({"Result":{"PlayerId":"p","SessionTicket":"t1","SessionTicket":[1]}})",
+      R"({"Result":{"PlayerId":"p","SessionTicket":"t1"]}})",
+      R"({"Result":{"PlayerId":"p","SessionTicket":"t1"},"Result":5})",
+  };
+  return bodies;
+}
+
+struct LoginAnswer {
+  std::optional<std::string> PlayerId;
+  std::optional<std::string> SessionTicket;
+  LW_FIELDS(PlayerId, SessionTicket)
+};
+
+template <class T>
+void ExpectStraightAsDocument(const std::string& function = "getSample") {
+  for (const std::string& body : DamagedAnswers()) {
+    EXPECT_EQ(answers::Straight<T>(body, function), answers::AsDocument<T>(body, function)) << body;
+  }
+}
+
+TEST(AnswersReadStraight, AsTheirDocumentsRead) {
+  ExpectStraightAsDocument<Site>();
+  ExpectStraightAsDocument<Crowd>();
+  ExpectStraightAsDocument<std::vector<Crowd>>();
+  ExpectStraightAsDocument<std::string>();
+  ExpectStraightAsDocument<LoginAnswer>("loginWithDevice");
+}
+
+// What the table above holds them to, said outright for the cases that matter most to a player.
+TEST(AnswersReadStraight, CostWhatTheyCost) {
+  const answers::Outcome unknown = answers::Straight<Site>(DamagedAnswers().at(11));
+  EXPECT_FALSE(unknown.Malformed);
+  EXPECT_FALSE(unknown.Refused) << "damage that no record reads costs nothing";
+  EXPECT_EQ(FromJson<Site>(Json::Parse(unknown.Record)).Name, "y");
+
+  // A record read whole is refused with the one line that names the damaged value.
+  EXPECT_EQ(answers::Straight<Site>(DamagedAnswers().at(1)).Refused,
+            "/Nested/Level: expected an integer but found a value that does not read (a value followed by what is no "
+            "separator)");
+
+  EXPECT_EQ(answers::Straight<Site>(DamagedAnswers().at(8)).Refused, "/Count: expected an integer but found \"seven\"");
+  EXPECT_EQ(answers::Straight<Site>(DamagedAnswers().at(15)).Malformed,
+            "the answer is not JSON: parse error at line 1, column 32: syntax error while parsing object - unexpected "
+            "end of input; expected '}'");
+  EXPECT_EQ(answers::Straight<LoginAnswer>(DamagedAnswers().at(25), "loginWithDevice").Ticket, "t2");
+  EXPECT_EQ(answers::Straight<LoginAnswer>(DamagedAnswers().at(26), "loginWithDevice").Ticket, std::nullopt);
+  EXPECT_EQ(answers::Straight<LoginAnswer>(DamagedAnswers().at(28), "loginWithDevice").Ticket, std::nullopt);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "analytics/analytics_bus.h"
 #include "backend/connections/backend_client.h"
 #include "backend/connections/connectivity.h"
+#include "backend/connections/http_backend_client.h"
 #include "backend/connections/login.h"
 #include "backend/connections/session_ticket.h"
 #include "engine/clock/clock.h"
@@ -38,7 +39,7 @@ struct StandInClient final : IBackendClient {
         .Body = Json::Object({{"Player", Player}, {"Revision", 1}, {"Argument", call.Argument}}).ToString()};
     request.Headers[SessionTicketHeader] = ticket_;
     const double delay = Delays.contains(call.Function) ? Delays.at(call.Function) : 0;
-    Post(owner, [this, &owner, request, done, delay] {
+    Post(owner, [this, &owner, call, request, done, delay] {
       const std::optional<HttpResponse> response = Server.Answer(request);
       BackendAnswer answer;
       if (!response) {
@@ -46,7 +47,7 @@ struct StandInClient final : IBackendClient {
       } else if (!response->IsSuccess()) {
         answer.Error = BackendError{.Kind = BackendFailure::Refused, .Status = response->Status};
       } else {
-        answer.Result = Json::Parse(response->Body).At("Result");
+        answer = HttpBackendClient::Interpret(call, *response);
       }
       // The server has answered; the answer takes that long to arrive.
       if (delay > 0) {

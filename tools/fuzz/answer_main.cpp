@@ -1,15 +1,24 @@
-// libFuzzer's entry for the server's answer to the start's largest call, getInitialState: the text is the body of a
-// 200 answer, which the game's client reads as it reads one from the socket, and the connection then reads into the
-// initial state. A damaged answer is refused or read in part, with lines; anything else is a finding.
+// libFuzzer's entry for the server's answers: the text is the body of a 200 answer, which the game's client reads as it
+// reads one from the socket. The connection reads it into the start's largest call, getInitialState; and the client
+// reads it straight into records of each kind of reading (apart, whole, a list read entry by entry, a login's with its
+// ticket), each of which must read what reading the answer's document reads, with the same lines. A damaged answer is
+// refused or read in part, with lines; anything else is a finding.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "analytics/analytics_bus.h"
 #include "backend/connections/http_backend_client.h"
+#include "backend/features/account/account_connections.h"
 #include "backend/features/initial_server_state_service.h"
+#include "backend/features/server_state_interfaces.h"
 #include "engine/core/console.h"
 #include "engine/core/disposable.h"
+#include "support/answer_documents.h"
 #include "utility/logging/logger.h"
 
 namespace lw {
@@ -46,12 +55,34 @@ void ReadInitialState(const std::string& body) {
   owner.Dispose();
 }
 
+// The answer read straight into a T, held to its document's reading.
+template <class T>
+void ReadAsItsDocument(const std::string& body, const std::string& function = "getSample") {
+  const answers::Outcome straight = answers::Straight<T>(body, function);
+  const answers::Outcome document = answers::AsDocument<T>(body, function);
+  if (straight == document) return;
+  std::ostringstream said;
+  said << "read straight: " << straight << "\nas a document: " << document << "\n";
+  std::fputs(said.str().c_str(), stderr);
+  std::abort();
+}
+
+void ReadEachWay(const std::string& body) {
+  ReadAsItsDocument<InitializeResult>(body);
+  ReadAsItsDocument<GetActiveEventResult>(body);
+  ReadAsItsDocument<ForgingStateDto>(body);
+  ReadAsItsDocument<std::vector<InitializeResult>>(body);
+  ReadAsItsDocument<LoginResult>(body, "loginWithDevice");
+}
+
 }  // namespace
 }  // namespace lw
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool quiet = (lw::Console::SetTerminalLevel(lw::LogLevel::None), true);
   (void)quiet;
-  lw::ReadInitialState(std::string(reinterpret_cast<const char*>(data), size));
+  const std::string body(reinterpret_cast<const char*>(data), size);
+  lw::ReadInitialState(body);
+  lw::ReadEachWay(body);
   return 0;
 }

@@ -95,8 +95,11 @@ struct BackendAnswer {
   std::optional<BackendError> Error;
   // The lists of the result cut at their bounds as it was read, each as (path within the result, what was left out).
   std::vector<std::pair<std::string, std::string>> LeftOut;
-  // The result as read straight into its record, where the call asked for that; Result is then null.
+  // The result as read straight into its record, where the call asked for that; Result is then null, and is built
+  // only for a call that gave no reading.
   std::shared_ptr<IResultReading> Reading;
+  // A login's session ticket, as its result held it, for the client's session alone.
+  std::optional<std::string> SessionTicket;
 };
 
 // Signs the player in to the social network anew and links the fresh token to the backend account, after the server

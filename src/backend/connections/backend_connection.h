@@ -10,10 +10,10 @@
 #include "backend/connections/answer_texts.h"
 #include "backend/connections/backend_client.h"
 #include "backend/connections/backend_exceptions.h"
+#include "backend/connections/result_readings.h"
 #include "engine/json/json_shape.h"
 #include "engine/json/mapping.h"
 #include "engine/json/read_apart.h"
-#include "engine/json/read_apart_text.h"
 #include "engine/reactive/observable.h"
 #include "utility/logging/logger.h"
 #include "utility/promises/promise.h"
@@ -35,6 +35,50 @@ concept ReadsEntriesApart = requires {
   requires std::same_as<T, std::vector<typename T::value_type>>;
   requires ReadsApart<typename T::value_type>;
 };
+
+// What of an answer its reader looks at: a list that no record bounds keeps what reading apart keeps of it, and an
+// answer that nothing reads builds no list or object.
+template <class TResultDto>
+const JsonShape& ResultShapeOf() {
+  if constexpr (std::same_as<TResultDto, Unit>) {
+    return ShapeOf<bool>();
+  } else if constexpr (ReadsApart<TResultDto>) {
+    return ShapeOf<TResultDto, TResultDto::MaxEntriesApart>();
+  } else if constexpr (ReadsEntriesApart<TResultDto>) {
+    return ShapeOf<TResultDto, TResultDto::value_type::MaxEntriesApart>();
+  } else {
+    return ShapeOf<TResultDto>();
+  }
+}
+
+// What reads an answer's result straight into its record as the transport reads the answer (result_readings.h).
+template <class T>
+struct ReadingFor {
+  using Type = WholeResultReading<T>;
+};
+template <ReadsApart T>
+struct ReadingFor<T> {
+  using Type = ApartResultReading<T>;
+};
+template <ReadsEntriesApart T>
+struct ReadingFor<T> {
+  using Type = EntriesResultReading<typename T::value_type>;
+};
+template <class TResultDto>
+using ResultReadingOf = typename ReadingFor<TResultDto>::Type;
+
+template <class TResultDto>
+std::shared_ptr<IResultReading> MakeResultReading() {
+  if constexpr (ReadsApart<TResultDto>) {
+    return std::make_shared<ResultReadingOf<TResultDto>>(ResultShapeOf<TResultDto>(),
+                                                         ReadApartLimits{.MaxEntries = TResultDto::MaxEntriesApart});
+  } else if constexpr (ReadsEntriesApart<TResultDto>) {
+    return std::make_shared<ResultReadingOf<TResultDto>>(
+        ResultShapeOf<TResultDto>(), ReadApartLimits{.MaxEntries = TResultDto::value_type::MaxEntriesApart});
+  } else {
+    return std::make_shared<ResultReadingOf<TResultDto>>(ResultShapeOf<TResultDto>());
+  }
+}
 
 // How a call's answer becomes what its stream emits.
 template <class TResultDto>
@@ -75,8 +119,7 @@ class AbstractBackendConnection {
                      options.GeneratePlayStreamEvent,  options.AmountOfPlayerUpdates,
                      options.RenewsExpiredSocialToken, RequestIdScope::Current()};
     call.ResultShape = &ResultShapeOf<TResultDto>();
-    if constexpr (ReadsApart<TResultDto>)
-      call.ReadsResult = [] { return std::make_shared<ResultReading<TResultDto>>(); };
+    if constexpr (!std::same_as<TResultDto, Unit>) call.ReadsResult = &MakeResultReading<TResultDto>;
     return Observable<TResultDto>::Create([this, call, options](const Observer<TResultDto>& observer) {
       // The answer needs only the call's name: a copy of the call would keep its argument, as a savegame that is
       // uploaded, for as long as the answer takes.
@@ -146,68 +189,46 @@ class AbstractBackendConnection {
     observer.OnCompleted();
   }
 
-  // What of an answer its reader looks at: a list that no record bounds keeps what reading apart keeps of it, and an
-  // answer that nothing reads builds no list or object.
+  // The record that the answer's reading read, or none, with a line, for an answer that is not of the record's kind
+  // (no object, or no list) or, read whole, holds a value that does not read.
   template <class TResultDto>
-  static const JsonShape& ResultShapeOf() {
-    if constexpr (std::same_as<TResultDto, Unit>) {
-      return ShapeOf<bool>();
-    } else if constexpr (ReadsApart<TResultDto>) {
-      return ShapeOf<TResultDto, TResultDto::MaxEntriesApart>();
-    } else if constexpr (ReadsEntriesApart<TResultDto>) {
-      return ShapeOf<TResultDto, TResultDto::value_type::MaxEntriesApart>();
+  std::optional<TResultDto> ReadAnswer(const std::string& functionName, IResultReading& reading) const {
+    auto& read = static_cast<ResultReadingOf<TResultDto>&>(reading);
+    if constexpr (ReadsApart<TResultDto> || ReadsEntriesApart<TResultDto>) {
+      if (!read.OfItsKind()) {
+        LogMalformedAnswer(functionName, JsonError(read.Expected, 0));
+        return std::nullopt;
+      }
+      ReadApartMisses misses;
+      read.TellMisses(misses);
+      for (const std::string& line : misses.Lines()) LogLeftOut(functionName, line);
+      return read.Value();
     } else {
-      return ShapeOf<TResultDto>();
+      if (const std::optional<JsonError> error = read.Error()) {
+        LogMalformedAnswer(functionName, *error);
+        return std::nullopt;
+      }
+      TResultDto parsed = read.Value();
+      ReadApartMisses cuts;
+      CutToBounds(parsed, cuts);
+      for (const std::string& line : cuts.Lines()) LogLeftOut(functionName, line);
+      return parsed;
     }
-  }
-
-  // A result read straight into its record, as ReadAnswerApart reads it.
-  template <class TResultDto>
-  class ResultReading final : public IResultReading {
-   public:
-    JsonFiller& Filler() override { return Read.Filler(); }
-    ApartReading<TResultDto> Read{ResultShapeOf<TResultDto>(), {.MaxEntries = TResultDto::MaxEntriesApart}};
-  };
-
-  template <class TResultDto>
-  std::optional<TResultDto> ReadAnswerStraight(const std::string& functionName, IResultReading& reading) const {
-    ApartReading<TResultDto>& read = static_cast<ResultReading<TResultDto>&>(reading).Read;
-    if (!read.ReadAnObject()) {
-      LogMalformedAnswer(functionName, JsonError("expected an object", 0));
-      return std::nullopt;
-    }
-    ReadApartMisses misses;
-    read.TellMisses(misses);
-    for (const std::string& line : misses.Lines()) LogLeftOut(functionName, line);
-    return read.Value();
   }
 
   template <class TResultDto>
   void ParseAndEmitResult(const std::string& functionName, const BackendAnswer& answer,
                           const RequestOptions<TResultDto>& options, const Observer<TResultDto>& observer) const {
-    const Json& result = answer.Result;
     if constexpr (std::same_as<TResultDto, Unit>) {
       observer.OnNext(Unit{});
     } else {
-      std::optional<TResultDto> parsed;
-      if constexpr (ReadsApart<TResultDto>) {
-        parsed = answer.Reading ? ReadAnswerStraight<TResultDto>(functionName, *answer.Reading)
-                                : ReadAnswerApart<TResultDto>(functionName, result);
-        if (!parsed) return;
-      } else if constexpr (ReadsEntriesApart<TResultDto>) {
-        parsed = ReadAnswerApart<TResultDto>(functionName, result);
-        if (!parsed) return;
-      } else {
-        try {
-          parsed = FromJson<TResultDto>(result);
-        } catch (const JsonError& error) {
-          LogMalformedAnswer(functionName, error);
-          return;
-        }
-        ReadApartMisses cuts;
-        CutToBounds(*parsed, cuts);
-        for (const std::string& line : cuts.Lines()) LogLeftOut(functionName, line);
+      // Every client reads a result with the reading that the call gave it.
+      if (!answer.Reading) {
+        LogMalformedAnswer(functionName, JsonError("no reading of its result came back", 0));
+        return;
       }
+      std::optional<TResultDto> parsed = ReadAnswer<TResultDto>(functionName, *answer.Reading);
+      if (!parsed) return;
       if (!HoldTexts(functionName, *parsed)) return;
       if (options.IsErroneous && options.CreateException && options.IsErroneous(*parsed)) {
         observer.OnError(options.CreateException(*parsed));
@@ -233,31 +254,6 @@ class AbstractBackendConnection {
       if (found) LogMalformedAnswer(functionName, JsonError(found->Reason(""), 0));
       return !found;
     }
-  }
-
-  // None, with a line, for an answer that is not even of the record's kind (no object, or no list).
-  template <class TResultDto>
-  std::optional<TResultDto> ReadAnswerApart(const std::string& functionName, const Json& result) const {
-    constexpr size_t MaxEntries = [] {
-      if constexpr (ReadsApart<TResultDto>)
-        return TResultDto::MaxEntriesApart;
-      else
-        return TResultDto::value_type::MaxEntriesApart;
-    }();
-    if (ReadsApart<TResultDto> ? !result.IsObject() : !result.IsArray()) {
-      LogMalformedAnswer(functionName,
-                         JsonError(ReadsApart<TResultDto> ? "expected an object" : "expected an array", 0));
-      return std::nullopt;
-    }
-    TResultDto parsed{};
-    ReadApartMisses misses;
-    if constexpr (ReadsApart<TResultDto>) {
-      ReadApart(result, parsed, {.MaxEntries = MaxEntries}, misses);
-    } else {
-      ReadEachApart(result, parsed, {.MaxEntries = MaxEntries}, misses);
-    }
-    for (const std::string& line : misses.Lines()) LogLeftOut(functionName, line);
-    return parsed;
   }
 
  protected:

@@ -1,7 +1,5 @@
 #include "backend/connections/http_backend_client.h"
 
-#include "engine/json/json_apart.h"
-
 #include <algorithm>
 
 #include "backend/connections/backend_config.h"
@@ -29,10 +27,16 @@ BackendAnswer Failed(const std::string& function, BackendFailure kind, int statu
   return {.Error = BackendError{kind, status, std::move(message), function}};
 }
 
-// The server's own word on a refusal, or the start of whatever it sent.
+// The server's own word on a refusal, or the start of whatever it sent. Of the body only its member "Error" is built,
+// a text no longer than the body, of which the start is kept.
 std::string RefusalMessage(const std::string& body) {
+  static const std::unique_ptr<JsonShape> refusal = [] {
+    std::vector<std::pair<std::string_view, std::unique_ptr<JsonShape>>> members;
+    members.emplace_back("Error", JsonShape::Plain());
+    return JsonShape::Record(std::move(members));
+  }();
   try {
-    const Json json = Json::Parse(body);
+    const Json json = Json::Parse(body, *refusal, [](const std::string&, const std::string&) {});
     if (const Json* error = json.Find("Error"); error && error->IsString()) return Quoted(error->AsString());
   } catch (const JsonError&) {
   }
@@ -71,32 +75,79 @@ auto KeepCutsInResult(std::vector<std::pair<std::string, std::string>>& leftOut)
   };
 }
 
-// The envelope, with only what the call's reader looks at of its result built.
-Json ParseEnvelope(const BackendCall& call, std::string_view body,
-                   std::vector<std::pair<std::string, std::string>>& leftOut) {
-  if (!call.ResultShape) return Json::Parse(body);
-  const std::unique_ptr<JsonShape> envelope = EnvelopeShape(*call.ResultShape);
-  const auto keep = KeepCutsInResult(leftOut);
-  try {
-    return Json::Parse(body, *envelope, keep);
-  } catch (const JsonError&) {
-    // An answer that holds a result costs only what does not read of it; one that holds none does not read.
-    JsonApart read = ReadJsonApart(body, *envelope);
-    if (!read.Whole || !read.Value.IsObject() || !read.Value.Has("Result")) throw;
-    leftOut.clear();
-    for (const auto& [path, reason] : read.LeftOut) keep(path, reason);
-    return std::move(read.Value);
-  }
-}
-
-// What the envelope of an answer held, where its result was read straight into the call's record.
+// What the envelope of an answer held.
 struct ReadEnvelope {
+  bool HasResult = false;
+  // The call's reading of the result, or, for a call that gave none, the result built as its shape names.
   std::shared_ptr<IResultReading> Reading;
+  Json Result;
+  // A login's ticket, as a member of its result.
+  std::optional<std::string> Ticket;
   Json Logs;
 };
 
-// The envelope of such an answer: the result goes to the call's reading, the lines that its function logged are
-// built, and nothing else is.
+// A result that no reading of the call reads: built as a document, as far as its shape names.
+class ResultDocument final : public IResultReading {
+ public:
+  ResultDocument(const JsonShape& shape, Json& result) : filler_(shape, result) {}
+  JsonFiller& Filler() override { return filler_; }
+
+ private:
+  class Root final : public JsonFiller {
+   public:
+    Root(const JsonShape& shape, Json& result) : shape_(shape), result_(result) {}
+    void Key(std::string&) override {}
+    void Plain(Json&& value) override { result_ = std::move(value); }
+    std::unique_ptr<JsonFiller> Open(bool isObject, int line) override {
+      return BuildApart(isObject, line, &shape_, [this](Json&& built) { result_ = std::move(built); });
+    }
+    void Fail(const JsonError& error) override { result_ = UnreadableMark(error.what()); }
+    void Close() override {}
+    std::string Step() const override { return {}; }
+
+   private:
+    const JsonShape& shape_;
+    Json& result_;
+  };
+  Root filler_;
+};
+
+// The members of a login's result as they pass to its reading: the ticket is kept, as the result's last member of
+// that name holds it, and no other.
+class TicketWatch final : public JsonFiller {
+ public:
+  TicketWatch(std::unique_ptr<JsonFiller> result, std::optional<std::string>& ticket)
+      : result_(std::move(result)), ticket_(ticket) {}
+
+  void Key(std::string& key) override {
+    isTicket_ = key == SessionTicketMember;
+    if (isTicket_) ticket_.reset();
+    if (result_) result_->Key(key);
+  }
+  void Plain(Json&& value) override {
+    if (isTicket_ && value.IsString()) ticket_ = value.AsString();
+    if (result_) result_->Plain(std::move(value));
+  }
+  std::unique_ptr<JsonFiller> Open(bool isObject, int line) override {
+    return result_ ? result_->Open(isObject, line) : nullptr;
+  }
+  void Fail(const JsonError& error) override {
+    if (isTicket_) ticket_.reset();
+    if (result_) result_->Fail(error);
+  }
+  void Close() override {
+    if (result_) result_->Close();
+  }
+  std::string Step() const override { return result_ ? result_->Step() : std::string(); }
+
+ private:
+  std::unique_ptr<JsonFiller> result_;
+  std::optional<std::string>& ticket_;
+  bool isTicket_ = false;
+};
+
+// The envelope of an answer: the result goes to the call's reading, the lines that its function logged are built,
+// and nothing else is.
 class EnvelopeFiller final : public JsonFiller {
  public:
   EnvelopeFiller(const BackendCall& call, const JsonShape& shape, ReadEnvelope& read)
@@ -105,26 +156,41 @@ class EnvelopeFiller final : public JsonFiller {
   void Key(std::string& key) override {
     key_ = std::move(key);
     // Of two results the later holds, as in a document.
-    if (key_ == ResultKey) read_.Reading = call_.ReadsResult();
+    if (key_ == ResultKey) BeginResult();
   }
   void Plain(Json&& value) override {
     if (key_ == ResultKey) return read_.Reading->Filler().Plain(std::move(value));
     if (key_ == LogsKey) read_.Logs = std::move(value);
   }
   std::unique_ptr<JsonFiller> Open(bool isObject, int line) override {
-    if (key_ == ResultKey) return read_.Reading->Filler().Open(isObject, line);
+    if (key_ == ResultKey) {
+      std::unique_ptr<JsonFiller> result = read_.Reading->Filler().Open(isObject, line);
+      if (!BackendSession::IsLogin(call_.Function) || !isObject) return result;
+      return std::make_unique<TicketWatch>(std::move(result), read_.Ticket);
+    }
     if (key_ != LogsKey) return PassOverApart();
     return BuildApart(isObject, line, ShapeWithin(&shape_, true, LogsKey),
                       [this](Json&& logs) { read_.Logs = std::move(logs); });
   }
   void Fail(const JsonError& error) override {
-    if (key_ == ResultKey) return read_.Reading->Filler().Fail(error);
+    if (key_ == ResultKey) {
+      read_.Ticket.reset();
+      return read_.Reading->Filler().Fail(error);
+    }
     if (key_ == LogsKey) read_.Logs = UnreadableMark(error.what());
   }
   void Close() override {}
   std::string Step() const override { return key_; }
 
  private:
+  void BeginResult() {
+    read_.HasResult = true;
+    read_.Result = Json();
+    read_.Ticket.reset();
+    const JsonShape* shape = ShapeWithin(&shape_, true, ResultKey);
+    read_.Reading = call_.ReadsResult ? call_.ReadsResult() : std::make_shared<ResultDocument>(*shape, read_.Result);
+  }
+
   const BackendCall& call_;
   const JsonShape& shape_;
   ReadEnvelope& read_;
@@ -148,7 +214,7 @@ class EnvelopeRoot final : public JsonFiller {
   std::string Step() const override { return {}; }
 
   // What the envelope held, or none where the answer was no envelope.
-  const std::optional<ReadEnvelope>& Read() const { return read_; }
+  std::optional<ReadEnvelope>& Read() { return read_; }
 
  private:
   const BackendCall& call_;
@@ -172,15 +238,40 @@ void TakeLogLines(const Json& logs, BackendAnswer& answer) {
   }
 }
 
-// The answer read with its result straight into the call's record, or none where it is no whole envelope of a result:
-// such an answer is read as a document, which says why it does not read.
-std::optional<BackendAnswer> ReadResultStraight(const BackendCall& call, std::string_view body) {
-  const std::unique_ptr<JsonShape> envelopeShape = EnvelopeShape(*call.ResultShape);
+// Why an answer that holds no whole envelope of a result does not read: the strict parser's word where it is no JSON
+// at all. That parse builds nothing.
+std::string NoEnvelope(std::string_view body) {
+  static const std::unique_ptr<JsonShape> nothing = JsonShape::Plain();
+  try {
+    Json::Parse(body, *nothing, [](const std::string&, const std::string&) {});
+  } catch (const JsonError& error) {
+    return std::string("the answer is not JSON: ") + error.what();
+  }
+  return "the answer is not {\"Result\", \"Logs\"}: " + Quoted(body);
+}
+
+// The answer, its result read straight into the call's record as the text is read; a damaged value costs what the
+// result's reading lets it cost, and damage elsewhere in the envelope nothing.
+BackendAnswer ReadAnswer(const BackendCall& call, int status, std::string_view body) {
+  const std::unique_ptr<JsonShape> envelopeShape =
+      EnvelopeShape(call.ResultShape ? *call.ResultShape : JsonShape::Whole());
   EnvelopeRoot root(call, *envelopeShape);
-  const JsonApart read = ReadJsonApartInto(body, *envelopeShape, root);
-  const std::optional<ReadEnvelope>& envelope = root.Read();
-  if (!read.Whole || !envelope || !envelope->Reading || !AreTexts(envelope->Logs)) return std::nullopt;
-  BackendAnswer answer{.Reading = envelope->Reading};
+  JsonApart read;
+  try {
+    read = ReadJsonApartInto(body, *envelopeShape, root);
+  } catch (const JsonStreamGivesUp&) {
+    return Failed(call.Function, BackendFailure::Malformed, status, "the answer's result reads only as a document");
+  }
+  std::optional<ReadEnvelope>& envelope = root.Read();
+  if (!read.Whole || !envelope || !envelope->HasResult) {
+    return Failed(call.Function, BackendFailure::Malformed, status, NoEnvelope(body));
+  }
+  if (!AreTexts(envelope->Logs)) {
+    return Failed(call.Function, BackendFailure::Malformed, status,
+                  "the answer is not {\"Result\", \"Logs\"}: " + Quoted(body));
+  }
+  BackendAnswer answer{.Result = std::move(envelope->Result), .SessionTicket = std::move(envelope->Ticket)};
+  if (call.ReadsResult) answer.Reading = std::move(envelope->Reading);
   const auto keep = KeepCutsInResult(answer.LeftOut);
   for (const auto& [path, reason] : read.LeftOut) keep(path, reason);
   TakeLogLines(envelope->Logs, answer);
@@ -326,26 +417,7 @@ BackendAnswer HttpBackendClient::Interpret(const BackendCall& call, const HttpRe
   }
   if (!response.IsSuccess())
     return Failed(function, BackendFailure::Refused, response.Status, RefusalMessage(response.Body));
-  // A login's ticket is taken from its result as a document.
-  if (call.ReadsResult && call.ResultShape && !BackendSession::IsLogin(function)) {
-    if (std::optional<BackendAnswer> answer = ReadResultStraight(call, response.Body)) return std::move(*answer);
-  }
-  Json envelope;
-  std::vector<std::pair<std::string, std::string>> leftOut;
-  try {
-    envelope = ParseEnvelope(call, response.Body, leftOut);
-  } catch (const JsonError& error) {
-    return Failed(function, BackendFailure::Malformed, response.Status,
-                  std::string("the answer is not JSON: ") + error.what());
-  }
-  const Json* result = envelope.Find(ResultKey);
-  const Json* logs = envelope.Find(LogsKey);
-  if (!result || (logs && !AreTexts(*logs)))
-    return Failed(function, BackendFailure::Malformed, response.Status,
-                  "the answer is not {\"Result\", \"Logs\"}: " + Quoted(response.Body));
-  BackendAnswer answer{.Result = *result, .LeftOut = std::move(leftOut)};
-  if (logs) TakeLogLines(*logs, answer);
-  return answer;
+  return ReadAnswer(call, response.Status, response.Body);
 }
 
 // Until one request gets through, the server counts as out of reach, and is asked again now and then.

@@ -6,12 +6,10 @@ namespace lw {
 
 void BackendSession::Take(const BackendCall& call, const BackendAnswer& answer) {
   if (!IsLogin(call.Function) || answer.Error) return;
-  const Json* ticket = answer.Result.IsObject() ? answer.Result.Find(SessionTicketMember) : nullptr;
+  const std::optional<std::string>& ticket = answer.SessionTicket;
   // A ticket goes with every later call: one past the bound of its field would make each of them that long.
-  if (!ticket || !ticket->IsString() || ticket->AsString().empty() ||
-      ticket->AsString().size() > AnswerTexts::BoundOf(SessionTicketMember))
-    return;
-  ticket_ = ticket->AsString();
+  if (!ticket || ticket->empty() || ticket->size() > AnswerTexts::BoundOf(SessionTicketMember)) return;
+  ticket_ = *ticket;
   login_ = call;
   ++number_;
 }

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/json_apart.h"
 #include "engine/json/line_counting.h"
 
 namespace lw {
@@ -47,6 +48,12 @@ class JsonTreeFiller final : public JsonFiller {
     Json container = isObject ? Json::Object() : Json::Array();
     container.line_ = line;
     return container;
+  }
+
+  static Json MarkAt(const JsonError& damage) {
+    Json mark = UnreadableMark(damage.what());
+    mark.line_ = damage.Line();
+    return mark;
   }
 
   std::string Step() const override {
@@ -187,7 +194,16 @@ std::string JsonStream::PathToClosing() const {
 
 std::unique_ptr<JsonFiller> JsonStream::Build(bool isObject, int line, const JsonShape* shape,
                                               std::function<void(Json&&)> done) {
-  return std::make_unique<OwnedTreeFiller>(JsonTreeFiller::Container(isObject, line), shape, *this, std::move(done));
+  // What reads the built value may throw as it closes, as a filler's Close does.
+  auto reading = [this, done = std::move(done)](Json&& built) {
+    try {
+      done(std::move(built));
+    } catch (const JsonError& error) {
+      detail::CloseFails(*this, error);
+    }
+  };
+  if (reader_ == Reader::Apart) return BuildApart(isObject, line, shape, std::move(reading));
+  return std::make_unique<OwnedTreeFiller>(JsonTreeFiller::Container(isObject, line), shape, *this, std::move(reading));
 }
 
 void JsonStream::Run(std::string_view text, JsonFiller& root) {
@@ -196,6 +212,15 @@ void JsonStream::Run(std::string_view text, JsonFiller& root) {
 }
 
 namespace detail {
+
+Json MarkOf(const JsonError& damage) {
+  return JsonTreeFiller::MarkAt(damage);
+}
+
+void CloseFails(JsonStream& stream, const JsonError& error) {
+  stream.NoteCloseFails();
+  throw error;
+}
 
 JsonError WithinStep(const JsonError& error, std::string_view step) {
   const std::string_view inner = error.what();

@@ -67,27 +67,46 @@ class JsonFiller {
   virtual void Spans(std::size_t /*begin*/, std::size_t /*end*/) {}
 };
 
-// What the fillers share while one text is read.
+// What the fillers share while one text is read. The fillers below serve either reader: for the one that reads apart
+// (ReadJsonApartInto), the stream builds values as that reader builds them, leaves the lists cut to it, which tells
+// them itself, and takes a Fail that it sends for damage, which costs the value what a mark in its place costs a
+// document: the fillers then read what ReadJson reads of ReadJsonApart's document.
 class JsonStream {
  public:
-  explicit JsonStream(const Json::CutList& cut) : cut_(cut) {}
+  enum class Reader { Parser, Apart };
+  explicit JsonStream(const Json::CutList& cut, Reader reader = Reader::Parser) : cut_(cut), reader_(reader) {}
 
   // The path from the root to the list or object that is closing.
   std::string PathToClosing() const;
-  void TellCut(const std::string& reason) const { cut_(PathToClosing(), reason); }
+  void TellCut(const std::string& reason) const {
+    if (reader_ == Reader::Parser) cut_(PathToClosing(), reason);
+  }
 
   // What builds a value as a document, as the shape names it, and hands it over when it closes.
   std::unique_ptr<JsonFiller> Build(bool isObject, int line, const JsonShape* shape, std::function<void(Json&&)> done);
+
+  // A filler's Close is about to throw: the Fail that follows it tells of what the value held, not of damage.
+  void NoteCloseFails() { closeFails_ = true; }
+  // Whether the Fail that a filler hears now is of damage, in place of the value that came last.
+  bool FailIsDamage() { return !std::exchange(closeFails_, false) && reader_ == Reader::Apart; }
 
   // Reads the text, with `root` as what fills the value at the top; throws the JsonError of a text that does not parse.
   void Run(std::string_view text, JsonFiller& root);
 
  private:
   const Json::CutList& cut_;
+  Reader reader_;
+  bool closeFails_ = false;
   std::vector<std::unique_ptr<JsonFiller>> open_;
 };
 
 namespace detail {
+
+// The mark that a document holds in place of a value that the reader apart found damaged.
+Json MarkOf(const JsonError& damage);
+
+// Throws the error of a filler's Close, telling the stream first.
+[[noreturn]] void CloseFails(JsonStream& stream, const JsonError& error);
 
 // The error of a value read at `step`, as reading through its container names it ("/Mines/3: expected ...").
 JsonError WithinStep(const JsonError& error, std::string_view step);
@@ -127,7 +146,7 @@ class RecordFiller final : public JsonFiller {
   void Plain(Json&& value) override {
     if (field_ == FieldCount() || value.IsNull()) return;
     OnField([&](auto& field) {
-      if (std::optional<JsonError> error = ReadPlainValue(std::move(value), field)) Fail(*error);
+      if (std::optional<JsonError> error = ReadPlainValue(std::move(value), field)) Note(*error);
     });
   }
 
@@ -138,11 +157,18 @@ class RecordFiller final : public JsonFiller {
     return filler;
   }
 
-  void Fail(const JsonError& error) override { errors_[field_].emplace(WithinStep(error, key_)); }
+  void Fail(const JsonError& error) override {
+    if (field_ == FieldCount()) return;
+    if (!stream_.FailIsDamage()) return Note(error);
+    // The field reads as if it held the damage's mark from the first.
+    ResetField();
+    errors_[field_].reset();
+    Plain(MarkOf(error));
+  }
 
   void Close() override {
     for (const std::optional<JsonError>& error : errors_)
-      if (error) throw *error;
+      if (error) CloseFails(stream_, *error);
   }
 
   std::string Step() const override { return key_; }
@@ -154,6 +180,8 @@ class RecordFiller final : public JsonFiller {
   }
 
   const JsonShape* MemberShape() const { return shape_ ? shape_->Member(key_) : nullptr; }
+
+  void Note(const JsonError& error) { errors_[field_].emplace(WithinStep(error, key_)); }
 
   template <class Action>
   void OnField(Action&& action) {
@@ -222,7 +250,7 @@ class ListFiller final : public JsonFiller {
     E entry{};
     if (std::optional<JsonError> error = ReadPlainValue(std::move(value), entry)) {
       NotePlaced(false);
-      return Fail(*error);
+      return Note(*error);
     }
     list_.push_back(std::move(entry));
     NotePlaced(true);
@@ -250,7 +278,14 @@ class ListFiller final : public JsonFiller {
   // only at the list's end, so such a list is read as a document.
   void Fail(const JsonError& error) override {
     if (KeepsLast()) throw JsonStreamGivesUp();
-    if (!error_) error_.emplace(WithinStep(error, std::to_string(placed_.size() - 1)));
+    if (!stream_.FailIsDamage() || placed_.empty()) return Note(error);
+    // The entry opened last reads as the damage's mark. Entries after one that did not read are never opened, so an
+    // error of the list is that entry's own.
+    if (placed_.back()) list_.pop_back();
+    placed_.pop_back();
+    error_.reset();
+    --seen_;
+    Plain(MarkOf(error));
   }
 
   void Close() override {
@@ -258,7 +293,7 @@ class ListFiller final : public JsonFiller {
     if (KeepsLast()) KeepLast(bound);
     if (seen_ > bound)
       stream_.TellCut(KeepsLast() ? LeftOutBefore(seen_ - bound, bound) : LeftOutPast(seen_ - bound, bound));
-    if (error_) throw *error_;
+    if (error_) CloseFails(stream_, *error_);
   }
 
   std::string Step() const override { return std::to_string(placed_.size() - 1); }
@@ -281,6 +316,10 @@ class ListFiller final : public JsonFiller {
 
   // Whether each entry placed so far stands in the list, as a null record or an entry that failed does not.
   void NotePlaced(bool inList) { placed_.push_back(inList); }
+
+  void Note(const JsonError& error) {
+    if (!error_) error_.emplace(WithinStep(error, std::to_string(placed_.size() - 1)));
+  }
 
   void KeepLast(std::size_t count) {
     if (placed_.size() <= count) return;
@@ -314,14 +353,15 @@ class MapFiller final : public JsonFiller {
     value_ = nullptr;
     KeyType key{};
     const Json keyValue = std::same_as<KeyType, std::string> ? Json(name_) : ParseMapKey(name_);
-    if (std::optional<JsonError> error = ReadPlainValue(Json(keyValue), key)) return Fail(*error);
+    errorIsLast_ = false;
+    if (std::optional<JsonError> error = ReadPlainValue(Json(keyValue), key)) return Note(*error);
     value_ = &map_[key];
     if (!names_.insert(name_).second) *value_ = Value{};
   }
 
   void Plain(Json&& value) override {
     if (!value_) return;
-    if (std::optional<JsonError> error = ReadPlainValue(std::move(value), *value_)) Fail(*error);
+    if (std::optional<JsonError> error = ReadPlainValue(std::move(value), *value_)) Note(*error);
   }
 
   std::unique_ptr<JsonFiller> Open(bool isObject, int line) override {
@@ -330,16 +370,27 @@ class MapFiller final : public JsonFiller {
   }
 
   void Fail(const JsonError& error) override {
-    if (!error_) error_.emplace(WithinStep(error, name_));
+    if (!stream_.FailIsDamage()) return Note(error);
+    if (!value_) return;
+    // The member's value reads as the damage's mark.
+    *value_ = Value{};
+    if (errorIsLast_) error_.reset();
+    Plain(MarkOf(error));
   }
 
   void Close() override {
-    if (error_) throw *error_;
+    if (error_) CloseFails(stream_, *error_);
   }
 
   std::string Step() const override { return name_; }
 
  private:
+  void Note(const JsonError& error) {
+    if (error_) return;
+    error_.emplace(WithinStep(error, name_));
+    errorIsLast_ = true;
+  }
+
   Map& map_;
   const JsonShape* shape_;
   JsonStream& stream_;
@@ -347,6 +398,8 @@ class MapFiller final : public JsonFiller {
   Value* value_ = nullptr;
   std::unordered_set<std::string> names_;
   std::optional<JsonError> error_;
+  // Whether the error is that of the member read last.
+  bool errorIsLast_ = false;
 };
 
 // What fills a T that a list or object opens: a record, list or map is filled as it is read; anything else is built
@@ -378,13 +431,16 @@ class RootFiller final : public JsonFiller {
   RootFiller(T& value, const JsonShape& shape, JsonStream& stream) : value_(value), shape_(shape), stream_(stream) {}
 
   void Key(std::string&) override {}
-  void Plain(Json&& value) override {
-    if (std::optional<JsonError> error = ReadPlainValue(std::move(value), value_)) Fail(*error);
-  }
+  void Plain(Json&& value) override { error_ = ReadPlainValue(std::move(value), value_); }
   std::unique_ptr<JsonFiller> Open(bool isObject, int line) override {
     return FillerOf(value_, isObject, line, &shape_, stream_);
   }
-  void Fail(const JsonError& error) override { error_.emplace(error); }
+  void Fail(const JsonError& error) override {
+    if (!stream_.FailIsDamage()) return void(error_.emplace(error));
+    if constexpr (std::default_initializable<T> && std::is_move_assignable_v<T>) value_ = T{};
+    error_.reset();
+    Plain(MarkOf(error));
+  }
   void Close() override {}
   std::string Step() const override { return {}; }
 
