@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <vector>
 #if __has_include(<valgrind/callgrind.h>)
@@ -199,6 +200,46 @@ void StartWithBulk(State& state, Bulk bulk) {
     floors.Add(bytes / 1e6);
   }
   state.counters = {{"BulkySavegame", added.Median()}, {"Floor", floors.Median()}};
+}
+
+enum class AnswerBulk { CountOfTexts, BoundedListOfRecords };
+
+// The answer to getInitialState of a start, with 4 MB where a count belongs (a list of texts as the count of keys) or
+// in a list that the answer bounds (empty offers), in a file of the folder. Gives the bulk's bytes.
+std::size_t WriteAnswer(const LateFolder& folder, std::optional<AnswerBulk> bulk) {
+  constexpr std::size_t AnswerBulkBytes = 4'000'000;
+  std::string text = files::Read(INITIAL_STATE_ANSWER);
+  std::string member;
+  if (bulk) {
+    const bool count = *bulk == AnswerBulk::CountOfTexts;
+    member = count ? R"("ForgingState":{"BronzeKeys":[)" : R"("SegmentedOffers":[)";
+    const std::size_t start = member.size();
+    while (member.size() - start < AnswerBulkBytes) member += count ? R"("x",)" : "{},";
+    member.back() = ']';
+    member += count ? "}," : ",";
+  }
+  constexpr std::string_view ResultOpens = R"({"Result":{)";
+  text.insert(text.find(ResultOpens) + ResultOpens.size(), member);
+  files::Replace(folder.Path() + "/answer.json", text);
+  return member.size();
+}
+
+// The peak of reading an answer beside the same answer without the bulk: what the bulk costs, against its own bytes.
+void AnswerWithBulk(State& state, AnswerBulk bulk) {
+  state.SetLabel(bulk == AnswerBulk::CountOfTexts ? "4 MB of texts as a count" : "4 MB of records past a list's bound");
+  const auto peakOf = [](const LateFolder& folder) {
+    return PeakResidentMegabytes(Program("bench_answer") + ShellWord("BENCH_DATA", folder.Path() + "/answer.json"))
+        .Megabytes;
+  };
+  Samples added, floors;
+  for ([[maybe_unused]] auto iteration : state) {
+    const LateFolder plain, bulky;
+    WriteAnswer(plain, std::nullopt);
+    const double bytes = static_cast<double>(WriteAnswer(bulky, bulk));
+    added.Add(peakOf(bulky) - peakOf(plain));
+    floors.Add(bytes / 1e6);
+  }
+  state.counters = {{"BulkyAnswer", added.Median()}, {"Floor", floors.Median()}};
 }
 
 // A start beside far more preferences than a device gathers: each preference that a start sets writes the whole file,
@@ -436,6 +477,9 @@ void RegisterBenchmarks() {
   RegisterBenchmark("StartWithBulk/WrongNumbers", StartWithBulk, Bulk::WrongNumbers)->Iterations(3);
   RegisterBenchmark("StartWithBulk/OlderTexts", StartWithBulk, Bulk::OlderTexts)->Iterations(3);
   RegisterBenchmark("StartWithBulk/ManyLists", StartWithBulk, Bulk::ManyLists)->Iterations(3);
+  RegisterBenchmark("AnswerWithBulk/CountOfTexts", AnswerWithBulk, AnswerBulk::CountOfTexts)->Iterations(3);
+  RegisterBenchmark("AnswerWithBulk/BoundedListOfRecords", AnswerWithBulk, AnswerBulk::BoundedListOfRecords)
+      ->Iterations(3);
   RegisterBenchmark("MineSwitch", MineSwitch)->Iterations(7);
   RegisterBenchmark("MapOpen", MapOpen)->Iterations(11);
   RegisterBenchmark("Save", Save)->Iterations(51);

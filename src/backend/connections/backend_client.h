@@ -90,13 +90,14 @@ class BackendErrorEvent final : public IBackendEvent {
 
 // What came back: the function's result and the lines that it logged, or the error.
 struct BackendAnswer {
+  // The result as a document, built only for a call that gives no reading of its own (see Reading), and only as far
+  // as its shape names.
   Json Result;
   std::vector<std::string> Logs;
   std::optional<BackendError> Error;
   // The lists of the result cut at their bounds as it was read, each as (path within the result, what was left out).
   std::vector<std::pair<std::string, std::string>> LeftOut;
-  // The result as read straight into its record, where the call asked for that; Result is then null, and is built
-  // only for a call that gave no reading.
+  // The result as read straight into its record, where the call asked for that; Result is then null.
   std::shared_ptr<IResultReading> Reading;
   // A login's session ticket, as its result held it, for the client's session alone.
   std::optional<std::string> SessionTicket;
