@@ -280,6 +280,7 @@ const std::vector<std::string>& DamagedAnswers() {
       R"({"Result":{"PlayerId":"p","SessionTicket":"t1","SessionTicket":[1]}})",
       R"({"Result":{"PlayerId":"p","SessionTicket":"t1"]}})",
       R"({"Result":{"PlayerId":"p","SessionTicket":"t1"},"Result":5})",
+      "{\"Result\":{\"PlayerId\"\xea\"p\",\"SessionTicket\":\"t1\"},\"Logs\":[]}",
   };
   return bodies;
 }

@@ -28,7 +28,7 @@ constexpr Budget Budgets[] = {
     {"ManyPreferences", "a start beside 100,000 more preferences", "ms", 0, 15, "a start beside 10,000",
      "PreferencesFloor"},
     {"BulkySavegame", "a start's peak over its own beside a bulky savegame", "MB", 0, 4, "the bulk's bytes"},
-    {"BulkyAnswer", "reading a bulky answer, its peak over a short one's", "MB", 0, 4, "the bulk's bytes"},
+    {"BulkyAnswer", "an answer's peak over a short one's", "MB", 0, 4, "the bulk's bytes"},
     {"Switch", "a mine switch, processor time", "ms", 0, 200, "the reference work"},
     {"MapOpen", "opening the map, processor time", "ms", 0, 200, "the reference work"},
     {"Save", "one save", "ms", 5, 1, "writing and flushing as many bytes"},

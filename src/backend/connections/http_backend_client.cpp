@@ -81,8 +81,10 @@ struct ReadEnvelope {
   // The call's reading of the result, or, for a call that gave none, the result built as its shape names.
   std::shared_ptr<IResultReading> Reading;
   Json Result;
-  // A login's ticket, as a member of its result.
+  // A login's ticket, as a member of its result, and whether the result's reading failed as it closed: what fails
+  // then is its record, not the result's text, which still holds the ticket.
   std::optional<std::string> Ticket;
+  bool ResultCloseFailed = false;
   Json Logs;
 };
 
@@ -116,8 +118,8 @@ class ResultDocument final : public IResultReading {
 // that name holds it, and no other.
 class TicketWatch final : public JsonFiller {
  public:
-  TicketWatch(std::unique_ptr<JsonFiller> result, std::optional<std::string>& ticket)
-      : result_(std::move(result)), ticket_(ticket) {}
+  TicketWatch(std::unique_ptr<JsonFiller> result, std::optional<std::string>& ticket, bool& closeFailed)
+      : result_(std::move(result)), ticket_(ticket), closeFailed_(closeFailed) {}
 
   void Key(std::string& key) override {
     isTicket_ = key == SessionTicketMember;
@@ -136,13 +138,19 @@ class TicketWatch final : public JsonFiller {
     if (result_) result_->Fail(error);
   }
   void Close() override {
-    if (result_) result_->Close();
+    try {
+      if (result_) result_->Close();
+    } catch (const JsonError&) {
+      closeFailed_ = true;
+      throw;
+    }
   }
   std::string Step() const override { return result_ ? result_->Step() : std::string(); }
 
  private:
   std::unique_ptr<JsonFiller> result_;
   std::optional<std::string>& ticket_;
+  bool& closeFailed_;
   bool isTicket_ = false;
 };
 
@@ -166,7 +174,7 @@ class EnvelopeFiller final : public JsonFiller {
     if (key_ == ResultKey) {
       std::unique_ptr<JsonFiller> result = read_.Reading->Filler().Open(isObject, line);
       if (!BackendSession::IsLogin(call_.Function) || !isObject) return result;
-      return std::make_unique<TicketWatch>(std::move(result), read_.Ticket);
+      return std::make_unique<TicketWatch>(std::move(result), read_.Ticket, read_.ResultCloseFailed);
     }
     if (key_ != LogsKey) return PassOverApart();
     return BuildApart(isObject, line, ShapeWithin(&shape_, true, LogsKey),
@@ -174,7 +182,7 @@ class EnvelopeFiller final : public JsonFiller {
   }
   void Fail(const JsonError& error) override {
     if (key_ == ResultKey) {
-      read_.Ticket.reset();
+      if (!std::exchange(read_.ResultCloseFailed, false)) read_.Ticket.reset();
       return read_.Reading->Filler().Fail(error);
     }
     if (key_ == LogsKey) read_.Logs = UnreadableMark(error.what());
