@@ -90,8 +90,8 @@ class BackendErrorEvent final : public IBackendEvent {
 
 // What came back: the function's result and the lines that it logged, or the error.
 struct BackendAnswer {
-  // The result as a document, built only for a call that gives no reading of its own (see Reading), and only as far
-  // as its shape names.
+  // The result as a document, built only for a call that gives no reading of its own (see Reading), as a test's call
+  // by its function's name alone; every call of the game's connections gives one.
   Json Result;
   std::vector<std::string> Logs;
   std::optional<BackendError> Error;

@@ -69,7 +69,9 @@ using ResultReadingOf = typename ReadingFor<TResultDto>::Type;
 
 template <class TResultDto>
 std::shared_ptr<IResultReading> MakeResultReading() {
-  if constexpr (ReadsApart<TResultDto>) {
+  if constexpr (std::same_as<TResultDto, Unit>) {
+    return std::make_shared<UnreadResult>();
+  } else if constexpr (ReadsApart<TResultDto>) {
     return std::make_shared<ResultReadingOf<TResultDto>>(ResultShapeOf<TResultDto>(),
                                                          ReadApartLimits{.MaxEntries = TResultDto::MaxEntriesApart});
   } else if constexpr (ReadsEntriesApart<TResultDto>) {
@@ -119,7 +121,7 @@ class AbstractBackendConnection {
                      options.GeneratePlayStreamEvent,  options.AmountOfPlayerUpdates,
                      options.RenewsExpiredSocialToken, RequestIdScope::Current()};
     call.ResultShape = &ResultShapeOf<TResultDto>();
-    if constexpr (!std::same_as<TResultDto, Unit>) call.ReadsResult = &MakeResultReading<TResultDto>;
+    call.ReadsResult = &MakeResultReading<TResultDto>;
     return Observable<TResultDto>::Create([this, call, options](const Observer<TResultDto>& observer) {
       // The answer needs only the call's name: a copy of the call would keep its argument, as a savegame that is
       // uploaded, for as long as the answer takes.

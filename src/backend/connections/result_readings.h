@@ -19,6 +19,15 @@
 // entries are each read apart (ReadEachApart). No document of the result is built first.
 namespace lw {
 
+// A result that nothing reads, as that of a call whose answer only says that it ran.
+class UnreadResult final : public IResultReading {
+ public:
+  JsonFiller& Filler() override { return *filler_; }
+
+ private:
+  std::unique_ptr<JsonFiller> filler_ = PassOverApart();
+};
+
 // A record read whole: a value that does not read refuses it, with that value's error.
 template <class T>
 class WholeResultReading final : public IResultReading {
