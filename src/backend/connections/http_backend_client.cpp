@@ -146,6 +146,9 @@ class TicketWatch final : public JsonFiller {
     }
   }
   std::string Step() const override { return result_ ? result_->Step() : std::string(); }
+  void Spans(std::size_t begin, std::size_t end) override {
+    if (result_) result_->Spans(begin, end);
+  }
 
  private:
   std::unique_ptr<JsonFiller> result_;
@@ -189,6 +192,9 @@ class EnvelopeFiller final : public JsonFiller {
   }
   void Close() override {}
   std::string Step() const override { return key_; }
+  void Spans(std::size_t begin, std::size_t end) override {
+    if (key_ == ResultKey) read_.Reading->Filler().Spans(begin, end);
+  }
 
  private:
   void BeginResult() {

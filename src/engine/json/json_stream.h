@@ -158,8 +158,9 @@ class RecordFiller final : public JsonFiller {
   }
 
   void Fail(const JsonError& error) override {
+    const bool damage = stream_.FailIsDamage();
     if (field_ == FieldCount()) return;
-    if (!stream_.FailIsDamage()) return Note(error);
+    if (!damage) return Note(error);
     // The field reads as if it held the damage's mark from the first.
     ResetField();
     errors_[field_].reset();
@@ -370,8 +371,9 @@ class MapFiller final : public JsonFiller {
   }
 
   void Fail(const JsonError& error) override {
-    if (!stream_.FailIsDamage()) return Note(error);
+    const bool damage = stream_.FailIsDamage();
     if (!value_) return;
+    if (!damage) return Note(error);
     // The member's value reads as the damage's mark.
     *value_ = Value{};
     if (errorIsLast_) error_.reset();
