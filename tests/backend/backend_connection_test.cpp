@@ -281,6 +281,8 @@ const std::vector<std::string>& DamagedAnswers() {
       R"({"Result":{"PlayerId":"p","SessionTicket":"t1"]}})",
       R"({"Result":{"PlayerId":"p","SessionTicket":"t1"},"Result":5})",
       "{\"Result\":{\"PlayerId\"\xea\"p\",\"SessionTicket\":\"t1\"},\"Logs\":[]}",
+      R"({"Result":["PlayerId":"p"],"Logs":[]})",
+      R"({"Result":[{"Count":1},"Count":2})",
   };
   return bodies;
 }

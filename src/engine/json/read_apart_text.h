@@ -257,6 +257,8 @@ class RootApartFiller final : public JsonFiller {
   void Fail(const JsonError& error) override {
     restore_();
     misses_.assign(1, {std::string(), error.what()});
+    // What proved damaged stands as its mark does, whatever it opened as.
+    opened_ = Opened::Object;
   }
   void Close() override {}
   std::string Step() const override { return {}; }
