@@ -283,6 +283,8 @@ const std::vector<std::string>& DamagedAnswers() {
       "{\"Result\":{\"PlayerId\"\xea\"p\",\"SessionTicket\":\"t1\"},\"Logs\":[]}",
       R"({"Result":["PlayerId":"p"],"Logs":[]})",
       R"({"Result":[{"Count":1},"Count":2})",
+      R"({"Result":{"Count":1,"Nested":["Level":2],"Name":"y"}})",
+      R"({"Result":{"Count":1,"Maybe":["Level":2],"Ranks":["a":1],"Name":"y"}})",
   };
   return bodies;
 }
@@ -321,6 +323,10 @@ TEST(AnswersReadStraight, CostWhatTheyCost) {
             "separator)");
 
   EXPECT_EQ(answers::Straight<Site>(DamagedAnswers().at(8)).Refused, "/Count: expected an integer but found \"seven\"");
+  // A damaged record within one read whole is no empty record: the answer is refused.
+  EXPECT_EQ(answers::Straight<Site>(DamagedAnswers().at(32)).Refused,
+            "/Nested: expected an object but found a value that does not read (a list or object that is not closed)");
+  EXPECT_EQ(answers::Straight<Site>(DamagedAnswers().at(33)).Refused, "/Ranks: expected an object but found an array");
   EXPECT_EQ(answers::Straight<Site>(DamagedAnswers().at(15)).Malformed,
             "the answer is not JSON: parse error at line 1, column 32: syntax error while parsing object - unexpected "
             "end of input; expected '}'");

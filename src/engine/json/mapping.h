@@ -6,6 +6,7 @@
 #include "engine/core/enum.h"
 #include "engine/json/fields.h"
 #include "engine/json/json.h"
+#include "engine/json/json_apart.h"
 #include "engine/json/json_writer.h"
 
 // Turns values into JSON and back. Include it in sources; a header that declares a record needs only fields.h.
@@ -160,9 +161,20 @@ void WriteJson(JsonWriter& writer, const std::vector<T>& list) {
   writer.EndArray();
 }
 
+namespace detail {
+
+// A record or map reads from an object; a damaged one's mark is an object too, but what it held is lost, and reading
+// it as empty would hide that.
+inline void ExpectObject(const Json& json) {
+  if (!json.IsObject() || UnreadableReason(json)) json.ThrowExpected("an object");
+}
+
+}  // namespace detail
+
 // Maps, keyed by texts, integers or enumerations.
 template <detail::JsonMap Map>
 void ReadJson(const Json& json, Map& map) {
+  detail::ExpectObject(json);
   map = Map();
   for (const auto& [name, member] : json.Members()) {
     typename Map::key_type key{};
@@ -186,7 +198,7 @@ void WriteJson(JsonWriter& writer, const Map& map) {
 // Records.
 template <detail::JsonRecord T>
 void ReadJson(const Json& json, T& record) {
-  if (!json.IsObject()) json.ThrowExpected("an object");
+  detail::ExpectObject(json);
   record.VisitFields([&json, key = detail::KeysOf<T>()]<class... Field>(Field&... fields) mutable {
     (detail::ReadField(json, *key++, &fields, detail::ReadErased<Field>), ...);
   });
