@@ -50,9 +50,11 @@ class Renderer {
 
  private:
   struct State;
+  class Texturing;
 
   SDL_Renderer* target_;
   std::unique_ptr<State> state_;
+  std::unique_ptr<Texturing> texturing_;
   Statistics statistics_;
 };
 

@@ -66,7 +66,7 @@ SDL_Renderer* CreateSdlRenderer(SDL_Window* window, bool headless) {
 }
 
 // A driver prepares each way of drawing at its first use, which takes a software one some 3 to 5 ms a way: the
-// renderer draws a clear, a point and textured triangles, blended or added. Only the first frames' ways are prepared
+// renderer draws a clear and textured triangles, blended or added. Only the first frames' ways are prepared
 // before them, and the added blend, which no loading screen or mine shows at first, after the first playable frame.
 // Drawn into a corner with a clear texture, each leaves the target as it was. The texture's sides are not powers of
 // two, as the atlas's pages' are not: a software driver prepares a way of drawing for each kind of texture.
@@ -90,7 +90,6 @@ void PrepareDrawing(SDL_Renderer* renderer, std::initializer_list<SDL_BlendMode>
 
 void PrepareFirstFramesDrawing(SDL_Renderer* renderer) {
   SDL_RenderClear(renderer);
-  SDL_RenderDrawPoint(renderer, 0, 0);
   PrepareDrawing(renderer, {SDL_BLENDMODE_BLEND});
 }
 

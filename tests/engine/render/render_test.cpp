@@ -1,10 +1,11 @@
-#include <SDL_render.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <functional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/errors.h"
@@ -798,6 +799,54 @@ TEST_F(RendererTest, DrawsAPictureThatTwoRenderersShareWhereEachHoldsIt) {
   for (int frame = 0; frame < 3; ++frame) {
     ASSERT_EQ(other.Show(otherList).At(30, 246), Blue) << frame;
     ASSERT_EQ(Render().At(30, 246), Blue) << frame;
+  }
+}
+
+// The game's own way of drawing, where a display offers it: SDL's OpenGL renderer of a hidden window.
+class OpenGlScreen {
+ public:
+  OpenGlScreen() {
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
+    if (!SDL_getenv("DISPLAY") || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    hasVideo_ = true;
+    window_.reset(SDL_CreateWindow("", 0, 0, 256, 256, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
+    for (int index = 0; window_ && index < SDL_GetNumRenderDrivers(); ++index) {
+      SDL_RendererInfo info{};
+      if (SDL_GetRenderDriverInfo(index, &info) == 0 && std::string_view(info.name) == "opengl") {
+        target_.reset(SDL_CreateRenderer(window_.get(), index, 0));
+      }
+    }
+    if (target_) shows_ = std::make_unique<Renderer>(target_.get());
+  }
+  ~OpenGlScreen() {
+    shows_.reset();
+    target_.reset();
+    window_.reset();
+    if (hasVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  Renderer* Shows() { return shows_.get(); }
+
+ private:
+  bool hasVideo_ = false;
+  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
+  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> target_{nullptr, SDL_DestroyRenderer};
+  std::unique_ptr<Renderer> shows_;
+};
+
+// Making and filling a texture turns OpenGL's texturing off behind SDL's back: a frame that stores new pictures, on
+// the first page or on a page of their own, still draws them from their texture rather than in the tint alone.
+TEST(OpenGlRendererTest, DrawsFromTheTexturesThatEachFrameFilled) {
+  OpenGlScreen screen;
+  if (!screen.Shows()) GTEST_SKIP() << "no display with an OpenGL renderer";
+  for (const int side : {8, 16, 1500}) {
+    DrawList list;
+    list.SetView({{1, 0}, {0, -1}, {0, 256}});
+    list.DrawPicture(MakeFlag(Red, Blue, side), {{0, 0}, {100, 100}}, {});
+    screen.Shows()->Draw(list);
+    const Bitmap frame = screen.Shows()->ReadPixels();
+    EXPECT_EQ(frame.At(50, 166), Red) << side;
+    EXPECT_EQ(frame.At(50, 246), Blue) << side;
   }
 }
 
