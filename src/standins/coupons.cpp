@@ -1,17 +1,33 @@
 #include "standins/coupons.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <string>
 
 #include "backend/connections/request_ids.h"
 #include "engine/json/json.h"
 #include "engine/json/json_shape.h"
 #include "engine/json/read_apart_text.h"
+#include "engine/json/read_text.h"
 #include "engine/reactive/timers.h"
 #include "standins/network.h"
 #include "utility/logging/logger.h"
 
 namespace lw {
 namespace {
+
+// The requests' bodies: {"token": code} and {"request": id}. A member of another type names no code and no request.
+struct CouponRequest {
+  static constexpr std::size_t MostBytes = 64 << 10;
+  Json Token;
+  Json Request;
+  LW_FIELDS(Keyed("token", Token), Keyed("request", Request))
+};
+
+// The text that the member holds, or none.
+std::string TextOf(const Json& member) {
+  return member.IsString() ? member.AsString() : std::string();
+}
 
 std::string Status(int status, double amount) {
   return Json::Object({{"status", status}, {"superCashAmount", amount}, {"couponCode", ""}}).ToString();
@@ -52,8 +68,7 @@ HttpResponse StandInCouponService::Redeem(const HttpRequest& request) {
   }
   std::string code;
   try {
-    const Json body = Json::Parse(request.Body);
-    if (const Json* token = body.Find("token"); token && token->IsString()) code = token->AsString();
+    code = TextOf(ReadWholeText<CouponRequest>(request.Body, CouponRequest::MostBytes).Token);
   } catch (const std::exception&) {
     return {400};
   }
@@ -91,8 +106,7 @@ HttpResponse StandInCouponService::ListTaken() {
 HttpResponse StandInCouponService::MarkPaid(const HttpRequest& request) {
   std::string requestId;
   try {
-    const Json body = Json::Parse(request.Body);
-    if (const Json* id = body.Find("request"); id && id->IsString()) requestId = id->AsString();
+    requestId = TextOf(ReadWholeText<CouponRequest>(request.Body, CouponRequest::MostBytes).Request);
   } catch (const std::exception&) {
     return {400};
   }

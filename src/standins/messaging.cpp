@@ -156,6 +156,7 @@ void StandInMessaging::Send(const std::string& message) {
 
 bool StandInMessaging::Hand(const std::string& entry) {
   InAppMessage message;
+  // A message's extras are free-form, each member handed on as its text, so the entry is read as a document.
   try {
     message = ToMessage(Json::Parse(entry));
   } catch (const std::exception& error) {

@@ -6,6 +6,7 @@
 #include "engine/core/frame_loop.h"
 #include "engine/http/http.h"
 #include "engine/json/mapping.h"
+#include "engine/json/read_text.h"
 #include "engine/reactive/timers.h"
 
 namespace lw {
@@ -18,16 +19,6 @@ constexpr double OperationTimeoutSeconds = 60;
 
 bool OutlivesBy(const std::optional<EndpointModel>& endpoint, TimeSpan span) {
   return endpoint && endpoint->ValidUntilUtc.Time - Clock::UtcNow() > span;
-}
-
-// The parser's complaint is not logged, because it may quote the authorization.
-std::optional<EndpointModel> ParseEndpoint(const HttpResponse& response) {
-  if (!response.IsSuccess()) return std::nullopt;
-  try {
-    return FromJson<EndpointModel>(Json::Parse(response.Body));
-  } catch (const JsonError&) {
-    return std::nullopt;
-  }
 }
 
 SendOutcome OutcomeOf(const HttpResponse& response) {
@@ -46,6 +37,15 @@ EndpointFetcher::EndpointFetcher(WebService service, ReadOnlyProperty<bool> onli
   });
 }
 
+// The parser's complaint is not logged, because it may quote the authorization.
+std::optional<EndpointModel> EndpointFetcher::ReadEndpoint(std::string_view body) {
+  try {
+    return ReadWholeText<EndpointModel>(body, MostEndpointBytes);
+  } catch (const JsonError&) {
+    return std::nullopt;
+  }
+}
+
 bool EndpointFetcher::IsEndpointValid(const std::optional<EndpointModel>& endpoint) {
   return OutlivesBy(endpoint, MinimalTimeRemainingUntilInvalid) && !endpoint->Url.empty();
 }
@@ -53,7 +53,8 @@ bool EndpointFetcher::IsEndpointValid(const std::optional<EndpointModel>& endpoi
 void EndpointFetcher::Check() {
   if (OutlivesBy(endpoint_.Value(), MinimalTokenTimeUntilUpdate)) return;
   service_.Http.Send(owner_, {.Url = service_.Url}, [this](const HttpResponse& response) {
-    const std::optional<EndpointModel> endpoint = ParseEndpoint(response);
+    if (!response.IsSuccess()) return;
+    const std::optional<EndpointModel> endpoint = ReadEndpoint(response.Body);
     if (IsEndpointValid(endpoint)) endpoint_.Set(endpoint);
   });
 }

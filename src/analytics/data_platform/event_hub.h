@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <unordered_map>
 
 #include "analytics/data_platform/config.h"
@@ -24,6 +27,10 @@ class EndpointFetcher {
 
   // Empty until the first valid one. A fetch that fails changes nothing.
   ReadOnlyProperty<std::optional<EndpointModel>> Endpoint() const { return endpoint_; }
+  // The endpoint service's answer, or nothing where it does not read: an address and its authorization take far less
+  // than the bound.
+  static constexpr std::size_t MostEndpointBytes = 64 << 10;
+  static std::optional<EndpointModel> ReadEndpoint(std::string_view body);
   // Whether it has an address and more than five minutes to live.
   static bool IsEndpointValid(const std::optional<EndpointModel>& endpoint);
 

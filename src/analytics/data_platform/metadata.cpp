@@ -7,6 +7,7 @@
 #include "engine/core/strings.h"
 #include "engine/http/http.h"
 #include "engine/json/mapping.h"
+#include "engine/json/read_text.h"
 #include "utility/logging/logger.h"
 #include "utility/preferences/player_prefs.h"
 
@@ -17,6 +18,13 @@ using StoredText = Preference<std::string>;
 constexpr auto VersionKey = "DataPlatform.Installation.AppBuildNumber";
 constexpr auto CountryKey = "DataPlatform.Installation.CountryCode";
 constexpr auto InstallTimeKey = "DataPlatform.Installation.Time";
+
+// Of the conversion data's members only one is read; its value may be of any type.
+struct ConversionData {
+  static constexpr std::size_t MostBytes = 256 << 10;
+  Json InstallStatus;
+  LW_FIELDS(Keyed("install_status", InstallStatus))
+};
 
 struct GeoIpResponse {
   std::string CountryCode;
@@ -96,7 +104,7 @@ void GeoIpClient::GetGeoData(IDisposer& owner, Callback<void(const std::string&)
 std::optional<std::string> GeoIpClient::ReadCountry(const std::string& answer) const {
   constexpr int QuotedCharacters = 200;
   try {
-    const std::string code = FromJson<GeoIpResponse>(Json::Parse(answer)).CountryCode;
+    const std::string code = ReadWholeText<GeoIpResponse>(answer, MostAnswerBytes).CountryCode;
     return code.empty() ? "XX" : code;
   } catch (const JsonError&) {
     const std::string quote(FirstCharacters(WithoutKey(answer), QuotedCharacters));
@@ -104,6 +112,10 @@ std::optional<std::string> GeoIpClient::ReadCountry(const std::string& answer) c
                      quote.empty() ? "nullOrEmpty" : quote);
     return std::nullopt;
   }
+}
+
+bool IsOrganicInstall(std::string_view conversionData) {
+  return ReadWholeText<ConversionData>(conversionData, ConversionData::MostBytes).InstallStatus == "Organic";
 }
 
 // An error page may well repeat the address that was asked for.

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "analytics/data_platform/config.h"
 #include "analytics/data_platform/event_dto.h"
 #include "engine/container/inject.h"
@@ -124,14 +129,22 @@ class GeoIpClient {
   // Gives "XX" when the service does not know. A failure is logged, without the key, and gives nothing.
   void GetGeoData(IDisposer& owner, Callback<void(const std::string& countryCode)> found);
 
- private:
+  // The country of the service's answer; a failure is logged, without the key, and gives nothing. The answer is a few
+  // members, far below the bound.
+  static constexpr std::size_t MostAnswerBytes = 64 << 10;
   std::optional<std::string> ReadCountry(const std::string& answer) const;
+
+ private:
   std::string WithoutKey(const std::string& text) const;
 
   WebService service_;
   std::string accessKey_;
   ILogger& logger_;
 };
+
+// Whether the attribution service's conversion data, a text of its own members, tells of an organic install; throws
+// the JsonError of data that does not read, or that is longer than any it sends.
+bool IsOrganicInstall(std::string_view conversionData);
 
 // What every event carries of the installation data.
 struct StoredInstallation {

@@ -124,8 +124,7 @@ class AttributionMetadata final : public Implements<IAttributionMetadata> {
   LW_INJECT(AttributionMetadata(IAttributionSdk& sdk, ILogger& logger, IDisposer& disposer)) : sdk_(sdk) {
     sdk.Callbacks().OnConversionDataSuccess.Subscribe(disposer, [this, &logger](const std::string& text) {
       try {
-        const Json data = Json::Parse(text);
-        organic_ = data.Has("install_status") && data.At("install_status") == "Organic";
+        organic_ = IsOrganicInstall(text);
       } catch (const JsonError& error) {
         logger.Error(error, "The conversion data could not be read");
       }

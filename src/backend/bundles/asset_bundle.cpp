@@ -4,11 +4,14 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 #include "engine/assets/picture.h"
 #include "engine/audio/audio.h"
 #include "engine/core/engine_log.h"
 #include "engine/json/json.h"
+#include "engine/json/read_text.h"
 
 namespace lw {
 namespace {
@@ -71,12 +74,10 @@ std::string Defect(const AssetBundle::Entry& entry) {
     case BundleEntryKind::Image:
       return entry.Data.starts_with(PngSignature) ? std::string() : std::string("is no PNG picture");
     case BundleEntryKind::Record:
-      try {
-        Json::Parse(entry.Data);
-        return {};
-      } catch (const JsonError& error) {
-        return fmt::format("is no JSON record ({})", error.what());
-      }
+      // The bundle bounds its entries; checking builds nothing of the record.
+      if (const std::optional<JsonError> fault = JsonFault(entry.Data, SIZE_MAX))
+        return fmt::format("is no JSON record ({})", fault->what());
+      return {};
     case BundleEntryKind::Sound: return {};
   }
   return {};

@@ -2,20 +2,26 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <sstream>
 
 #include "backend/bundles/asset_bundle.h"
 #include "engine/core/process_wide.h"
 #include "engine/files/files.h"
 #include "engine/json/mapping.h"
+#include "engine/json/read_text.h"
 #include "utility/logging/logger.h"
 
 namespace lw {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A line holds one bundle's key, version and checksum.
+constexpr std::size_t MostLineBytes = 4 << 10;
 
 std::optional<uint32_t> VersionOfFileName(const std::string& name) {
   uint32_t version = 0;
@@ -167,16 +173,22 @@ std::vector<LocalAssetBundleCache> AssetBundleDownloadCache::ReadFile() const {
     logger_.Critical(error, "Error reading the local cache {0}", path_);
   }
   if (!text) return records;
+  // A line that does not read costs itself; one line of the log says how many did not.
+  std::size_t damaged = 0;
+  std::optional<JsonError> first;
   std::istringstream lines(*text);
   for (std::string line; std::getline(lines, line);) {
     if (line.empty()) continue;
     try {
-      const Json json = Json::Parse(line);
-      if (!json.IsObject()) continue;
-      records.push_back(FromJson<LocalAssetBundleCache>(json));
+      records.push_back(ReadWholeText<LocalAssetBundleCache>(line, MostLineBytes));
     } catch (const JsonError& error) {
-      logger_.Critical(error, "Error deserializing local cache, possible data corruption. Ln: {0}", line);
+      if (damaged++ == 0) first = error;
     }
+  }
+  if (first) {
+    logger_.Critical(*first,
+                     "{0} lines of the local cache {1} do not read, possible data corruption; they are left out",
+                     damaged, path_);
   }
   return records;
 }

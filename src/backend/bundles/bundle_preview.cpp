@@ -24,6 +24,7 @@ std::string Translated(const Json& record, std::string_view member) {
   return {};
 }
 
+// The event's record is free-form for the preview, which shows whichever of its texts it finds, so it stays a document.
 Json EventRecord(const AssetBundle& bundle) {
   if (!bundle.Find(BundleEntryKind::Record, "event")) return {};
   try {

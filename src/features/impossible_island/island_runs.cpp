@@ -5,6 +5,7 @@
 #include "analytics/analytics_context.h"
 #include "analytics/transactions.h"
 #include "domain/mine_identifier.h"
+#include "engine/json/read_text.h"
 #include "features/impossible_island/impossible_island_events.h"
 #include "framework/events/event_bus.h"
 #include "framework/scenes/game_state.h"
@@ -88,12 +89,9 @@ ServerCallSteps<bool> ActiveImpossibleMineCompletionService::StartSteps(int mine
 void ActiveImpossibleMineCompletionService::ResumeStarts() {
   calls_.Resume<bool>(disposer_, ConsumeKeysCall,
                       [this](const std::string& text) -> std::optional<ServerCallSteps<bool>> {
-                        StartedRunNote note;
-                        try {
-                          note = FromJson<StartedRunNote>(Json::Parse(text));
-                        } catch (const JsonError&) {
-                          return std::nullopt;
-                        }
+                        const std::optional<StartedRunNote> read = ReadNote<StartedRunNote>(text);
+                        if (!read) return std::nullopt;
+                        const StartedRunNote& note = *read;
                         if (!identities_.IsImpossibleMine(note.MineId) || !mines_.Contains(note.MineId))
                           return std::nullopt;
                         return StartSteps(note.MineId);

@@ -2,6 +2,7 @@
 
 #include "backend/connections/login.h"
 #include "engine/clock/clock.h"
+#include "engine/json/read_text.h"
 #include "features/social/connect_bonus.h"
 #include "features/social/player_data.h"
 #include "features/social/social_events.h"
@@ -175,12 +176,9 @@ void SocialNetworkAccountLink::Settle(const std::string& userId, bool resumed) {
 void SocialNetworkAccountLink::ResumeLinks() {
   calls_.Resume<LinkSocialNetworkResult>(
       disposer_, Call, [this](const std::string& text) -> std::optional<ServerCallSteps<LinkSocialNetworkResult>> {
-        LinkNote note;
-        try {
-          note = FromJson<LinkNote>(Json::Parse(text));
-        } catch (const JsonError&) {
-          return std::nullopt;
-        }
+        const std::optional<LinkNote> read = ReadNote<LinkNote>(text);
+        if (!read) return std::nullopt;
+        const LinkNote& note = *read;
         const std::optional<SocialNetworkAccessToken> token = sdk_.CurrentAccessToken();
         if (note.UserId.empty() || !token || token->UserId != note.UserId) return std::nullopt;
         return Steps(*token, true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,8 @@ struct SocialNetworkAccessToken {
 struct SocialNetworkGraphResult {
   std::string Error;
   std::string RawResult;
+  // A graph answer of a few members takes far less; a longer one is not read.
+  static constexpr std::size_t MostResultBytes = 256 << 10;
 
   // The answer's text value of `key`; empty where it has none or the request failed.
   std::string Text(const std::string& key) const;

@@ -1,15 +1,25 @@
 #include "player_services/social_network/social_network_services.h"
 
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "engine/json/json.h"
+#include "engine/json/json_shape.h"
 #include "framework/events/dispatcher.h"
 #include "framework/lifetime/disposer.h"
 
 namespace lw {
 
 std::string SocialNetworkGraphResult::Text(const std::string& key) const {
-  if (!Error.empty() || RawResult.empty()) return {};
+  if (!Error.empty() || RawResult.empty() || RawResult.size() > MostResultBytes) return {};
   try {
-    const Json answer = Json::Parse(RawResult);
+    // The caller names the member it takes, so the answer's record is made for that one: nothing else is built.
+    std::vector<std::pair<std::string_view, std::unique_ptr<JsonShape>>> members;
+    members.emplace_back(key, JsonShape::Plain());
+    const std::unique_ptr<JsonShape> shape = JsonShape::Record(std::move(members));
+    const Json answer = Json::Parse(RawResult, *shape, [](const std::string&, const std::string&) {});
     const Json* value = answer.Find(key);
     return value && value->IsString() ? value->AsString() : std::string{};
   } catch (const std::exception&) {

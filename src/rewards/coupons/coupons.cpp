@@ -11,6 +11,9 @@
 #include "engine/core/random.h"
 #include "engine/http/http.h"
 #include "engine/json/json.h"
+#include "engine/json/json_apart.h"
+#include "engine/json/read_apart_text.h"
+#include "engine/json/read_text.h"
 #include "engine/reactive/timers.h"
 #include "framework/tables/abstract_importer.h"
 #include "localization/script_localization.h"
@@ -23,18 +26,44 @@
 
 namespace lw {
 
+namespace {
+
+// The service's answers hold a few members; their values are checked for their types as they are taken.
+struct CouponAnswer {
+  static constexpr std::size_t MostBytes = 64 << 10;
+  Json Status;
+  Json SuperCashAmount;
+  LW_FIELDS(Keyed("status", Status), Keyed("superCashAmount", SuperCashAmount))
+};
+
+struct TakenCoupon {
+  Json CouponCode;
+  Json Request;
+  Json SuperCashAmount;
+  LW_FIELDS(Keyed("couponCode", CouponCode), Keyed("request", Request), Keyed("superCashAmount", SuperCashAmount))
+};
+
+struct TakenCoupons {
+  static constexpr std::size_t MostBytes = 1 << 20;
+  static constexpr std::size_t MostEntriesRead = 1000;
+  std::optional<std::vector<TakenCoupon>> Taken;
+  LW_FIELDS(Keyed("taken", Taken))
+};
+
+}  // namespace
+
 CouponRedeemSucceededEvent ReadCouponAnswer(const std::string& body, double mostSuperCash, ILogger* logger) {
   const CouponRedeemSucceededEvent invalid{CouponValidationStatus::Invalid, 0};
   try {
-    const Json answer = Json::Parse(body);
-    const Json* status = answer.IsObject() ? answer.Find("status") : nullptr;
-    if (!status || status->GetType() != Json::Type::Integer) return invalid;
+    const CouponAnswer answer = ReadWholeText<CouponAnswer>(body, CouponAnswer::MostBytes);
+    const Json* status = &answer.Status;
+    if (status->GetType() != Json::Type::Integer) return invalid;
     const int64_t value = status->AsInt64();
     if (value < 0 || value > 2) return invalid;
     const auto read = static_cast<CouponValidationStatus>(value);
     if (read != CouponValidationStatus::Valid) return {read, 0};
-    const Json* amount = answer.Find("superCashAmount");
-    if (!amount || !amount->IsNumber()) return invalid;
+    const Json* amount = &answer.SuperCashAmount;
+    if (!amount->IsNumber()) return invalid;
     const double superCash = amount->AsDouble();
     if (!std::isfinite(superCash) || superCash <= 0) return invalid;
     if (superCash > mostSuperCash) {
@@ -50,6 +79,38 @@ CouponRedeemSucceededEvent ReadCouponAnswer(const std::string& body, double most
   } catch (const std::exception&) {
     return invalid;
   }
+}
+
+std::vector<std::pair<CouponRedeemSucceededEvent, std::string>> ReadTakenCoupons(const std::string& body,
+                                                                                 std::size_t most, double mostSuperCash,
+                                                                                 ILogger* logger) {
+  if (body.size() > TakenCoupons::MostBytes) throw JsonError("The record of the codes taken is too long", 0);
+  if (std::optional<JsonError> fault = JsonFault(body)) throw *fault;
+  TakenCoupons answer;
+  // A text that is no JSON costs the whole record, which is asked for again at the next start; of one that is, an entry
+  // that is no record costs itself.
+  bool listMissed = false;
+  const JsonApart read = ReadApartText(body, ShapeOf<TakenCoupons, TakenCoupons::MostEntriesRead>(), answer,
+                                       {.MaxEntries = TakenCoupons::MostEntriesRead},
+                                       [&listMissed](const std::string& path, const std::string&) {
+                                         if (path.empty() || path == "/taken") listMissed = true;
+                                       });
+  if (read.Damaged > 0 || !read.Whole) throw JsonError("The record of the codes taken is damaged", 0);
+  if (!answer.Taken || (answer.Taken->empty() && listMissed))
+    throw JsonError("The record of the codes taken holds no list of them", 0);
+  std::vector<std::pair<CouponRedeemSucceededEvent, std::string>> taken;
+  for (const TakenCoupon& entry : *answer.Taken) {
+    if (taken.size() == most) break;
+    const Json& code = entry.CouponCode;
+    if (!code.IsString() || code.AsString().empty() || !entry.Request.IsString() || entry.SuperCashAmount.IsNull())
+      continue;
+    CouponRedeemSucceededEvent coupon = ReadCouponAnswer(
+        Json::Object({{"status", 1}, {"superCashAmount", entry.SuperCashAmount}}).ToString(), mostSuperCash, logger);
+    if (coupon.Status != CouponValidationStatus::Valid) continue;
+    coupon.Code = code.AsString();
+    taken.emplace_back(std::move(coupon), entry.Request.AsString());
+  }
+  return taken;
 }
 
 CouponService::CouponService(IHttpClient& http, std::string endpoint, OneTimeGiftSavegame& record,
@@ -160,24 +221,7 @@ void CouponService::ReadTaken(const HttpResponse& response) {
   }
   std::vector<std::pair<CouponRedeemSucceededEvent, std::string>> taken;
   try {
-    const Json answer = Json::Parse(response.Body);
-    const Json* list = answer.IsObject() ? answer.Find("taken") : nullptr;
-    if (!list || !list->IsArray())
-      return logger_.Warning("The coupon service's record of the codes it took is no list");
-    for (const Json& entry : list->Elements()) {
-      if (taken.size() == MostTakenCodesRead) break;
-      const Json* code = entry.IsObject() ? entry.Find("couponCode") : nullptr;
-      const Json* request = entry.IsObject() ? entry.Find("request") : nullptr;
-      const Json* amount = entry.IsObject() ? entry.Find("superCashAmount") : nullptr;
-      if (!code || !code->IsString() || code->AsString().empty() || !request || !request->IsString() || !amount) {
-        continue;
-      }
-      CouponRedeemSucceededEvent read = ReadCouponAnswer(
-          Json::Object({{"status", 1}, {"superCashAmount", *amount}}).ToString(), mostSuperCash_, &logger_);
-      if (read.Status != CouponValidationStatus::Valid) continue;
-      read.Code = code->AsString();
-      taken.emplace_back(std::move(read), request->AsString());
-    }
+    taken = ReadTakenCoupons(response.Body, MostTakenCodesRead, mostSuperCash_, &logger_);
   } catch (const std::exception& error) {
     return logger_.Warning(error,
                            "The coupon service's record of the codes it took does not read; the next start "

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/container/inject.h"
@@ -32,6 +34,13 @@ struct OneTimeGiftSavegame;
 // that does not read so, a status outside 0-2, and a Valid one without a positive, finite amount of at most
 // `mostSuperCash` are all Invalid. An amount above that is told to the logger, when there is one.
 CouponRedeemSucceededEvent ReadCouponAnswer(const std::string& body, double mostSuperCash, ILogger* logger = nullptr);
+
+// The codes of the coupon service's record of those it took ({"taken": [...]}), at most `most`, each as the panel takes
+// it with the request that took it; entries that are not such a code are passed over. Throws the JsonError of a
+// record that does not read, or that holds no list.
+std::vector<std::pair<CouponRedeemSucceededEvent, std::string>> ReadTakenCoupons(const std::string& body,
+                                                                                 std::size_t most, double mostSuperCash,
+                                                                                 ILogger* logger = nullptr);
 
 // Sends a code to the coupon service: an HTTP POST of {"token": code} to its address, with the request's id in the
 // header `RequestIdHeader`. The answer comes as CouponRedeemSucceededEvent, or, when no answer comes (no network, an

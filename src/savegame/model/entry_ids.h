@@ -14,6 +14,7 @@
 #include "domain/mine_identifier.h"
 #include "engine/core/enum.h"
 #include "engine/json/mapping.h"
+#include "engine/json/read_text.h"
 #include "savegame/model/load_error.h"
 #include "utility/logging/logger.h"
 
@@ -119,10 +120,9 @@ template <NamedEntry Record>
 bool SetEntryId(Record& record, const std::string& text) {
   bool set = false;
   detail::WithEntryId(record, [&]<class Id>(Id& id) {
-    try {
-      id = FromJson<Id>(Json::Parse(text));
+    if (const std::optional<Id> read = ReadNote<Id>(text)) {
+      id = *read;
       set = true;
-    } catch (const Error&) {
     }
   });
   return set;
@@ -147,8 +147,9 @@ std::vector<std::string> ExpectedEntryIds(const std::vector<Element>& read, cons
     } else if constexpr (requires { Record::EntryIdIsMineNumber; }) {
       int highest = 0;
       for (const Element& entry : read) {
-        const int number = static_cast<int>(FromJson<int64_t>(Json::Parse(EntryIdOf(detail::Deref(entry)))));
-        if (identity.IsNormalMine(number)) highest = std::max(highest, number);
+        const std::optional<int64_t> number = ReadNote<int64_t>(EntryIdOf(detail::Deref(entry)));
+        if (number && identity.IsNormalMine(static_cast<int>(*number)))
+          highest = std::max(highest, static_cast<int>(*number));
       }
       for (int number = 1; number < highest; ++number) {
         if (identity.IsNormalMine(number)) expected.push_back(std::to_string(number));

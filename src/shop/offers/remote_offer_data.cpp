@@ -5,10 +5,14 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/errors.h"
 #include "engine/core/strings.h"
 #include "engine/json/json.h"
+#include "engine/json/read_text.h"
 #include "framework/lifetime/disposer.h"
 #include "items/items_interfaces.h"
 #include "savegame/model/offer_records.h"
@@ -21,6 +25,13 @@
 
 namespace lw {
 namespace {
+
+// A message's bundle of consumables: "itemId:amount" texts. A bundle without its list is no bundle.
+struct RemoteOfferContent {
+  static constexpr std::size_t MostBytes = 64 << 10;
+  std::optional<std::vector<std::string>> Content;
+  LW_FIELDS(Content)
+};
 
 std::string ValueOf(const InAppMessage& message, const char* key) {
   const auto found = message.find(key);
@@ -68,12 +79,21 @@ RemoteOfferDataService::RemoteOfferDataService(const IapOfferConfig& config, IIa
       .Subscribe(disposer, [this] { offers_.clear(); });
 }
 
+std::optional<std::vector<std::string>> ReadOfferContent(std::string_view json) {
+  try {
+    return ReadWholeText<RemoteOfferContent>(json, RemoteOfferContent::MostBytes).Content;
+  } catch (const JsonError&) {
+    return std::nullopt;
+  }
+}
+
 std::optional<OrderedMap<int, int>> RemoteOfferDataService::GetConsumableMapping(const std::string& json) const {
   OrderedMap<int, int> mapping;
+  const std::optional<std::vector<std::string>> content = ReadOfferContent(json);
+  if (!content) return std::nullopt;
   try {
-    const Json bundle = Json::Parse(json);
-    for (const Json& entry : bundle.At("Content").Elements()) {
-      const std::vector<std::string_view> parts = Split(entry.AsString(), ':');
+    for (const std::string& entry : *content) {
+      const std::vector<std::string_view> parts = Split(entry, ':');
       if (parts.size() != 2) return std::nullopt;
       const std::optional<int> itemId = ParseInt(parts[0]);
       const std::optional<int> amount = ParseInt(parts[1]);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/container/inject.h"
@@ -33,6 +34,10 @@ inline constexpr auto Id = "Id", StoreId = "StoreId", AssetId = "AssetId", Offer
 
 // The most of one item that a message may give.
 inline constexpr int MaxRemoteOfferAmount = 1000;
+
+// The "itemId:amount" texts of a message's bundle of consumables ({"Content": [...]}); nothing where the bundle has no
+// such list or does not read.
+std::optional<std::vector<std::string>> ReadOfferContent(std::string_view json);
 
 // The offers that messages describe, kept by absolute id for the whole run, and those rebuilt from the savegame's
 // records. A message is refused, before anything is kept, when it lacks its id, store id or items, when its id is 0

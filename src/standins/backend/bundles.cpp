@@ -1,11 +1,13 @@
 #include "standins/backend/bundles.h"
 
+#include <cstdint>
 #include <memory>
 
 #include "backend/bundles/asset_bundle.h"
 #include "backend/bundles/bundle_backend.h"
 #include "engine/clock/clock.h"
 #include "engine/core/content_files.h"
+#include "engine/json/read_text.h"
 #include "engine/reactive/timers.h"
 #include "standins/backend/server_state.h"
 #include "standins/backend/standin_backend.h"
@@ -42,7 +44,7 @@ struct PackedBundle {
 
 std::vector<PackedBundle> PackedBundles() {
   return ContentExists("bundles/index.json")
-             ? FromJson<std::vector<PackedBundle>>(Json::Parse(ReadContent("bundles/index.json")))
+             ? ReadWholeText<std::vector<PackedBundle>>(ReadContent("bundles/index.json"), SIZE_MAX)
              : std::vector<PackedBundle>{};
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <random>
 #include <utility>
 
@@ -18,6 +19,7 @@
 #include "engine/json/json_shape.h"
 #include "engine/json/json_stream.h"
 #include "engine/json/json_writer.h"
+#include "engine/json/read_text.h"
 #include "engine/platform/platform.h"
 #include "engine/reactive/timers.h"
 #include "standins/backend/object_at_top.h"
@@ -33,6 +35,15 @@ Json WithStagedMembers(Json answer, const Json& staged) {
   return answer;
 }
 namespace {
+
+// What every call's body holds. A call carries at most a savegame, which takes far less than the bound.
+struct CallEnvelope {
+  std::string Player;
+  int Revision = 0;
+  Json Argument;
+  LW_FIELDS(Player, Revision, Argument)
+};
+constexpr std::size_t MostRequestBytes = 32 << 20;
 
 HttpResponse Status(int status, const std::string& message) {
   return {.Status = status, .Body = ToJsonText(Json::Object({{"Error", message}}))};
@@ -356,12 +367,10 @@ HttpResponse StandInBackend::Serve(const std::string& function, const std::strin
   if (found == handlers_.end()) return Status(404, "No function " + function);
   StandInRequest call{.Function = function, .RequestId = requestId.substr(0, LongestRequestId)};
   try {
-    Json envelope = Json::Parse(body);
-    if (!envelope.IsObject()) envelope.ThrowExpected("an object");
-    if (const Json* player = envelope.Find("Player"); player && !player->IsNull()) call.Player = player->AsString();
-    if (const Json* revision = envelope.Find("Revision"); revision && !revision->IsNull())
-      call.Revision = revision->AsInt();
-    if (Json* argument = envelope.Find("Argument")) call.Argument = std::move(*argument);
+    CallEnvelope envelope = ReadWholeText<CallEnvelope>(body, MostRequestBytes);
+    call.Player = std::move(envelope.Player);
+    call.Revision = envelope.Revision;
+    call.Argument = std::move(envelope.Argument);
   } catch (const JsonError& error) {
     return Status(400, std::string("The body is not a call: ") + error.what());
   }

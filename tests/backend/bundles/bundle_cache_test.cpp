@@ -40,8 +40,9 @@ TEST_F(DownloadCacheTest, ADamagedLineCostsOnlyItsBundle) {
   AssetBundleDownloadCache cache(path_, log_);
   EXPECT_TRUE(cache.IsCached("a"));
   EXPECT_FALSE(cache.IsCached("b"));
+  // However many lines do not read, one line says how many.
   ASSERT_EQ(log_.Lines.size(), 1U);
-  EXPECT_NE(log_.Lines[0].find("possible data corruption. Ln: {\"Key\":\"b\",\"Vers"), std::string::npos);
+  EXPECT_NE(log_.Lines[0].find("2 lines of the local cache"), std::string::npos) << log_.Lines[0];
 }
 
 TEST_F(DownloadCacheTest, EachChangeStartsFromTheFileAsItIsThen) {

@@ -8,6 +8,7 @@
 #include "backend/features/account/cloud_save.h"
 #include "backend/features/server_state_interfaces.h"
 #include "engine/json/mapping.h"
+#include "engine/json/read_text.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/game_events.h"
 #include "framework/events/ui_events.h"
@@ -124,12 +125,9 @@ ServerCallSteps<bool> ServerStateMigration::Steps(const MigrateServerStateReques
 
 void ServerStateMigration::Resume() {
   calls_.Resume<bool>(disposer_, Call, [this](const std::string& text) -> std::optional<ServerCallSteps<bool>> {
-    MigrateServerStateRequest move;
-    try {
-      move = FromJson<MigrateServerStateRequest>(Json::Parse(text));
-    } catch (const JsonError&) {
-      return std::nullopt;
-    }
+    const std::optional<MigrateServerStateRequest> read = ReadNote<MigrateServerStateRequest>(text);
+    if (!read) return std::nullopt;
+    const MigrateServerStateRequest& move = *read;
     if (!IsBackendPlayerId(move.OldPlayFabId) || !IsBackendPlayerId(move.NewPlayFabId)) return std::nullopt;
     return Steps(move);
   });

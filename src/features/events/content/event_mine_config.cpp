@@ -4,6 +4,7 @@
 #include "engine/core/content_files.h"
 #include "engine/core/errors.h"
 #include "engine/json/mapping.h"
+#include "engine/json/read_text.h"
 #include "utility/text/format.h"
 
 namespace lw {
@@ -26,7 +27,7 @@ std::shared_ptr<const EventMineConfig> EventMineConfig::FromBundle(const AssetBu
   auto config = std::make_shared<EventMineConfig>();
   config->key_ = bundle.Key();
   try {
-    config->look_ = FromJson<EventMineLookRecord>(Json::Parse(bundle.Record("event")));
+    config->look_ = ReadWholeText<EventMineLookRecord>(bundle.Record("event"));
   } catch (const Error& error) {
     throw ContentError("bundles/" + bundle.Key(), 0, Format("has no readable record \"event\": {0}", error.what()));
   }

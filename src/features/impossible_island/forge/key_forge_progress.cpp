@@ -9,6 +9,7 @@
 #include "backend/connections/login.h"
 #include "backend/features/server_state_interfaces.h"
 #include "domain/transaction_types.h"
+#include "engine/json/read_text.h"
 #include "features/impossible_island/forge/key_forge_calls.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
@@ -32,12 +33,9 @@ ForgeMelting::ForgeMelting(PendingServerCalls& calls, IKeyForgeBackend& backend,
       disposer_(disposer) {
   // A resumed melt's answer is not applied, since its seconds may be stale; the state asked after it tells the time.
   calls_.Resume<Unit>(disposer_, SpeedUpCall, [this](const std::string& text) -> std::optional<ServerCallSteps<Unit>> {
-    MeltNote note;
-    try {
-      note = FromJson<MeltNote>(Json::Parse(text));
-    } catch (const JsonError&) {
-      return std::nullopt;
-    }
+    const std::optional<MeltNote> read = ReadNote<MeltNote>(text);
+    if (!read) return std::nullopt;
+    const MeltNote& note = *read;
     if (note.Seconds <= 0) return std::nullopt;
     return Steps(
         note,

@@ -1,5 +1,6 @@
 #include "features/social/expeditions/expedition_collecting.h"
 
+#include "engine/json/read_text.h"
 #include "features/social/expeditions/expedition_backend.h"
 #include "features/social/expeditions/expedition_cap_model.h"
 #include "features/social/expeditions/expedition_parser.h"
@@ -32,12 +33,9 @@ ExpeditionCollecting::ExpeditionCollecting(PendingServerCalls& calls, IExpeditio
 
 void ExpeditionCollecting::ResumeCollects() {
   calls_.Resume<Unit>(disposer_, CollectCall, [this](const std::string& text) -> std::optional<ServerCallSteps<Unit>> {
-    CollectNote note;
-    try {
-      note = FromJson<CollectNote>(Json::Parse(text));
-    } catch (const JsonError&) {
-      return std::nullopt;
-    }
+    const std::optional<CollectNote> read = ReadNote<CollectNote>(text);
+    if (!read) return std::nullopt;
+    const CollectNote& note = *read;
     if (note.Expedition.SharedGroupID.empty()) return std::nullopt;
     return Steps(note);
   });
