@@ -2,10 +2,10 @@
 // as a start finds it, read with the calls of a game's start (a device's login, one that makes an account, and the
 // state that follows), then the staged schedule kept in a file of its own, with the same calls, and the player's
 // network settings, as a start chooses its server; then the analytics' cache of events not yet sent, read and handed
-// out whole. Each reads what it can and serves; then the store's ledger and the list of granted purchases beside the
-// savegame, each as a start reads it; then the coupon ledger, with the requests that a start and a redeem make; and
-// last the messages waiting to be handed and the list of those handed, read as two levels of a run look for messages. A
-// crash, a hang or an exception out of a reader is a finding.
+// out whole, and the device's list of the bundles it downloaded. Each reads what it can and serves; then the store's
+// ledger and the list of granted purchases beside the savegame, each as a start reads it; then the coupon ledger, with
+// the requests that a start and a redeem make; and last the messages waiting to be handed and the list of those
+// handed, read as two levels of a run look for messages. A crash, a hang or an exception out of a reader is a finding.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "analytics/data_platform/event_cache.h"
+#include "backend/bundles/bundle_cache.h"
 #include "backend/connections/request_ids.h"
 #include "backend/connections/session_ticket.h"
 #include "engine/core/console.h"
@@ -135,6 +136,13 @@ void ReadEventCache(const std::string& folder, std::string_view text) {
   owner.Dispose();
 }
 
+void ReadBundleCache(const std::string& folder, std::string_view text) {
+  const std::string path = folder + "/" + AssetBundleDownloadCache::FileName;
+  files::Replace(path, text, files::Outlasting::Kill);
+  Unheard logger;
+  static_cast<void>(AssetBundleDownloadCache(path, logger).GetCache());
+}
+
 // The purchases' files: the store's ledger, then the same text as the list of granted purchases.
 void ReadPurchaseFiles(const std::string& folder, std::string_view text) {
   files::Replace(StandInStore::LedgerPath(), text, files::Outlasting::Kill);
@@ -208,6 +216,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   lw::ReadScheduleFile(folder.Path(), text);
   lw::ReadNetworkSettings(text);
   lw::ReadEventCache(folder.Path(), text);
+  lw::ReadBundleCache(folder.Path(), text);
   lw::ReadPurchaseFiles(folder.Path(), text);
   lw::ReadCouponLedger(text);
   lw::ReadMessageFiles(folder.Path(), text);
