@@ -5,7 +5,7 @@
 #include <cctype>
 #include <optional>
 
-#include "engine/json/mapping.h"
+#include "engine/json/read_text.h"
 #include "utility/logging/logger.h"
 
 namespace lw {
@@ -49,7 +49,7 @@ void EarlyGameUnlockMoveAbTestFeature::ActivateFeature(const std::string& payloa
 bool EarlyGameUnlockMoveAbTestFeature::Apply(const std::string& payload) {
   EarlyGameUnlockMoveDto values;
   try {
-    ReadJson(Json::Parse(payload), values);
+    values = ReadWholeText<EarlyGameUnlockMoveDto>(payload);
   } catch (const JsonError&) {
     logger_.Error("Failed to parse EarlyGameUnlockMove payload.");
     return false;

@@ -5,7 +5,7 @@
 #include "engine/clock/clock.h"
 #include "engine/container/container.h"
 #include "engine/core/errors.h"
-#include "engine/json/mapping.h"
+#include "engine/json/read_text.h"
 #include "engine/reactive/timers.h"
 #include "framework/events/dispatcher.h"
 #include "framework/lifetime/disposer.h"
@@ -105,7 +105,7 @@ template <class Record>
 Record AbTestBase::ReadData(const std::string& data) const {
   if (data.empty()) return {};
   try {
-    return FromJson<Record>(Json::Parse(data));
+    return ReadWholeText<Record>(data);
   } catch (const JsonError& error) {
     logger_.Warning("The data of the player test could not be read, and counts as empty: {0}", error.what());
     return {};
