@@ -838,7 +838,11 @@ class OpenGlScreen {
 // the first page or on a page of their own, still draws them from their texture rather than in the tint alone.
 TEST(OpenGlRendererTest, DrawsFromTheTexturesThatEachFrameFilled) {
   OpenGlScreen screen;
-  if (!screen.Shows()) GTEST_SKIP() << "no display with an OpenGL renderer";
+  if (!screen.Shows()) {
+    // Run on a virtual display, the test must not pass for want of one.
+    if (SDL_getenv("LODEWORKS_TEST_NEEDS_OPENGL")) FAIL() << "no display with an OpenGL renderer";
+    GTEST_SKIP() << "no display with an OpenGL renderer";
+  }
   for (const int side : {8, 16, 1500}) {
     DrawList list;
     list.SetView({{1, 0}, {0, -1}, {0, 256}});
