@@ -147,8 +147,17 @@ void Start(State& state) {
 
 // What a savegame may hold that no start should pay for many times over: a list that a record reads, of 8 MB of short
 // entries that the record takes whole or refuses one by one, in this version's file or an older one's; or as much in
-// many lists, each within the bound that reading holds every list to, of records that each hold one.
-enum class Bulk { Texts, WrongNumbers, OlderTexts, ManyLists };
+// many lists, each within the bound that reading holds every list to, of records that each hold one. Of an older
+// file, also as much in a member that no record and no migration knows, of lists within lists, or as numbers where
+// texts belong in the many lists.
+enum class Bulk { Texts, WrongNumbers, OlderTexts, ManyLists, OlderUnknownMember, OlderWrongNumbers };
+
+bool OfOlderVersion(Bulk bulk) {
+  return bulk == Bulk::OlderTexts || bulk == Bulk::OlderUnknownMember || bulk == Bulk::OlderWrongNumbers;
+}
+bool OfWrongNumbers(Bulk bulk) {
+  return bulk == Bulk::WrongNumbers || bulk == Bulk::OlderWrongNumbers;
+}
 
 constexpr std::size_t BulkBytes = 8'000'000;
 
@@ -157,13 +166,23 @@ std::size_t AddBulk(const LateFolder& folder, Bulk bulk) {
   const std::string path = folder.Path() + "/savegame.json";
   const std::string plain = files::Read(path);
   Json savegame = Json::Parse(plain);
-  if (bulk == Bulk::OlderTexts) savegame.Set("Version", savegame.At("Version").AsInt() - 1);
+  if (OfOlderVersion(bulk)) savegame.Set("Version", savegame.At("Version").AsInt() - 1);
   constexpr std::string_view Placeholder = "\"bulk-of-entries\"";
   const std::string_view placeholder = Placeholder.substr(1, Placeholder.size() - 2);
-  const std::string_view entry = bulk == Bulk::WrongNumbers ? "0," : "\"a\",";
+  const std::string_view entry = OfWrongNumbers(bulk) ? "0," : "\"a\",";
   std::string list = "[";
   list.reserve(BulkBytes + 2);
-  if (bulk == Bulk::ManyLists) {
+  if (bulk == Bulk::OlderUnknownMember) {
+    // Lists of 100 lists of 100 texts, each list far within any bound.
+    savegame.At("Data").Set("BulkOfNestedTexts", placeholder);
+    std::string texts = "[";
+    for (int text = 0; text < 100; ++text) texts += entry;
+    texts.back() = ']';
+    std::string lists = "[";
+    for (int inner = 0; inner < 100; ++inner) lists += texts + ",";
+    lists.back() = ']';
+    while (list.size() < BulkBytes) list += lists + ",";
+  } else if (bulk == Bulk::ManyLists || bulk == Bulk::OlderWrongNumbers) {
     // Records of the custom attributes last reported, each with 10,000 texts.
     savegame.At("Data").Set("RemoteCustomAttributeSavegame", Json::Object({{"ArrayCustomAttributes", placeholder}}));
     std::string texts = R"({"Key":0,"Value":[)";
@@ -184,12 +203,14 @@ std::size_t AddBulk(const LateFolder& folder, Bulk bulk) {
 
 // The peak of a start beside the same start without the bulk: what the bulk costs, against its own bytes.
 void StartWithBulk(State& state, Bulk bulk) {
-  state.SetLabel(bulk == Bulk::Texts          ? "8 MB of texts"
-                 : bulk == Bulk::WrongNumbers ? "8 MB of wrong numbers"
-                 : bulk == Bulk::ManyLists    ? "8 MB of texts in many lists"
-                                              : "8 MB of texts, older version");
+  state.SetLabel(bulk == Bulk::Texts                ? "8 MB of texts"
+                 : bulk == Bulk::WrongNumbers       ? "8 MB of wrong numbers"
+                 : bulk == Bulk::ManyLists          ? "8 MB of texts in many lists"
+                 : bulk == Bulk::OlderUnknownMember ? "8 MB of nested texts unknown, older version"
+                 : bulk == Bulk::OlderWrongNumbers  ? "8 MB of wrong numbers in many lists, older version"
+                                                    : "8 MB of texts, older version");
   const auto peakOf = [bulk](const LateFolder& folder) {
-    const std::string damaged = bulk == Bulk::WrongNumbers ? "damaged" : "";
+    const std::string damaged = OfWrongNumbers(bulk) ? "damaged" : "";
     return PeakResidentMegabytes(Program("bench_start") + ShellWord("BENCH_DATA", folder.Path()) + damaged).Megabytes;
   };
   Samples added, floors;
@@ -477,6 +498,8 @@ void RegisterBenchmarks() {
   RegisterBenchmark("StartWithBulk/WrongNumbers", StartWithBulk, Bulk::WrongNumbers)->Iterations(3);
   RegisterBenchmark("StartWithBulk/OlderTexts", StartWithBulk, Bulk::OlderTexts)->Iterations(3);
   RegisterBenchmark("StartWithBulk/ManyLists", StartWithBulk, Bulk::ManyLists)->Iterations(3);
+  RegisterBenchmark("StartWithBulk/OlderUnknownMember", StartWithBulk, Bulk::OlderUnknownMember)->Iterations(3);
+  RegisterBenchmark("StartWithBulk/OlderWrongNumbers", StartWithBulk, Bulk::OlderWrongNumbers)->Iterations(3);
   RegisterBenchmark("AnswerWithBulk/CountOfTexts", AnswerWithBulk, AnswerBulk::CountOfTexts)->Iterations(3);
   RegisterBenchmark("AnswerWithBulk/BoundedListOfRecords", AnswerWithBulk, AnswerBulk::BoundedListOfRecords)
       ->Iterations(3);

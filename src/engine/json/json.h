@@ -75,8 +75,10 @@ class Json {
   using CutList = std::function<void(const std::string& path, const std::string& reason)>;
   static Json Parse(std::string_view text, const JsonShape& shape, const CutList& cut);
   // Builds everything, as a document that is changed as a whole before its records read it, but each list of the shape
-  // only within its bound.
-  static Json ParseWithinBounds(std::string_view text, const JsonShape& shape, const CutList& cut);
+  // only within its bound; of what the shape does not name, what `unshaped` builds (JsonShape::Whole(), or only the
+  // members of some names: JsonShape::WholeOfMembers).
+  static Json ParseWithinBounds(std::string_view text, const JsonShape& shape, const CutList& cut,
+                                const JsonShape& unshaped);
   // Whether the text parses, found without building the document, which takes ten times the text's memory.
   static bool IsWellFormed(std::string_view text);
   // What a text holds up to its first fault, as a file cut short does: the values before the fault, in the containers

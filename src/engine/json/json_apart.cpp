@@ -220,8 +220,13 @@ class JsonApartRoot final : public JsonFiller {
 // The lower-case names are the parser's.
 class JsonApartReader {
  public:
-  JsonApartReader(std::string_view text, const JsonShape& shape, JsonFiller& root, JsonApartBuilds builds)
-      : text_(text), rootShape_(&shape), root_(root), buildsEverything_(builds == JsonApartBuilds::Everything) {
+  JsonApartReader(std::string_view text, const JsonShape& shape, JsonFiller& root, JsonApartBuilds builds,
+                  const JsonShape* unshaped)
+      : text_(text),
+        rootShape_(&shape),
+        root_(root),
+        buildsEverything_(builds == JsonApartBuilds::Everything),
+        unshaped_(unshaped) {
     feed_.Text = text;
   }
 
@@ -264,6 +269,7 @@ class JsonApartReader {
     Frame& frame = stack_.back();
     frame.DueShape = frame.Filler && frame.Shape ? frame.Shape->Member(key) : nullptr;
     frame.ValueDue = true;
+    frame.DuePassedOver = buildsEverything_ && unshaped_ && !frame.DueShape && !unshaped_->Member(key);
     // Where everything is built, a member that no record names keeps its key too, for what changes the document.
     if (frame.DueShape || (buildsEverything_ && frame.Filler)) frame.Key = std::move(key);
     NoteEvent(Event::Key);
@@ -293,6 +299,10 @@ class JsonApartReader {
     bool ValueDue = false;
     std::string Key;
     const JsonShape* DueShape = nullptr;
+    // Where everything is built, whether the member that comes is one that nothing names, and so the value that starts
+    // now.
+    bool DuePassedOver = false;
+    bool PassesOver = false;
     // What came last, where it is read. A plain value waits, with its key, until what follows shows it whole, so
     // that damage after it can still take its place; of a list or object closed, whether it held anything.
     LastIs Last = LastIs::Nothing;
@@ -305,6 +315,10 @@ class JsonApartReader {
     // How many values its filler took, and the key of the list or object opened last: where a cut leaves it open.
     std::size_t Placed = 0;
     std::string OpenedKey;
+    // Of a frame passed over, whether it stands for a member that keeps its place in the frame around, and whether it
+    // held a plain value but null.
+    bool Summarized = false;
+    bool Holds = false;
   };
 
   // Where reading takes up again after a fault.
@@ -360,13 +374,23 @@ class JsonApartReader {
       return true;
     }
     Frame& frame = stack_.back();
-    if (Builds(frame, ShapeOfNext(frame))) {
+    const JsonShape* shape = ShapeOfNext(frame);
+    if (Builds(frame, shape)) {
       Deliver(frame, std::move(value), std::pair(ValueBegin(previousEnd_), lastEnd_));
+    } else if (Summarizes(frame)) {
+      Deliver(frame, PassedOver(!value.IsNull()));
     } else {
+      frame.Holds |= !value.IsNull();
       frame.Last = LastIs::Nothing;
     }
     return true;
   }
+
+  // Where only some members are built of what the shape does not name, a member passed over keeps its place, as a
+  // null where it held no plain value but null, however deep, and as true where it did: what changes the document as a
+  // whole may count the members of an object or take out those that hold nothing.
+  static bool Summarizes(const Frame& frame) { return frame.Filler && frame.PassesOver; }
+  static Json PassedOver(bool holds) { return holds ? Json(true) : Json(); }
 
   bool Open(bool isObject) {
     if (std::exchange(reopening_, false)) {
@@ -393,8 +417,13 @@ class JsonApartReader {
     }
     if (!stack_.empty()) stack_.back().Last = LastIs::Nothing;
     const JsonShape* frameShape = filler ? shape : nullptr;
+    const bool summarized = !builds && !stack_.empty() && Summarizes(stack_.back());
     builtDepth_ += filler ? 1 : 0;
-    stack_.push_back({.IsObject = isObject, .Filler = std::move(filler), .Shape = frameShape, .Begin = lastEnd_ - 1});
+    stack_.push_back({.IsObject = isObject,
+                      .Filler = std::move(filler),
+                      .Shape = frameShape,
+                      .Begin = lastEnd_ - 1,
+                      .Summarized = summarized});
     return true;
   }
 
@@ -469,15 +498,17 @@ class JsonApartReader {
   // Whether the value that starts in the frame, of that shape, is read. A list's bound holds wherever everything is
   // read, too.
   bool Builds(const Frame& frame, const JsonShape* shape) const {
-    return frame.Filler && (shape || (buildsEverything_ && !IsList(frame)));
+    return frame.Filler && (shape || (buildsEverything_ && !IsList(frame) && !frame.PassesOver));
   }
 
   static bool IsList(const Frame& frame) { return frame.Shape && frame.Shape->GetKind() == JsonShape::Kind::List; }
 
   // The shape of the value that starts now in the frame, or null when no reader looks at it.
   static const JsonShape* ShapeOfNext(Frame& frame) {
+    frame.PassesOver = false;
     if (frame.IsObject) {
       frame.ValueDue = false;
+      frame.PassesOver = std::exchange(frame.DuePassedOver, false);
       return std::exchange(frame.DueShape, nullptr);
     }
     if (!frame.Shape) return nullptr;
@@ -556,6 +587,8 @@ class JsonApartReader {
                                                               ? detail::LeftOutBefore(frame.Seen - bound, bound)
                                                               : detail::LeftOutPast(frame.Seen - bound, bound));
     }
+    if (!stack_.empty() && frame.Summarized) return Deliver(stack_.back(), PassedOver(frame.Holds));
+    if (!stack_.empty() && !frame.Filler) stack_.back().Holds |= frame.Holds;
     NoteClosed(frame);
   }
 
@@ -948,6 +981,7 @@ class JsonApartReader {
   const JsonShape* rootShape_;
   JsonFiller& root_;
   const bool buildsEverything_;
+  const JsonShape* unshaped_;
   JsonApart result_;
   std::vector<Frame> stack_;
   std::size_t builtDepth_ = 0;
@@ -982,16 +1016,18 @@ JsonApart ReadJsonApart(std::string_view text) {
   return ReadJsonApart(text, JsonShape::Whole());
 }
 
-JsonApart ReadJsonApart(std::string_view text, const JsonShape& shape, JsonApartBuilds builds) {
+JsonApart ReadJsonApart(std::string_view text, const JsonShape& shape, JsonApartBuilds builds,
+                        const JsonShape* unshaped) {
   Json value;
   JsonApartRoot root(value, shape);
-  JsonApart read = ReadJsonApartInto(text, shape, root, builds);
+  JsonApart read = ReadJsonApartInto(text, shape, root, builds, unshaped);
   read.Value = std::move(value);
   return read;
 }
 
-JsonApart ReadJsonApartInto(std::string_view text, const JsonShape& shape, JsonFiller& root, JsonApartBuilds builds) {
-  return JsonApartReader(text, shape, root, builds).Read();
+JsonApart ReadJsonApartInto(std::string_view text, const JsonShape& shape, JsonFiller& root, JsonApartBuilds builds,
+                            const JsonShape* unshaped) {
+  return JsonApartReader(text, shape, root, builds, unshaped).Read();
 }
 
 std::unique_ptr<JsonFiller> BuildApart(bool isObject, int line, const JsonShape* shape,

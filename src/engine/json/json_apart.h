@@ -48,18 +48,22 @@ struct JsonApart {
 bool DamagesOnlyItsValue(std::string_view kind);
 
 // What a shape decides: what is built, or only where reading takes up again, with everything built (for a document
-// that is changed as a whole before its records read it, as a savegame that is migrated).
+// that is changed as a whole before its records read it, as a savegame that is migrated). Where everything is built,
+// `unshaped` may name the only members built of what the shape does not name (JsonShape::WholeOfMembers); the rest is
+// passed over as the shape's own reading passes over it.
 enum class JsonApartBuilds { WhatTheShapeNames, Everything };
 
 // The one way to read a text apart.
 JsonApart ReadJsonApart(std::string_view text);
 JsonApart ReadJsonApart(std::string_view text, const JsonShape& shape,
-                        JsonApartBuilds builds = JsonApartBuilds::WhatTheShapeNames);
+                        JsonApartBuilds builds = JsonApartBuilds::WhatTheShapeNames,
+                        const JsonShape* unshaped = nullptr);
 
 // The same reading, its events handed to `root` (see JsonFiller) in place of building a document: what it gives back
 // says all but the Value, which stays null.
 JsonApart ReadJsonApartInto(std::string_view text, const JsonShape& shape, JsonFiller& root,
-                            JsonApartBuilds builds = JsonApartBuilds::WhatTheShapeNames);
+                            JsonApartBuilds builds = JsonApartBuilds::WhatTheShapeNames,
+                            const JsonShape* unshaped = nullptr);
 
 // For fillers of the reading apart: what builds one value as ReadJsonApart builds it, within `shape`, and hands it to
 // `done` as it closes; what passes over a value that nothing reads; the shape of the value that begins within one of

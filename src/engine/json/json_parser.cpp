@@ -20,12 +20,12 @@ class JsonBuilder {
     return std::move(root_);
   }
 
-  // Builds only what the shape names, or everything but what its lists' bounds leave out, and hands each list cut at
-  // its bound to `cut`.
-  Json BuildShaped(std::string_view text, const JsonShape& shape, const Json::CutList& cut, bool everything) {
+  // Builds only what the shape names, or also what `unshaped` builds of what it does not name, and hands each list
+  // cut at its bound to `cut`.
+  Json BuildShaped(std::string_view text, const JsonShape& shape, const Json::CutList& cut, const JsonShape* unshaped) {
     rootShape_ = &shape;
     cut_ = &cut;
-    everything_ = everything;
+    unshaped_ = unshaped;
     return Build(text);
   }
 
@@ -50,20 +50,23 @@ class JsonBuilder {
 
   bool key(std::string& key) {
     if (skipping_ > 0) return true;
-    if (rootShape_) dueMember_ = frames_.back().Shape->Member(key);
+    if (rootShape_) {
+      dueMember_ = frames_.back().Shape->Member(key);
+      if (!dueMember_ && unshaped_) dueMember_ = unshaped_->Member(key);
+    }
     key_ = std::move(key);
     return true;
   }
 
   bool end_array() {
-    if (skipping_ > 0) return --skipping_, true;
+    if (skipping_ > 0) return EndSkipped();
     if (rootShape_) CloseFrame();
     open_.pop_back();
     return true;
   }
 
   bool end_object() {
-    if (skipping_ > 0) return --skipping_, true;
+    if (skipping_ > 0) return EndSkipped();
     if (rootShape_) CloseFrame();
     detail::MergeRepeatedKeys(open_.back()->children_);
     open_.pop_back();
@@ -94,8 +97,26 @@ class JsonBuilder {
   }
 
   bool Add(Json value) {
-    if (skipping_ > 0 || (rootShape_ && !ShapeOfNext())) return true;
+    if (skipping_ > 0) {
+      skippedHolds_ |= !value.IsNull();
+      return true;
+    }
+    if (rootShape_ && !ShapeOfNext()) {
+      if (SummarizesNext()) Place(PassedOver(!value.IsNull()));
+      return true;
+    }
     Place(std::move(value));
+    return true;
+  }
+
+  // Where only some members are built of what the shape does not name, a member passed over keeps its place, as a
+  // null where it held no plain value but null, however deep, and as true where it did: what changes the document as a
+  // whole may count the members of an object or take out those that hold nothing.
+  bool SummarizesNext() const { return unshaped_ && !open_.empty() && open_.back()->IsObject(); }
+  static Json PassedOver(bool holds) { return holds ? Json(true) : Json(); }
+
+  bool EndSkipped() {
+    if (--skipping_ == 0 && std::exchange(summarizing_, false)) Place(PassedOver(skippedHolds_));
     return true;
   }
 
@@ -108,7 +129,11 @@ class JsonBuilder {
     }
     if (skipping_ > 0) return ++skipping_, true;
     const JsonShape* shape = rootShape_ ? ShapeOfNext() : nullptr;
-    if (rootShape_ && !shape) return skipping_ = 1, true;
+    if (rootShape_ && !shape) {
+      summarizing_ = SummarizesNext();
+      skippedHolds_ = false;
+      return skipping_ = 1, true;
+    }
     open_.push_back(&Place(std::move(container)));
     if (shape) frames_.push_back({shape});
     return true;
@@ -117,19 +142,14 @@ class JsonBuilder {
   // The shape of the value that starts now, or null when nothing is built of it.
   const JsonShape* ShapeOfNext() {
     if (open_.empty()) return rootShape_;
-    if (!open_.back()->IsArray()) return Unshaped(std::exchange(dueMember_, nullptr));
+    if (!open_.back()->IsArray()) return std::exchange(dueMember_, nullptr);
     Frame& frame = frames_.back();
     switch (frame.Shape->GetKind()) {
       case JsonShape::Kind::Whole: return frame.Shape;
       case JsonShape::Kind::List:
         return frame.Seen++ < frame.Shape->MaxEntries() || frame.Shape->KeepsLast() ? &frame.Shape->Entry() : nullptr;
-      default: return Unshaped(nullptr);
+      default: return unshaped_;
     }
-  }
-
-  // What no reader looks at is built whole only where everything is.
-  const JsonShape* Unshaped(const JsonShape* shape) const {
-    return shape || !everything_ ? shape : &JsonShape::Whole();
   }
 
   void CloseFrame() {
@@ -167,7 +187,12 @@ class JsonBuilder {
   std::vector<Frame> frames_;
   const JsonShape* dueMember_ = nullptr;
   size_t skipping_ = 0;
-  bool everything_ = false;
+  // Whether the value being skipped is a member passed over that keeps its place, and whether it holds a plain value
+  // but null.
+  bool summarizing_ = false;
+  bool skippedHolds_ = false;
+  // What is built of a value that no reader looks at, or null where nothing is.
+  const JsonShape* unshaped_ = nullptr;
 
   Json root_;
   std::vector<Json*> open_;
@@ -181,11 +206,12 @@ Json Json::Parse(std::string_view text) {
 }
 
 Json Json::Parse(std::string_view text, const JsonShape& shape, const CutList& cut) {
-  return JsonBuilder().BuildShaped(text, shape, cut, false);
+  return JsonBuilder().BuildShaped(text, shape, cut, nullptr);
 }
 
-Json Json::ParseWithinBounds(std::string_view text, const JsonShape& shape, const CutList& cut) {
-  return JsonBuilder().BuildShaped(text, shape, cut, true);
+Json Json::ParseWithinBounds(std::string_view text, const JsonShape& shape, const CutList& cut,
+                             const JsonShape& unshaped) {
+  return JsonBuilder().BuildShaped(text, shape, cut, &unshaped);
 }
 
 JsonPrefix Json::ParsePrefix(std::string_view text) {

@@ -13,9 +13,42 @@ const JsonShape& JsonShape::Whole() {
   return whole;
 }
 
+namespace {
+
+void SortOnce(std::vector<std::string_view>& names) {
+  std::ranges::sort(names);
+  const auto repeated = std::ranges::unique(names);
+  names.erase(repeated.begin(), repeated.end());
+}
+
+}  // namespace
+
+std::unique_ptr<JsonShape> JsonShape::WholeOfMembers(std::vector<std::string_view> names) {
+  auto shape = std::make_unique<JsonShape>(Kind::Whole);
+  SortOnce(names);
+  shape->named_ = true;
+  shape->names_ = std::move(names);
+  return shape;
+}
+
+std::vector<std::string_view> JsonShape::MemberNames() const {
+  std::vector<std::string_view> names;
+  AddMemberNames(names);
+  SortOnce(names);
+  return names;
+}
+
+void JsonShape::AddMemberNames(std::vector<std::string_view>& names) const {
+  if (entry_) entry_->AddMemberNames(names);
+  for (const auto& [name, shape] : members_) {
+    names.push_back(name);
+    shape->AddMemberNames(names);
+  }
+}
+
 const JsonShape* JsonShape::Member(std::string_view key) const {
   switch (kind_) {
-    case Kind::Whole: return this;
+    case Kind::Whole: return !named_ || std::ranges::binary_search(names_, key) ? this : nullptr;
     case Kind::Map: return entry_.get();
     case Kind::Record:
       for (const auto& [name, shape] : members_) {

@@ -28,6 +28,11 @@ class JsonShape {
   };
 
   static const JsonShape& Whole();
+  // Everything, as Whole, but of each object only the members of these names, at any depth: for a document that is
+  // changed as a whole before its records read it, of which only what those changes and the records name matters.
+  static std::unique_ptr<JsonShape> WholeOfMembers(std::vector<std::string_view> names);
+  // Every name that a record or its members' records have, however deep, once each and sorted.
+  std::vector<std::string_view> MemberNames() const;
 
   Kind GetKind() const { return kind_; }
   // The shape of a member of a record or map, or null for one that no reader looks at.
@@ -63,6 +68,11 @@ class JsonShape {
   std::unique_ptr<JsonShape> entry_;
   std::vector<std::pair<std::string_view, const JsonShape*>> members_;
   std::vector<std::unique_ptr<JsonShape>> owned_;
+  // Of a Whole that builds only some members, their names, sorted.
+  bool named_ = false;
+  std::vector<std::string_view> names_;
+
+  void AddMemberNames(std::vector<std::string_view>& names) const;
 };
 
 // A member that a record keeps as raw JSON, to be read later as another record: the parse builds only what that reading

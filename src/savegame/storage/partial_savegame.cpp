@@ -198,10 +198,11 @@ bool OfAnotherVersion(const std::string& text) {
 }
 
 // A file of this game's version builds only what its records read, so that a member that none has costs nothing; an
-// older one is built whole, since a migration may look at members that no record has now.
+// older one is built as its migration changes it, of the members that a record or a step names.
 JsonApart ReadSavegameApart(const std::string& text) {
-  return ReadJsonApart(text, SavegameFileShape(),
-                       OfAnotherVersion(text) ? JsonApartBuilds::Everything : JsonApartBuilds::WhatTheShapeNames);
+  if (OfAnotherVersion(text))
+    return ReadJsonApart(text, SavegameFileShape(), JsonApartBuilds::Everything, &OlderSavegameMembers());
+  return ReadJsonApart(text, SavegameFileShape());
 }
 
 // One line for each kind of damage that the text holds, with its count, and one for each list past its bound.
@@ -698,8 +699,11 @@ std::optional<PartialSavegame> PartialSavegameReader::ReadFromDocument(const std
 std::vector<std::string> GrantedTransactionIdsIn(const std::string& text) {
   GrantedEntries entries;
   GrantedTopFiller top(entries);
-  ReadJsonApartInto(text, SavegameFileShape(), top,
-                    OfAnotherVersion(text) ? JsonApartBuilds::Everything : JsonApartBuilds::WhatTheShapeNames);
+  if (OfAnotherVersion(text)) {
+    ReadJsonApartInto(text, SavegameFileShape(), top, JsonApartBuilds::Everything, &OlderSavegameMembers());
+  } else {
+    ReadJsonApartInto(text, SavegameFileShape(), top);
+  }
   std::vector<std::string> texts;
   for (std::optional<std::string>& entry : entries) {
     if (entry) texts.push_back(std::move(*entry));

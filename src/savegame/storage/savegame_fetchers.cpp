@@ -16,8 +16,8 @@ namespace {
 using FetchingError = SavegameLoadingFetchingError;
 
 // A file of this game's version is read straight into its records, so that neither a member that none has nor a
-// list that one reads costs a document; an older one is built whole, since a migration may look at members that no
-// record has now. Either builds a list only within its bound.
+// list that one reads costs a document; an older one is built as a document, since its migration changes it as a
+// whole, but only of the members that a record or a migration step names. Either builds a list only within its bound.
 SavegameFetchResult ParseSavegameText(std::string json) {
   std::vector<std::pair<std::string, std::string>> cuts;
   const Json::CutList tell = [&cuts](const std::string& path, const std::string& reason) {
@@ -32,7 +32,7 @@ SavegameFetchResult ParseSavegameText(std::string json) {
       }
     }
     Json document = current ? Json::Parse(json, SavegameFileShape(), tell)
-                            : Json::ParseWithinBounds(json, SavegameFileShape(), tell);
+                            : Json::ParseWithinBounds(json, SavegameFileShape(), tell, OlderSavegameMembers());
     if (document.IsNull()) {
       SavegameLogger::LogParseError(ArgumentError("The text holds no object"));
       throw FetchingError::ParsedJsonIsEmpty(json);

@@ -6,6 +6,7 @@
 #include "engine/json/json_shape.h"
 #include "engine/json/json_stream.h"
 #include "engine/json/mapping.h"
+#include "savegame/migrations/step_names.h"
 #include "savegame/model/list_bounds.h"
 #include "savegame/model/load_error.h"
 #include "savegame/model/records.h"
@@ -32,6 +33,16 @@ const JsonShape& SavegameFileShape() {
       JsonShape::RecordOf({{"Id", &JsonShape::Whole()},
                            {"Data", &ShapeOf<Savegame, SIZE_MAX, StoredListBounds>()},
                            {"Version", &JsonShape::Whole()}});
+  return *shape;
+}
+
+const JsonShape& OlderSavegameMembers() {
+  static const std::unique_ptr<JsonShape> shape = [] {
+    std::vector<std::string_view> names = SavegameFileShape().MemberNames();
+    const std::span<const std::string_view> steps = migration::NamesThatStepsUse();
+    names.insert(names.end(), steps.begin(), steps.end());
+    return JsonShape::WholeOfMembers(std::move(names));
+  }();
   return *shape;
 }
 

@@ -21,6 +21,10 @@ inline constexpr size_t MaxSavegameSize = 32 << 20;
 // The file's envelope around the records, {Id, Data, Version}, as a reader of it looks at it (json_shape.h), with the
 // bounds that reading gives its lists (StoredListBounds).
 const JsonShape& SavegameFileShape();
+// What an older file builds of what the file's shape does not name, since its migration changes it as a whole first:
+// only the members whose names a record or a migration step has, at any depth, so that a member that nothing reads
+// costs nothing.
+const JsonShape& OlderSavegameMembers();
 // Says that reading the text built only the entries of a list that its bound leaves (by the list's path, as a reader of
 // that shape gives it).
 void TellListLeftOut(const std::string& path, const std::string& reason, ILogger& logger);

@@ -151,7 +151,7 @@ TEST(ReadApart, AListThatKeepsItsLastEntriesBuildsOnlyThose) {
   const std::vector<Reader> readers = {
       {"shaped parse", false, [&](Misses& misses) { return Json::Parse(text, shape, std::ref(misses)); }},
       {"parse within bounds", true,
-       [&](Misses& misses) { return Json::ParseWithinBounds(text, shape, std::ref(misses)); }},
+       [&](Misses& misses) { return Json::ParseWithinBounds(text, shape, std::ref(misses), JsonShape::Whole()); }},
       {"read apart", false, [&](Misses& misses) { return apart(JsonApartBuilds::WhatTheShapeNames, misses); }},
       {"read apart whole", true, [&](Misses& misses) { return apart(JsonApartBuilds::Everything, misses); }},
   };
