@@ -138,43 +138,44 @@ class DamagedReading : public SavegameStorage {
   const Container* readerOf_ = nullptr;
 };
 
-// Damage by structure, in a value, a record's member and a member at the top of a late game on one line, a member
-// repeated and a cut anywhere: each is read as it comes, with the losses, lines, granted ids and kept values of the
-// document's reading.
+// Damage by structure, in a value, a record's member and a member at the top.
+const std::string DamagedPlaces[] = {R"("Corridors":[{"Level":)", R"("Elevator":)", R"("Iaps":)"};
+const std::string Damages[] = {
+    "]",
+    R"(["x"]])",
+    "[1]]",
+    "1]",
+    "{}}",
+    "[{",
+    R"([""])",
+    R"([""})",
+    R"(["")",
+    R"({"a")",
+    R"("5"0")",
+    R"(5")",
+    "60/*a note*/",
+    R"({"a":"b"}//)",
+    "6.",
+    "1e400",
+    "[[[[",
+    "}",
+    "true",
+    R"({"x":[1,{"y":2}]})",
+    "null",
+    R"("6")",
+    // The later of two members holds, whether it reads or not.
+    R"(4,"Level":"x")",
+    R"("x","Level":3)",
+    R"({},"Elevator":{"Level":9},"Iaps":{})",
+};
+
+// The damage table in a late game on one line, a member repeated and a cut anywhere: each is read as it comes, with
+// the losses, lines, granted ids and kept values of the document's reading.
 TEST_F(DamagedReading, ReadsTheDamageTableAsTheDocumentDoes) {
   Write(StoredSave("late"));
   const std::string late = TextOf(Start());
-  const std::string places[] = {R"("Corridors":[{"Level":)", R"("Elevator":)", R"("Iaps":)"};
-  const std::string damages[] = {
-      "]",
-      R"(["x"]])",
-      "[1]]",
-      "1]",
-      "{}}",
-      "[{",
-      R"([""])",
-      R"([""})",
-      R"(["")",
-      R"({"a")",
-      R"("5"0")",
-      R"(5")",
-      "60/*a note*/",
-      R"({"a":"b"}//)",
-      "6.",
-      "1e400",
-      "[[[[",
-      "}",
-      "true",
-      R"({"x":[1,{"y":2}]})",
-      "null",
-      R"("6")",
-      // The later of two members holds, whether it reads or not.
-      R"(4,"Level":"x")",
-      R"("x","Level":3)",
-      R"({},"Elevator":{"Level":9},"Iaps":{})",
-  };
-  for (const std::string& place : places) {
-    for (const std::string& damage : damages) {
+  for (const std::string& place : DamagedPlaces) {
+    for (const std::string& damage : Damages) {
       SCOPED_TRACE(place + damage);
       ExpectTheSame(WithValue(late, place, damage), true);
     }
@@ -191,6 +192,28 @@ TEST_F(DamagedReading, ReadsTheDamageTableAsTheDocumentDoes) {
   for (const std::size_t length : cuts) {
     SCOPED_TRACE(length);
     ExpectTheSame(late.substr(0, length), true);
+  }
+}
+
+// The same damage in the version before's file, which only the document's reading reads, since it migrates, costs
+// what it costs in this version's: the same records, the same losses, and the granted ids of the document.
+TEST_F(DamagedReading, ReadsTheDamageTableOfAnOlderVersionAsThisVersionsReadsIt) {
+  Write(StoredSave("late"));
+  const std::string late = TextOf(Start());
+  const std::string current = R"("Version":)" + std::to_string(Savegame::CurrentVersion);
+  const std::string older = R"("Version":)" + std::to_string(Savegame::CurrentVersion - 1);
+  for (const std::string& place : DamagedPlaces) {
+    for (const std::string& damage : Damages) {
+      SCOPED_TRACE(place + damage);
+      const std::string text = WithValue(late, place, damage);
+      const std::string olderText = PutInPlace(text, current, older);
+      EXPECT_EQ(GrantedTransactionIdsIn(olderText), GrantedInTheDocument(olderText));
+      const WhatReads expected = FromTheDocument(text);
+      const WhatReads read = FromTheDocument(olderText);
+      EXPECT_FALSE(read.Records.empty());
+      EXPECT_EQ(read.Records, expected.Records);
+      EXPECT_EQ(read.Lost, expected.Lost);
+    }
   }
 }
 
