@@ -72,10 +72,30 @@ void ReadStraight(std::string_view text) {
   if (viaDocument != straight || lw::ToJson(fromDocument).ToString() != lw::ToJson(read).ToString()) std::abort();
 }
 
+// Of what the records' shape does not name, only the members of a few names, as an older savegame builds for its
+// migration.
+const lw::JsonShape& SomeMembers() {
+  static const std::unique_ptr<lw::JsonShape> shape = lw::JsonShape::WholeOfMembers({"Level", "Names", "a", "b"});
+  return *shape;
+}
+
+// Where the text parses and reads apart undamaged, both build the same document of the members named.
+void ReadSomeMembers(std::string_view text) {
+  const lw::JsonApart apart = lw::ReadJsonApart(text, RecordsShape(), lw::JsonApartBuilds::Everything, &SomeMembers());
+  if (!apart.Whole || apart.Damaged > 0 || !lw::Json::IsWellFormed(text)) return;
+  try {
+    const lw::Json parsed = lw::Json::ParseWithinBounds(
+        text, RecordsShape(), [](const std::string&, const std::string&) {}, SomeMembers());
+    if (parsed.ToString() != apart.Value.ToString()) std::abort();
+  } catch (const lw::JsonError&) {
+  }
+}
+
 void ReadApart(std::string_view text) {
   lw::ReadJsonApart(text);
   lw::ReadJsonApart(text, RecordsShape());
   lw::ReadJsonApart(text, RecordsShape(), lw::JsonApartBuilds::Everything);
+  ReadSomeMembers(text);
   ReadStraight(text);
 }
 

@@ -76,7 +76,8 @@ class Json {
   static Json Parse(std::string_view text, const JsonShape& shape, const CutList& cut);
   // Builds everything, as a document that is changed as a whole before its records read it, but each list of the shape
   // only within its bound; of what the shape does not name, what `unshaped` builds (JsonShape::Whole(), or only the
-  // members of some names: JsonShape::WholeOfMembers).
+  // members of some names: JsonShape::WholeOfMembers, of which each other member keeps its place as ReadJsonApart
+  // keeps it).
   static Json ParseWithinBounds(std::string_view text, const JsonShape& shape, const CutList& cut,
                                 const JsonShape& unshaped);
   // Whether the text parses, found without building the document, which takes ten times the text's memory.

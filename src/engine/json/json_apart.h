@@ -49,8 +49,9 @@ bool DamagesOnlyItsValue(std::string_view kind);
 
 // What a shape decides: what is built, or only where reading takes up again, with everything built (for a document
 // that is changed as a whole before its records read it, as a savegame that is migrated). Where everything is built,
-// `unshaped` may name the only members built of what the shape does not name (JsonShape::WholeOfMembers); the rest is
-// passed over as the shape's own reading passes over it.
+// `unshaped` may name the only members built of what the shape does not name (JsonShape::WholeOfMembers); each other
+// member is passed over as the shape's own reading passes over it, and keeps its place in its object as true where it
+// held a plain value but null, however deep, and as null where it did not.
 enum class JsonApartBuilds { WhatTheShapeNames, Everything };
 
 // The one way to read a text apart.
