@@ -402,10 +402,12 @@ class TextWeighing {
 
  private:
   // What the text's plate covers, as a banner over a panel, the text does not meet; nor what the screen's layers hold
-  // over the world, which scrolls under them.
+  // over the world, which scrolls under them, nor a popup that opens over the world in front of it, as a mine's bubble
+  // on the map over a building's name.
   bool Meets(const Surroundings::Seen& other) const {
     return !IsOwnedBy(node_, other) && !(plate_ && plate_->Order > other.Order) &&
-           !(IsOfTheWorld() && other.SortingLayer > Layer::WorldUi);
+           !(IsOfTheWorld() && other.SortingLayer > Layer::WorldUi) &&
+           !(IsOfTheWorld() && other.Order > index_ && IsWithinAPanel(*other.Source));
   }
 
   bool IsOfTheWorld() const { return placement_.SortingLayer <= Layer::WorldUi; }
