@@ -24,7 +24,7 @@ const FlavorText* FallbackAdConfig::GetFlavorText(FallbackAdContext context) con
 std::vector<std::string> FallbackAdConfig::GetRandomizedHints() const {
   std::vector<std::string> hints = Hints;
   for (int left = static_cast<int>(hints.size()); left > 1; --left) {
-    std::swap(hints[left - 1], hints[Random::Range(0, left)]);
+    std::swap(hints[left - 1], hints[Random::Looks().Range(0, left)]);
   }
   return hints;
 }

@@ -23,7 +23,7 @@ std::string LoadingscreentipHelper::GetLoadingTipTerm(int number) {
 }
 
 int LoadingscreentipHelper::NextRandomTipNumber() {
-  return Random::Range(Platform::Get().IsMobile() ? 0 : 1, LastTip + 1);
+  return Random::Looks().Range(Platform::Get().IsMobile() ? 0 : 1, LastTip + 1);
 }
 
 std::string LoadingscreentipHelper::GetNextTip(std::optional<int> number) {

@@ -9,9 +9,10 @@
 
 namespace lw {
 
-// With a source of its own, what happens to be on screen has no effect on the game's luck.
+// Seeded from the looks' chance, so that making an emitter at any moment leaves the game's luck alone; with a source of
+// its own, what it plays on screen does too.
 ParticleEmitter::ParticleEmitter(const ParticleSettings& settings)
-    : settings_(settings), random_(Random::Source().Next()) {
+    : settings_(settings), random_(Random::Looks().Next()) {
   const float life = settings_.Life.Max;
   reach_ = settings_.Speed.Max * life + settings_.Gravity.Length() * life * life / 2 +
            settings_.Width.Max * std::max(settings_.EndScale, 1.0f);

@@ -16,7 +16,11 @@ std::uint64_t SystemSeed() {
 
 struct SharedRandom {
   RandomSource Source{SystemSeed()};
+  RandomSource Looks{SystemSeed()};
 };
+
+// Another stream from the same seed, so that a seeded run looks the same each time too.
+constexpr std::uint64_t LooksStream = 0x6a09e667f3bcc908;
 
 }  // namespace
 
@@ -48,6 +52,7 @@ double RandomSource::Range(double min, double max) {
 
 void Random::Seed(std::uint64_t seed) {
   Source() = RandomSource(seed);
+  Looks() = RandomSource(seed ^ LooksStream);
 }
 
 std::string Random::NewGuid() {
@@ -59,6 +64,10 @@ std::string Random::NewGuid() {
 
 RandomSource& Random::Source() {
   return ProcessWide<SharedRandom>().Source;
+}
+
+RandomSource& Random::Looks() {
+  return ProcessWide<SharedRandom>().Looks;
 }
 
 }  // namespace lw

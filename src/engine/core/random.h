@@ -25,6 +25,7 @@ class RandomSource {
 // The game's one source of chance. It is seeded by the system unless Seed is called.
 class Random {
  public:
+  // Seeds the game's chance and, apart from it, that of the looks.
   static void Seed(std::uint64_t seed);
 
   static double Value() { return Source().Value(); }
@@ -36,6 +37,9 @@ class Random {
   static std::string NewGuid();
 
   static RandomSource& Source();
+  // What only looks (particles, a shake, drifting clouds, an idle pose) draws from here, never from the game's own
+  // chance: which views exist, and when they are made, then moves no chest, roll or offer.
+  static RandomSource& Looks();
 };
 
 }  // namespace lw

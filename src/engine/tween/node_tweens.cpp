@@ -72,7 +72,7 @@ std::vector<T> PunchOffsets(T amount, double seconds, PunchStyle style) {
 std::vector<Vec2> ShakeOffsets(float strength, double seconds, ShakeStyle style, float firstDegrees) {
   std::vector<Vec2> offsets;
   for (int i = 0, count = std::max(SwingCount(style.Vibrato, seconds), 2); i < count; ++i) {
-    const float miss = Random::Range(-style.Randomness, style.Randomness);
+    const float miss = Random::Looks().Range(-style.Randomness, style.Randomness);
     const float angle = (firstDegrees + static_cast<float>(180 * i) + miss) * std::numbers::pi_v<float> / 180;
     offsets.push_back(Vec2{std::cos(angle), std::sin(angle)} * (strength * (style.FadeOut ? Dying(i, count) : 1)));
   }
@@ -138,7 +138,7 @@ Tween TweenPunchScale(IDisposer& owner, Node& node, float amount, double seconds
 }
 
 Tween TweenShakePosition(IDisposer& owner, Node& node, float distance, double seconds, ShakeStyle style) {
-  const float direction = Random::Range(0.0f, 360.0f);
+  const float direction = Random::Looks().Range(0.0f, 360.0f);
   return TweenNodeAround(owner, node, NodePosition, ShakeOffsets(distance, seconds, style, direction), seconds);
 }
 

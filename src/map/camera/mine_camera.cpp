@@ -45,8 +45,8 @@ void CameraShakerView::Update(float deltaSeconds) {
     GetNode().SetPosition({});
     return SetUpdating(false);
   }
-  const float angle = Random::Range(0.f, 2 * std::numbers::pi_v<float>);
-  const float distance = amount_ * (1 - progress_) * Random::Range(0.f, 1.f);
+  const float angle = Random::Looks().Range(0.f, 2 * std::numbers::pi_v<float>);
+  const float distance = amount_ * (1 - progress_) * Random::Looks().Range(0.f, 1.f);
   GetNode().SetPosition(Vec2{std::cos(angle), std::sin(angle)} * distance);
   progress_ += deltaSeconds / duration_;
 }

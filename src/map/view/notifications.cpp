@@ -95,7 +95,8 @@ void MapMineNotificationView::SetNotification(const MapNotification& notificatio
   const bool appears = type != None && !badge_.IsActiveSelf();
   badge_.SetActive(type != None);
   // Out of step with its neighbours, whose bubbles would cover each other.
-  if (auto* animator = badge_.Get<Animator>(); animator && appears) animator->Play("Idle", Random::Range(0.f, 1.f));
+  if (auto* animator = badge_.Get<Animator>(); animator && appears)
+    animator->Play("Idle", Random::Looks().Range(0.f, 1.f));
   clock_.SetActive(type == BarrierProgress);
   plusSign_.SetActive(type == MineShaftAvaliable || type == BarrierAvaliable);
   tick_.SetActive(type == BarrierComplete);

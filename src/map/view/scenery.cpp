@@ -14,12 +14,12 @@ void Ship::Bind() {
 
 void Ship::Restart() {
   hull_.SetActive(false);
-  After(voyage_, Random::Range(2, 6), [this] { Sail(); });
+  After(voyage_, Random::Looks().Range(2, 6), [this] { Sail(); });
 }
 
 void Ship::Sail() {
   constexpr double FadeSeconds = 1;
-  const Node& route = routes_.ChildAt(Random::Range(0, routes_.ChildCount()));
+  const Node& route = routes_.ChildAt(Random::Looks().Range(0, routes_.ChildCount()));
   const Vec2 way = route.Find("End")->Position();
   const double seconds = way.Length() / Data().Float("speed");
 

@@ -40,8 +40,8 @@ FlightSounds SoundsOf(ParticleType type) {
 }
 
 Vec2 RandomPointInUnitCircle() {
-  const float angle = Random::Range(0.0f, FullTurn);
-  return Vec2{std::cos(angle), std::sin(angle)} * std::sqrt(Random::Range(0.0f, 1.0f));
+  const float angle = Random::Looks().Range(0.0f, FullTurn);
+  return Vec2{std::cos(angle), std::sin(angle)} * std::sqrt(Random::Looks().Range(0.0f, 1.0f));
 }
 
 }  // namespace
@@ -67,8 +67,8 @@ ParticleAttractorView::Particle ParticleAttractorView::NewParticle(int index) co
   const float latest = config_.MaxDelay * static_cast<float>(flight_.ParticleAmount());
   const bool inSingleFile = flight_.ParticleType == ParticleType::BeamCash;
   return {.Control = source_ + RandomPointInUnitCircle() * flight_.Spread,
-          .Delay = inSingleFile ? config_.MaxDelay * static_cast<float>(index) : Random::Range(0.0f, latest),
-          .Tumble = Random::Range(-config_.Tumble, config_.Tumble)};
+          .Delay = inSingleFile ? config_.MaxDelay * static_cast<float>(index) : Random::Looks().Range(0.0f, latest),
+          .Tumble = Random::Looks().Range(-config_.Tumble, config_.Tumble)};
 }
 
 void ParticleAttractorView::Update(float deltaSeconds) {

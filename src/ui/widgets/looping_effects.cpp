@@ -54,7 +54,7 @@ LoopingEffect::Pose RotateEndless(const Node& rest, const EffectValues& values) 
 
 // Starts at a random moment, so that several copies swing out of step.
 LoopingEffect::Pose TweenRotationLeftRight(const Node&, const EffectValues& values) {
-  return [angle = values[0], time = values[1], head = Random::Value()](Node& node, double seconds) {
+  return [angle = values[0], time = values[1], head = Random::Looks().Value()](Node& node, double seconds) {
     node.SetRotation(std::lerp(angle, -angle, ThereAndBack((seconds / time + head) / 2, Ease::InOutSine)));
   };
 }

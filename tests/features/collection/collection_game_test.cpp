@@ -183,7 +183,8 @@ TEST_F(CollectionGame, AFreeVideoGivesAChestAndStartsTheCoolDownWhichAResumeAfte
   ASSERT_TRUE(tile.IsVideoRewardAvailable().Value());
   tile.WatchAdForChestReward();
   Play("wait 40");
-  EXPECT_EQ(Held(ChestType::Normal), 3);
+  // The video's chest, and an idle one that falls meanwhile as a Common Chest.
+  EXPECT_EQ(Held(ChestType::Normal), 4);
   EXPECT_FALSE(tile.IsVideoRewardAvailable().Value());
   EXPECT_GT(tile.VideoRewardAvailableIn().Value(), 14000);
   // Away for longer than the cool-down: the countdown stops at 0 and the free chest is offered again.
@@ -216,7 +217,8 @@ TEST_F(CollectionGame, OnlyTheSingleChestIsFreeForAVideoThePackIsSold) {
 
   single.WatchAdForChestReward();
   Play("wait 40");
-  EXPECT_EQ(Held(ChestType::Normal), 13);
+  // The video's chest, and an idle one that falls meanwhile as a Common Chest.
+  EXPECT_EQ(Held(ChestType::Normal), 14);
   EXPECT_FALSE(single.IsVideoRewardAvailable().Value());
   EXPECT_GT(single.VideoRewardAvailableIn().Value(), 14000);
   EXPECT_FALSE(pack.IsVideoRewardAvailable().Value());

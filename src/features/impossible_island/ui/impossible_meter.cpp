@@ -22,7 +22,7 @@ void Tremble(IDisposer& owner, Node& needle, float rest, const ImpossibleMeterAn
   TweenValue(owner, 0.0, 1.0, shake.Duration,
              [&needle, rest, shake, spread](double t) {
                const double swing = std::sin(2 * std::numbers::pi * shake.Vibratio * t);
-               const double jitter = 1 + spread * (Random::Value() - 0.5);
+               const double jitter = 1 + spread * (Random::Looks().Value() - 0.5);
                const double fade = shake.FadeOut ? 1 - t : 1;
                needle.SetRotation(rest + static_cast<float>(shake.Strength * swing * jitter * fade));
              })

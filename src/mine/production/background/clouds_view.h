@@ -26,8 +26,8 @@ class BackgroundCloudsView final : public View {
   float limit_ = Data().Float("limit");
   Vec2 heights_ = Data().Pair("heights");
   Vec2 speeds_ = Data().Pair("speeds");
-  // Its own, so that looking at the sky does not change the game's luck.
-  RandomSource random_{Random::Source().Next()};
+  // Its own, seeded from the looks' chance, so that the sky moves nothing of the game's luck.
+  RandomSource random_{Random::Looks().Next()};
   std::vector<CloudMovement> clouds_;
 };
 

@@ -40,11 +40,11 @@ void BoostSlotIconView::PlayPulse(float size, double seconds) {
 }
 
 void BoostSlotIconView::Zap() {
-  const float angle = Random::Range(0.f, 2 * std::numbers::pi_v<float>);
-  const float distance = std::sqrt(Random::Range(0.f, 1.f)) * lightningSpread_;
+  const float angle = Random::Looks().Range(0.f, 2 * std::numbers::pi_v<float>);
+  const float distance = std::sqrt(Random::Looks().Range(0.f, 1.f)) * lightningSpread_;
   lightning_.SetActive(true);
   lightning_.SetPosition({std::cos(angle) * distance, std::sin(angle) * distance});
-  lightning_.SetRotation(Random::Range(0.f, 360.f));
+  lightning_.SetRotation(Random::Looks().Range(0.f, 360.f));
 }
 
 GroundWarehouseView::GroundWarehouseView()

@@ -14,8 +14,8 @@ namespace lw {
 namespace {
 
 Vec2 RandomPointInDisc(float radius) {
-  const float angle = Random::Range(0.0f, 2 * std::numbers::pi_v<float>);
-  return Vec2{std::cos(angle), std::sin(angle)} * (radius * std::sqrt(Random::Range(0.0f, 1.0f)));
+  const float angle = Random::Looks().Range(0.0f, 2 * std::numbers::pi_v<float>);
+  return Vec2{std::cos(angle), std::sin(angle)} * (radius * std::sqrt(Random::Looks().Range(0.0f, 1.0f)));
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST_F(SocialHub, ThePlayersNameIsDrawnAsLargeAsTheFriendsNames) {
   const Label& pinned = *Hub("LeaderBoard/PlayerRow/PlayerName").Get<Label>();
   names.push_back(&pinned);
   ASSERT_EQ(names.size(), 4u);
-  EXPECT_EQ(pinned.Text(), "Barnaby Cobaltgate");
+  EXPECT_EQ(pinned.Text(), "Cedric Clayridge");
   for (const Label* name : names) EXPECT_FLOAT_EQ(name->FontSize(), pinned.Style().Size) << name->Text();
 }
 

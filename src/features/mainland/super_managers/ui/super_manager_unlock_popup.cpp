@@ -105,7 +105,7 @@ std::vector<int> SuperManagerUnlockPopupController::ShuffleOrder(const std::vect
     for (const int id : candidates)
       if (id != previous) choices.push_back(id);
     if (choices.empty()) choices = candidates;
-    previous = choices[Random::Range<int>(0, static_cast<int>(choices.size()) - 1)];
+    previous = choices[Random::Looks().Range(0, static_cast<int>(choices.size()) - 1)];
     order.push_back(previous);
   }
   return order;

@@ -149,7 +149,7 @@ void SkillNodeView::SetUndiscovered(Color color1, Color color2, Color color3) {
 }
 
 Disposable SkillNodeView::AnimateFromUndiscovered(double delay, double seconds, Ease ease) {
-  particleFx_.SetColor(Random::Range(0, 2) == 0 ? scheme_.Primary : scheme_.Secondary);
+  particleFx_.SetColor(Random::Looks().Range(0, 2) == 0 ? scheme_.Primary : scheme_.Secondary);
   const Color fromPrimary = background_.GetColor();
   const Color fromSecondary = ring_.GetColor();
   const Color fromStars = starsGray_.GetColor();
