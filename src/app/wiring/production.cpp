@@ -2,6 +2,7 @@
 #include "engine/container/bind_singles.h"
 #include "framework/contexts/config_binding.h"
 #include "framework/views/view_bindings.h"
+#include "map/camera/mine_camera.h"
 #include "mine/economy/mine_resources.h"
 #include "mine/production/background/background_view.h"
 #include "mine/production/corridor/corridor_config.h"
@@ -34,6 +35,12 @@ void CreateShafts(Container& game) {
   Node& root = game.Resolve<Node>(GameRoots::Mine);
   game.Resolve<ICorridorManagementService>().Reset();
   game.Resolve<CorridorInfoPanelController>();
+
+  // The miners of the deeper shafts come as the mine's camera nears them.
+  const auto& camera = game.Resolve<CameraMovementView>();
+  game.Resolve<CorridorWorkerFactory>().FollowCamera([&camera] {
+    return CorridorWorkerFactory::Sight{camera.CurrentPosition(), camera.CameraSize()};
+  });
 
   TierModel& tiers = game.Resolve<TierModel>();
   tiers.InitializeCorridors(game.Resolve<ICorridorFactory>());

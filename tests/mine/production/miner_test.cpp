@@ -1,4 +1,7 @@
+#include "engine/core/random.h"
 #include "engine/scene/node.h"
+#include "map/camera/mine_camera.h"
+#include "mine/production/corridor/corridor_config.h"
 #include "mine/production/miner/corridor_worker_config.h"
 #include "mine/production/miner/corridor_worker_model.h"
 #include "shaft_fixture.h"
@@ -102,6 +105,30 @@ TEST_F(MinerTest, TheMinersBelowTheFirstScreenComeAfterItAndWorkMeanwhile) {
   ASSERT_NE(minerOf(6), nullptr);
   Wait(2 * OneWay(6) + Shaft(6).WorkerSecondsTillCapacityReachedStat().CurrentValue().Value());
   EXPECT_GT(Shaft(6).Gold(), 0);
+}
+
+// A shaft far below what the camera has shown keeps no miners, and gets them in the frame in which the camera comes to
+// it, before that frame is drawn. Their views draw nothing from the game's chance, so that what falls to the player
+// does not hang on where the camera has been.
+TEST_F(MinerTest, AShaftFarOutOfSightGetsItsMinersWhenTheCameraComesToIt) {
+  OpenWith(std::vector<int>(16, 1));
+  const auto minerOf = [this](int tier) {
+    return Resolve<ICorridorProvider>().GetCorridorTransform(tier).Find("Miner");
+  };
+  Wait(2);
+  EXPECT_NE(minerOf(6), nullptr);
+  EXPECT_EQ(minerOf(15), nullptr);
+  EXPECT_EQ(minerOf(16), nullptr);
+  Shaft(16).SetHasManagerAssigned(true);
+  Shaft(16).PerformClick();
+
+  RandomSource chance = Random::Source();
+  Resolve<CameraMovementView>().SetCurrentPosition(-Resolve<CorridorConfig>().GetCorridorPosition(16).Y);
+  Play("wait 0.01\nsee Shaft16/Miner/Figure\nsee Shaft15/Miner/Figure");
+  EXPECT_EQ(Random::Source().Next(), chance.Next());
+  EXPECT_FALSE(Shaft(16).FirstWorker().IsIdle());
+  Wait(2 * OneWay(16) + Shaft(16).WorkerSecondsTillCapacityReachedStat().CurrentValue().Value());
+  EXPECT_GT(Shaft(16).Gold(), 0);
 }
 
 TEST_F(MinerTest, AMinerOffScreenStandsStillAndIsInPlaceWhenHeIsSeen) {

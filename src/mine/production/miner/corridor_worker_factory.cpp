@@ -1,10 +1,14 @@
 #include "mine/production/miner/corridor_worker_factory.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "engine/core/frame_loop.h"
 #include "engine/reactive/timers.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/game_events.h"
+#include "mine/production/corridor/corridor_config.h"
 #include "mine/production/corridor/corridor_controller.h"
 #include "mine/production/corridor/corridor_model.h"
 #include "mine/production/miner/corridor_worker_controller.h"
@@ -14,15 +18,23 @@
 
 namespace lw {
 
-CorridorWorkerFactory::CorridorWorkerFactory(const CorridorWorkerConfig& config, const MineResourceEntity& ore,
-                                             ITutorialModel& tutorial, const WorkerLooks& looks, IEventBus& bus,
-                                             IDisposer& disposer)
-    : config_(config), ore_(ore), tutorial_(tutorial), looks_(looks), disposer_(disposer) {
-  // The frame in which the mine becomes playable is the first that shows it; the waiting miners come after it.
+CorridorWorkerFactory::CorridorWorkerFactory(const CorridorWorkerConfig& config, const CorridorConfig& layout,
+                                             const MineResourceEntity& ore, ITutorialModel& tutorial,
+                                             const WorkerLooks& looks, IEventBus& bus, IDisposer& disposer)
+    : config_(config), layout_(layout), ore_(ore), tutorial_(tutorial), looks_(looks), disposer_(disposer) {
+  // The frame in which the mine becomes playable is the first that shows it; the waiting miners come from then on.
   bus.OnEvent<GameSceneInitializedEvent>().First().Subscribe(disposer, [this] {
     isMineBuilt_ = true;
-    if (HasWaitingShafts()) Post(disposer_, [this] { StaffNextWaitingShaft(); });
+    if (!HasWaitingShafts()) return;
+    // From the frame after, as the first frame shows no shaft that waits. Each frame looks after the camera has moved
+    // and before it is drawn, so that no shaft shows without its miners.
+    Post(disposer_,
+         [this] { watching_ = FrameLoop::Add(disposer_, FramePhase::LateUpdate, [this] { StaffShaftsInSight(); }); });
   });
+}
+
+void CorridorWorkerFactory::FollowCamera(Callback<Sight()> camera) {
+  camera_ = std::move(camera);
 }
 
 void CorridorWorkerFactory::StaffShaft(CorridorModel& shaft, CorridorController& controller) {
@@ -40,13 +52,28 @@ void CorridorWorkerFactory::Staff(CorridorModel& shaft, CorridorController& cont
   controller.MarkStaffed();
 }
 
-// A shaft a frame: the timers run a chain of posts one step a frame.
-void CorridorWorkerFactory::StaffNextWaitingShaft() {
-  if (waiting_.empty()) return;
-  const WaitingShaft next = waiting_.front();
-  waiting_.pop_front();
-  Staff(*next.Shaft, *next.Controller);
-  if (HasWaitingShafts()) Post(disposer_, [this] { StaffNextWaitingShaft(); });
+// Those that the camera shows come at once; of those within a screen of it, one a frame, as a glide brings them nearer.
+void CorridorWorkerFactory::StaffShaftsInSight() {
+  const std::optional<Sight> sight = camera_ ? std::optional(camera_()) : std::nullopt;
+  std::vector<WaitingShaft> due;
+  bool nearingTaken = false;
+  std::erase_if(waiting_, [&](const WaitingShaft& waiting) {
+    const bool isDue = !sight || IsWithin(waiting, *sight, 0.5f) ||
+                       (!nearingTaken && IsWithin(waiting, *sight, 1.5f) && (nearingTaken = true));
+    if (isDue) due.push_back(waiting);
+    return isDue;
+  });
+  for (const WaitingShaft& shaft : due) Staff(*shaft.Shaft, *shaft.Controller);
+  if (waiting_.empty()) watching_.Dispose();
+}
+
+// Whether the shaft, which spans the rows above its floor line, lies within so many screens' heights of the camera's
+// middle.
+bool CorridorWorkerFactory::IsWithin(const WaitingShaft& waiting, Sight sight, float screens) const {
+  const float floor = -layout_.GetCorridorPosition(waiting.Shaft->Tier()).Y;
+  const float ceiling = floor - std::abs(layout_.CorridorOffsetY);
+  const float reach = sight.Height * screens;
+  return floor >= sight.Depth - reach && ceiling <= sight.Depth + reach;
 }
 
 void CorridorWorkerFactory::CreateCorridorWorker(CorridorWorkerModel& model, int number,

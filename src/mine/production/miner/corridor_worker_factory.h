@@ -1,8 +1,10 @@
 #pragma once
 
-#include <deque>
+#include <vector>
 
 #include "engine/container/inject.h"
+#include "engine/core/callback.h"
+#include "engine/core/disposable.h"
 
 namespace lw {
 
@@ -13,23 +15,34 @@ class IDisposer;
 class IEventBus;
 class ITutorialModel;
 class WorkerLooks;
+struct CorridorConfig;
 struct CorridorWorkerConfig;
 struct MineResourceEntity;
 
 // Puts miners on screen. The miners of the shafts below the first screen are not needed for the first frame: while
-// the mine is built they wait, and come a shaft a frame, from the top down, once the mine is playable. The models
-// work meanwhile as ever; a view made later shows the state that its model has reached.
+// the mine is built they wait, and once it is playable each shaft gets them as the camera nears it, a screen before it
+// comes into sight. A shaft that the player never scrolls to keeps none. The models work meanwhile as ever; a view
+// made later shows the state that its model has reached.
 class CorridorWorkerFactory {
  public:
   // The shafts whose miners come with the mine: the surface shows no more on any screen.
   static constexpr int ShaftsOnFirstScreen = 4;
 
-  LW_INJECT(CorridorWorkerFactory(const CorridorWorkerConfig& config, const MineResourceEntity& ore,
-                                  ITutorialModel& tutorial, const WorkerLooks& looks, IEventBus& bus,
-                                  IDisposer& disposer));
+  // What the mine's camera shows: the depth of the middle of the screen, and the height of what it shows.
+  struct Sight {
+    float Depth = 0;
+    float Height = 0;
+  };
+
+  LW_INJECT(CorridorWorkerFactory(const CorridorWorkerConfig& config, const CorridorConfig& layout,
+                                  const MineResourceEntity& ore, ITutorialModel& tutorial, const WorkerLooks& looks,
+                                  IEventBus& bus, IDisposer& disposer));
 
   // Gives each miner of the shaft, and each one hired later, his view, controller and tint, which end with him.
   void StaffShaft(CorridorModel& shaft, CorridorController& controller);
+  // Where the camera looks, asked in every frame while shafts wait; without it, the waiting shafts are all staffed in
+  // the frame after the mine's first.
+  void FollowCamera(Callback<Sight()> camera);
 
   // Whether miners of a shaft still wait for their views.
   bool HasWaitingShafts() const { return !waiting_.empty(); }
@@ -41,16 +54,20 @@ class CorridorWorkerFactory {
   };
 
   void Staff(CorridorModel& shaft, CorridorController& controller);
-  void StaffNextWaitingShaft();
+  void StaffShaftsInSight();
+  bool IsWithin(const WaitingShaft& waiting, Sight sight, float screens) const;
   void CreateCorridorWorker(CorridorWorkerModel& model, int number, const CorridorController& shaft);
   float GetNextOffset();
 
   const CorridorWorkerConfig& config_;
+  const CorridorConfig& layout_;
   const MineResourceEntity& ore_;
   ITutorialModel& tutorial_;
   const WorkerLooks& looks_;
   IDisposer& disposer_;
-  std::deque<WaitingShaft> waiting_;
+  std::vector<WaitingShaft> waiting_;
+  Callback<Sight()> camera_;
+  Disposable watching_;
   bool isMineBuilt_ = false;
   float currentOffset_ = 0;
 };
