@@ -22,7 +22,8 @@ class RandomSource {
   std::uint64_t state_;
 };
 
-// The game's one source of chance. It is seeded by the system unless Seed is called.
+// The game's source of chance, and beside it that of what only looks. Both are seeded by the system unless Seed is
+// called.
 class Random {
  public:
   // Seeds the game's chance and, apart from it, that of the looks.
