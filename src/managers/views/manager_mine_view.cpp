@@ -73,29 +73,30 @@ ManagerMineViewController::ManagerMineViewController(IManagerModel& manager, IVi
       ground_(ground),
       root_(RootOfArea(manager.Area(), *corridorRoot, *elevatorRoot, *groundRoot)) {
   Disposer().Add(Disposable::Of(atWork_));
+  Disposer().Add(Disposable::Of(figure_));
   manager.IsAssigned().Subscribe(Disposer(), [this] {
     atWork_.Clear();
+    figure_.Clear();
     if (!manager_.Target()) return;
     ShowFigureWithItsArea();
     WhenAWorkerMayWait().Subscribe(atWork_, [this] { manager_.TryClick(); });
   });
 }
 
-// A shaft's manager comes on screen with its miners; he clicks for them from the start all the same.
+// A shaft's manager comes on screen with its miners and goes with them; he clicks for them all the while.
 void ManagerMineViewController::ShowFigureWithItsArea() {
   const std::optional<int> tier = manager_.Tier();
   if (!tier) return ShowFigure();
-  corridors_.GetController(*tier)
-      .IsStaffed()
-      .Where([](bool staffed) { return staffed; })
-      .First()
-      .Subscribe(atWork_, [this](bool) { ShowFigure(); });
+  corridors_.GetController(*tier).IsStaffed().Subscribe(atWork_, [this](bool staffed) {
+    figure_.Clear();
+    if (staffed) ShowFigure();
+  });
 }
 
 void ManagerMineViewController::ShowFigure() {
   ManagerMineView& view = views_.Instantiate(root_);
   const std::optional<int> tier = manager_.Tier();
-  view.GetNode().DestroyWith(atWork_);
+  view.GetNode().DestroyWith(figure_);
   view.GetNode().SetName(EnumName(manager_.Area()) + "Manager" + (tier ? std::to_string(*tier) : ""));
   view.GetNode().SetWorldPosition(Stand().WorldPosition());
   view.SetLook(icons_.GetSkin(manager_), icons_.GetEffectIcon(manager_), AuraColorOf(manager_),

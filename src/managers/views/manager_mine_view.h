@@ -76,6 +76,8 @@ class ManagerMineViewController final : public AbstractController {
   const GroundView& ground_;
   Node& root_;
   CompositeDisposable atWork_;
+  // His figure, while his area's people are on screen.
+  SerialDisposable figure_;
 };
 
 // Makes the controllers of the open mine's normal managers, those hired later included.

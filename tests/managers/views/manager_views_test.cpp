@@ -4,6 +4,8 @@
 #include "engine/scene/node.h"
 #include "managers/area/manager_events.h"
 #include "managers/model/manager_pool.h"
+#include "map/camera/mine_camera.h"
+#include "mine/production/corridor/corridor_config.h"
 #include "mine/production/corridor/corridor_model.h"
 #include "mine/production/corridor/corridor_registry.h"
 #include "mine/production/miner/corridor_worker_model.h"
@@ -124,6 +126,38 @@ TEST_F(ManagerViewsTest, ADeepShaftsManagerComesOnScreenWithItsMiners) {
 
   Wait(0.1);
   EXPECT_NE(mine.Find("CorridorManager6"), nullptr);
+  EXPECT_NE(shaft.Find("Miner"), nullptr);
+}
+
+// He goes with his shaft's miners as the camera leaves them far behind, sends them off all the while, and comes back
+// with them.
+TEST_F(ManagerViewsTest, AShaftsManagerGoesOffScreenWithItsMinersAndClicksForThemMeanwhile) {
+  using enum CorridorWorkerState;
+  ArrangeRichMine(30);
+  Hire(ManagerArea::Corridor, 1);
+  const Node& shaft = Resolve<ICorridorProvider>().GetCorridorTransform(1);
+  const Node& mine = *shaft.Parent()->Parent();
+  CameraMovementView& camera = Resolve<CameraMovementView>();
+  Wait(0.1);
+  ASSERT_NE(mine.Find("CorridorManager1"), nullptr);
+
+  camera.SetCurrentPosition(-Resolve<CorridorConfig>().GetCorridorPosition(30).Y);
+  Wait(2);
+  EXPECT_EQ(mine.Find("CorridorManager1"), nullptr);
+  EXPECT_EQ(shaft.Find("Miner"), nullptr);
+  const CorridorModel& managed = *Resolve<ICorridorProvider>().GetCorridor(1);
+  Recorder miner(managed.FirstWorker().WorkerStateRx());
+  Wait(2 * (2 * managed.WorkerSecondsOneWayStat().CurrentValue().Value() +
+            managed.WorkerSecondsTillCapacityReachedStat().CurrentValue().Value()) +
+       1);
+  EXPECT_GE(std::ranges::count(miner.Values, WalkingFromStorageToStones), 2);
+
+  camera.SetCurrentPosition(0);
+  Wait(0.05);
+  const Node* figure = mine.Find("CorridorManager1");
+  ASSERT_NE(figure, nullptr);
+  const auto figures = figure->Parent()->Children();
+  EXPECT_EQ(std::ranges::count_if(figures, [](const Node* node) { return node->Name() == "CorridorManager1"; }), 1);
   EXPECT_NE(shaft.Find("Miner"), nullptr);
 }
 

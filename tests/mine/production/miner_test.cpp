@@ -2,6 +2,7 @@
 #include "engine/scene/node.h"
 #include "map/camera/mine_camera.h"
 #include "mine/production/corridor/corridor_config.h"
+#include "mine/production/corridor/corridor_controller.h"
 #include "mine/production/miner/corridor_worker_config.h"
 #include "mine/production/miner/corridor_worker_model.h"
 #include "shaft_fixture.h"
@@ -129,6 +130,51 @@ TEST_F(MinerTest, AShaftFarOutOfSightGetsItsMinersWhenTheCameraComesToIt) {
   EXPECT_FALSE(Shaft(16).FirstWorker().IsIdle());
   Wait(2 * OneWay(16) + Shaft(16).WorkerSecondsTillCapacityReachedStat().CurrentValue().Value());
   EXPECT_GT(Shaft(16).Gold(), 0);
+}
+
+// A shaft that the camera has left far behind lets its miners' views go and gets them back as the camera returns. The
+// miners work on meanwhile, so that what the mine earns is the same to the cent wherever the camera has been.
+TEST_F(MinerTest, AShaftLeftFarBehindLetsItsMinersGoAndEarnsAsEver) {
+  constexpr int Shafts = 30;
+  const auto minerOf = [this](int tier) {
+    return Resolve<ICorridorProvider>().GetCorridorTransform(tier).Find("Miner");
+  };
+  const auto earnings = [&](bool roams) {
+    OpenWith(std::vector<int>(Shafts, 1));
+    CompositeDisposable managers;
+    for (int tier = 1; tier <= Shafts; ++tier) {
+      for (const auto& miner : Shaft(tier).Workers())
+        miner->WorkerStateRx().Subscribe(managers, [miner = miner.get()] { miner->StartWalking(); });
+    }
+    CameraMovementView& camera = Resolve<CameraMovementView>();
+    const float bottom = -Resolve<CorridorConfig>().GetCorridorPosition(Shafts).Y;
+    Play("wait 2");
+    if (roams) {
+      camera.SetCurrentPosition(bottom);
+      Play("wait 5");
+      EXPECT_EQ(minerOf(1), nullptr);
+      EXPECT_FALSE(Resolve<ICorridorProvider>().GetController(1).IsStaffed().Value());
+      EXPECT_NE(minerOf(Shafts), nullptr);
+      camera.SetCurrentPosition(camera.CurrentPosition() / 2);
+      Play("wait 5");
+      camera.SetCurrentPosition(0);
+      Play("wait 0.01\nsee Shaft1/Miner/Figure");
+      EXPECT_TRUE(Resolve<ICorridorProvider>().GetController(1).IsStaffed().Value());
+      const auto& nodes = Resolve<ICorridorProvider>().GetCorridorTransform(1).Children();
+      EXPECT_EQ(std::ranges::count_if(nodes, [](const Node* node) { return node->Name() == "Miner"; }),
+                std::ssize(Shaft(1).Workers()));
+    } else {
+      Play("wait 10.01");
+    }
+    Play("wait 20");
+    EXPECT_EQ(minerOf(Shafts), nullptr);
+    double gold = 0;
+    for (int tier = 1; tier <= Shafts; ++tier) gold += Shaft(tier).Gold();
+    return gold;
+  };
+  const double still = earnings(false);
+  EXPECT_GT(still, 0);
+  EXPECT_EQ(earnings(true), still);
 }
 
 TEST_F(MinerTest, AMinerOffScreenStandsStillAndIsInPlaceWhenHeIsSeen) {

@@ -31,9 +31,9 @@ class CorridorController final : public AbstractController {
   void SetManagerTutorialArrowVisible(bool visible) { managerArrowRequested_.Set(visible); }
 
   // Whether the shaft's people are on screen: a shaft below the first screen gets its miners, and its manager his
-  // figure, only once the mine is playable.
+  // figure, only once the mine is playable, and a shaft that the camera has left far behind lets them go again.
   ReadOnlyProperty<bool> IsStaffed() const { return isStaffed_; }
-  void MarkStaffed() { isStaffed_.Set(true); }
+  void SetStaffed(bool staffed) { isStaffed_.Set(staffed); }
 
  private:
   void BindLevel(CorridorInfoPanelController& infoPanel);

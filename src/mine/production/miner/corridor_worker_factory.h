@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/container/inject.h"
@@ -21,8 +22,9 @@ struct MineResourceEntity;
 
 // Puts miners on screen. The miners of the shafts below the first screen are not needed for the first frame: while
 // the mine is built they wait, and once it is playable each shaft gets them as the camera nears it, a screen before it
-// comes into sight. A shaft that the player never scrolls to keeps none. The models work meanwhile as ever; a view
-// made later shows the state that its model has reached.
+// comes into sight, and lets them go again once the camera is a screen and a half past it. A shaft that the player
+// never scrolls to keeps none. Only the views come and go: the models work meanwhile as ever, and a view made later
+// shows the state that its model has reached.
 class CorridorWorkerFactory {
  public:
   // The shafts whose miners come with the mine: the surface shows no more on any screen.
@@ -44,20 +46,21 @@ class CorridorWorkerFactory {
   // the frame after the mine's first.
   void FollowCamera(Callback<Sight()> camera);
 
-  // Whether miners of a shaft still wait for their views.
-  bool HasWaitingShafts() const { return !waiting_.empty(); }
-
  private:
-  struct WaitingShaft {
+  // A shaft, and while it is staffed, what ends its miners' views. Each miner keeps his place across stints.
+  struct Crew {
     CorridorModel* Shaft;
     CorridorController* Controller;
+    Disposable Views;
+    std::vector<float> Offsets;
   };
 
-  void Staff(CorridorModel& shaft, CorridorController& controller);
-  void StaffShaftsInSight();
-  bool IsWithin(const WaitingShaft& waiting, Sight sight, float screens) const;
-  void CreateCorridorWorker(CorridorWorkerModel& model, int number, const CorridorController& shaft);
-  float GetNextOffset();
+  void Staff(Crew& crew);
+  static void Release(Crew& crew);
+  void FollowSight();
+  bool IsWithin(const Crew& crew, Sight sight, float screens) const;
+  void CreateCorridorWorker(CorridorWorkerModel& model, int number, Crew& crew, IDisposer& views);
+  float OffsetOf(int number, Crew& crew);
 
   const CorridorWorkerConfig& config_;
   const CorridorConfig& layout_;
@@ -65,7 +68,8 @@ class CorridorWorkerFactory {
   ITutorialModel& tutorial_;
   const WorkerLooks& looks_;
   IDisposer& disposer_;
-  std::vector<WaitingShaft> waiting_;
+  // Each shaft's crew keeps its address, as their views' callbacks refer to it.
+  std::vector<std::unique_ptr<Crew>> crews_;
   Callback<Sight()> camera_;
   Disposable watching_;
   bool isMineBuilt_ = false;
