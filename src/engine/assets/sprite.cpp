@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <exception>
 #include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -35,6 +37,53 @@ Rendition RenditionFor(float scale, Vec2 size) {
   if (scale > 0.5f) return StandardDefinition;
   return scale > 0.25f ? HalfSize : QuarterSize;
 }
+
+class SpritePicture;
+
+// Renditions larger than this on either side are cut into tiles of TileSide where only part of them shows.
+constexpr int LargestWhole = 512;
+constexpr int TileSide = 128;
+
+// Keeps the last few whole renditions that tiles were cut from, so that the tiles of one frame share one reading of
+// their file; the atlas lets go of them between frames.
+class TileSources {
+ public:
+  static TileSources& Get() { return ProcessWide<TileSources>(); }
+
+  void Keep(std::shared_ptr<const Bitmap> whole) {
+    // Two, as a batch read together may hold the last tiles of one picture and the first of the next.
+    constexpr std::size_t MostKept = 1;
+    const std::lock_guard lock(mutex_);
+    if (kept_.size() == MostKept) kept_.erase(kept_.begin());
+    kept_.push_back(std::move(whole));
+  }
+  void LetGo() {
+    std::vector<std::shared_ptr<const Bitmap>> released;
+    {
+      const std::lock_guard lock(mutex_);
+      released.swap(kept_);
+    }
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::shared_ptr<const Bitmap>> kept_;
+};
+
+// One tile of a rendition: its part and the pixel of its neighbours' around it, from the top left.
+class SpriteTilePicture final : public Picture {
+ public:
+  SpriteTilePicture(const SpritePicture& whole, int x, int y, int width, int height)
+      : whole_(whole), x_(x), y_(y), width_(width), height_(height) {}
+
+  Bitmap Load() const override;
+  PixelSize ExpectedSize() const override { return {width_, height_}; }
+  bool LoadsOnAnyThread() const override;
+
+ private:
+  const SpritePicture& whole_;
+  int x_, y_, width_, height_;
+};
 
 class SpritePicture final : public Picture {
  public:
@@ -73,6 +122,41 @@ class SpritePicture final : public Picture {
     return {static_cast<int>(std::ceil(size_.X * scale)), static_cast<int>(std::ceil(size_.Y * scale))};
   }
 
+  // Made on the drawing thread as first asked for, before any of them is read.
+  std::span<const SpriteTile> Tiles() const {
+    const auto [width, height] = ExpectedSize();
+    if ((width <= LargestWhole && height <= LargestWhole) || !tiles_.empty()) return tiles_;
+    const auto fraction = [](int part, int whole) { return static_cast<float>(part) / static_cast<float>(whole); };
+    for (int top = 0; top < height; top += TileSide) {
+      for (int left = 0; left < width; left += TileSide) {
+        const int right = std::min(width, left + TileSide), bottom = std::min(height, top + TileSide);
+        const int x = std::max(0, left - 1), y = std::max(0, top - 1);
+        const int tileWidth = std::min(width, right + 1) - x, tileHeight = std::min(height, bottom + 1) - y;
+        const Picture* piece =
+            tilePictures_.emplace_back(std::make_unique<SpriteTilePicture>(*this, x, y, tileWidth, tileHeight)).get();
+        tiles_.push_back({piece,
+                          {{fraction(left, width), 1 - fraction(bottom, height)},
+                           {fraction(right, width), 1 - fraction(top, height)}},
+                          {{fraction(left - x, tileWidth), 1 - fraction(bottom - y, tileHeight)},
+                           {fraction(right - x, tileWidth), 1 - fraction(top - y, tileHeight)}}});
+      }
+    }
+    return tiles_;
+  }
+
+  // The pixels from (x, y) of the rendition as ExpectedSize gives it, read once for the tiles that a frame reads. Where
+  // the file is smaller than its sprite's size says, its last pixels are repeated.
+  Bitmap Cut(int x, int y, int width, int height) const {
+    const std::shared_ptr<const Bitmap> whole = Whole();
+    if (whole->Pixels.empty()) return {};
+    Bitmap cut(width, height);
+    for (int row = 0; row < height; ++row) {
+      const Pixel* from = &whole->At(0, std::min(y + row, whole->Height - 1));
+      for (int column = 0; column < width; ++column) cut.At(column, row) = from[std::min(x + column, whole->Width - 1)];
+    }
+    return cut;
+  }
+
  private:
   std::string TwinFile() const { return fmt::format("art/hd/{}.png", name_); }
 
@@ -84,6 +168,23 @@ class SpritePicture final : public Picture {
     if (greyscale_ > 0) MakeGreyscale(bitmap, greyscale_);
     BleedColours(bitmap);
     return bitmap;
+  }
+
+  std::shared_ptr<const Bitmap> Whole() const {
+    const std::lock_guard lock(wholeMutex_);
+    if (std::shared_ptr<const Bitmap> kept = whole_.lock()) return kept;
+    // A rendition that cannot be read fails each of its tiles at once, rather than being tried again for each.
+    if (failure_) std::rethrow_exception(failure_);
+    std::shared_ptr<const Bitmap> whole;
+    try {
+      whole = std::make_shared<const Bitmap>(Load());
+    } catch (...) {
+      failure_ = std::current_exception();
+      throw;
+    }
+    whole_ = whole;
+    TileSources::Get().Keep(whole);
+    return whole;
   }
 
   // Asked once, before the picture may be read on another thread.
@@ -108,9 +209,22 @@ class SpritePicture final : public Picture {
   std::shared_ptr<const SpriteSource> source_;
   mutable bool twinMissing_ = false;
   mutable std::optional<bool> hasTwin_;
+  mutable std::vector<std::unique_ptr<SpriteTilePicture>> tilePictures_;
+  mutable std::vector<SpriteTile> tiles_;
+  mutable std::mutex wholeMutex_;
+  mutable std::weak_ptr<const Bitmap> whole_;
+  mutable std::exception_ptr failure_;
   // Last, so that the picture waits for its reading before anything that the reading uses goes.
   mutable BackgroundResult<Bitmap> reading_;
 };
+
+Bitmap SpriteTilePicture::Load() const {
+  return whole_.Cut(x_, y_, width_, height_);
+}
+
+bool SpriteTilePicture::LoadsOnAnyThread() const {
+  return whole_.LoadsOnAnyThread();
+}
 
 // The lines of one of the art build's lists, by their first column.
 TextTable ReadSpriteList(std::string_view name) {
@@ -252,6 +366,15 @@ void Sprite::ReadBeforeShowing(float scale) const {
   if (!entry_) return;
   // Every rendition of a sprite is one of these.
   static_cast<const SpritePicture&>(*PictureFor(scale, false)).ReadBeside();
+}
+
+std::span<const SpriteTile> Sprite::TilesFor(float scale, float greyscale) const {
+  if (!entry_) return {};
+  return static_cast<const SpritePicture&>(*PictureFor(scale, greyscale)).Tiles();
+}
+
+void Sprite::LetGoOfTileSources() {
+  TileSources::Get().LetGo();
 }
 
 void Sprite::LetGoOfPixelsNotShown() const {

@@ -21,6 +21,17 @@ struct SpriteSlice {
   bool operator==(const SpriteSlice&) const = default;
 };
 
+// A part of a large rendition of a sprite, drawn in its place where only some of the rendition shows, so that what the
+// screen does not show is never stored. It holds a pixel of its neighbours' around its part, so that filtering across
+// the seam reads what the whole rendition would.
+struct SpriteTile {
+  const Picture* Piece = nullptr;
+  // The part of the sprite that it shows, and where that lies within the tile's own pixels, both as fractions from the
+  // bottom left.
+  Rect Part;
+  Rect Uv;
+};
+
 // The pixels of a sprite that comes from elsewhere than content/art, such as a downloaded bundle: its high-definition
 // rendition, twice its size in design pixels. Asked for on the main thread, when the sprite is first drawn.
 class SpriteSource {
@@ -65,6 +76,11 @@ class Sprite {
   // `greyscale` is how far its colours give way to grey, from 0 to 1, in steps of 1 / GreyscaleSteps.
   std::shared_ptr<const Picture> PictureFor(float scale, float greyscale) const;
   static constexpr int GreyscaleSteps = 20;
+  // The rendition that PictureFor gives, cut into tiles, when it is too large to be stored whole for a part of it;
+  // empty for a smaller one.
+  std::span<const SpriteTile> TilesFor(float scale, float greyscale) const;
+  // The whole renditions that tiles are cut from are kept while the tiles of a frame are read: call between frames.
+  static void LetGoOfTileSources();
 
   // Begins reading the pixels of the rendition that looks best at `scale` beside this thread, for a screen that is
   // shown before anything else is ready, as the loading screen, to take when it is first drawn. They are not kept

@@ -184,7 +184,29 @@ void DrawList::FillRect(const Rect& rect, Color color) {
 
 void DrawList::DrawSprite(Sprite sprite, const Rect& rect, const Paint& paint) {
   if (!sprite) return;
-  AddQuad(sprite.PictureFor(PixelsPerUnit() * Stretch(sprite, rect), paint.Greyscale), rect, WholePicture, paint);
+  const float scale = PixelsPerUnit() * Stretch(sprite, rect);
+  if (paint.InPieces && !IsWithinWindow(rect)) {
+    if (const std::span tiles = sprite.TilesFor(scale, paint.Greyscale); !tiles.empty()) {
+      return DrawTiles(tiles, rect, paint);
+    }
+  }
+  AddQuad(sprite.PictureFor(scale, paint.Greyscale), rect, WholePicture, paint);
+}
+
+bool DrawList::IsWithinWindow(const Rect& rect) const {
+  const Rect placed = toWindow_.Apply(rect);
+  return placed.Min.X >= windowClip_.Min.X && placed.Max.X <= windowClip_.Max.X && placed.Min.Y >= windowClip_.Min.Y &&
+         placed.Max.Y <= windowClip_.Max.Y;
+}
+
+// The atlas stores only the tiles that show.
+void DrawList::DrawTiles(std::span<const SpriteTile> tiles, const Rect& rect, const Paint& paint) {
+  const auto at = [&rect](Vec2 fraction) { return rect.Min + rect.Size() * fraction; };
+  for (const SpriteTile& tile : tiles) {
+    const Rect part{at(tile.Part.Min), at(tile.Part.Max)};
+    // Shares in the ownership of nothing: the sprite's rendition owns its tiles.
+    if (IsVisible(part)) AddQuad({std::shared_ptr<const Picture>(), tile.Piece}, part, tile.Uv, paint);
+  }
 }
 
 void DrawList::DrawPlacedSprite(Sprite sprite, const Rect& rect, const Transform& toLocal, const Paint& paint) {

@@ -22,6 +22,9 @@ struct Paint {
   float Greyscale = 0;
   // Adds light instead of covering what is behind.
   bool Additive = false;
+  // A large sprite of which the window mostly shows a part, as a continent of the map, is drawn in tiles where it
+  // reaches beyond the window, so that what does not show is never stored.
+  bool InPieces = false;
 };
 
 // From where a partly filled sprite grows. The round ones start at twelve o'clock.
@@ -137,6 +140,8 @@ class DrawList {
   static void Cut(Outline& outline, const HalfPlane& plane);
   using Quad = std::array<Vec2, 4>;
 
+  bool IsWithinWindow(const Rect& rect) const;
+  void DrawTiles(std::span<const SpriteTile> tiles, const Rect& rect, const Paint& paint);
   void AddQuad(const std::shared_ptr<const Picture>& picture, const Rect& rect, const Rect& uv, const Paint& paint);
   bool AddWholeQuad(const std::shared_ptr<const Picture>& picture, const Quad& corners, const Quad& uvs,
                     const Paint& paint);

@@ -153,6 +153,7 @@ Bitmap TextureAtlas::Read(const Picture& picture) {
 void TextureAtlas::Trim(std::span<SDL_Texture* const> lastFrame) {
   readAhead_.clear();
   toRead_.clear();
+  Sprite::LetGoOfTileSources();
   startedAfresh_ = false;
   if (pixels_ > PixelsIn(lastFrame) + SparePixels) LetGoOfPagesNotIn(lastFrame);
 }

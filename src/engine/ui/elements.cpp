@@ -49,6 +49,7 @@ Image& AddImage(Node& node, Attributes& attributes) {
   image.SetKeepAspect(attributes.Bool("keep-aspect"));
   image.SetGreyscale(attributes.Bool("greyscale"));
   image.SetAdditive(attributes.Bool("additive"));
+  image.SetInPieces(attributes.Bool("pieces"));
   const auto flip =
       attributes.Choice<Axes>("flip", {{"x", {true, false}}, {"y", {false, true}}, {"both", {true, true}}}, {});
   image.SetFlipped(flip.X, flip.Y);

@@ -62,7 +62,7 @@ Rect Image::FilledPart(Rect rect) const {
 void Image::Draw(DrawList& list) {
   if (fill_ == 0 || Alpha() <= 0 || GetNode().LocalRect().IsEmpty()) return;
   const Rect rect = CoveredRect();
-  const Paint paint{GetColor(), greyscale_, additive_};
+  const Paint paint{GetColor(), greyscale_, additive_, inPieces_};
   if (plain_) {
     list.FillRect(FilledPart(rect), GetColor());
   } else if (tiled_) {

@@ -43,6 +43,8 @@ class Image final : public Graphic {
   void SetGreyscaleAmount(float amount) { Change(greyscale_, std::clamp(amount, 0.f, 1.f)); }
   float GreyscaleAmount() const { return greyscale_; }
   void SetAdditive(bool additive) { Change(additive_, additive); }
+  // Draws a large sprite that reaches beyond the window in tiles, of which only those that show are stored.
+  void SetInPieces(bool inPieces) { Change(inPieces_, inPieces); }
 
  private:
   template <class T>
@@ -69,6 +71,7 @@ class Image final : public Graphic {
   bool flipY_ = false;
   float greyscale_ = 0;
   bool additive_ = false;
+  bool inPieces_ = false;
 };
 
 // A gradient between two colours across the node's rectangle, tinted by the graphic's colour.

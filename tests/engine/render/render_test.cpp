@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <span>
 #include <string_view>
@@ -444,6 +446,45 @@ TEST_F(RendererTest, ShowsPicturesUprightAndClippedInOneCall) {
   EXPECT_EQ(frame.At(150, 166), Black);
   EXPECT_EQ(frame.At(150, 222), Red);
   EXPECT_EQ(renderer_.LastFrame().DrawCalls, 1);
+}
+
+// A picture larger than the window that reaches beyond it, as a continent of the map, is stored only in the tiles that
+// show, and looks as it would whole: each tile holds a pixel of its neighbours', so that the seams do not show.
+TEST_F(RendererTest, DrawsALargePictureBeyondTheWindowFromTheTilesThatShowAsIfWhole) {
+  const Sprite land = Sprite::Named("map/continent_regular");
+  list_.SetPlacement({}, Rect{{0, 0}, {256, 256}});
+  Paint inPieces;
+  inPieces.InPieces = true;
+  list_.DrawSprite(land, {{-300, -200}, {420, 420}}, inPieces);
+  Render();
+  // Of its 6 x 5 tiles, the window shows those from (300, 164) to (556, 420).
+  EXPECT_EQ(list_.Polygons().size(), 9u);
+  const Bitmap whole = land.PictureFor(1, 0)->Load();
+  const std::span tiles = land.TilesFor(1, 0);
+  ASSERT_EQ(tiles.size(), 30u);
+  for (const SpriteTile& tile : tiles) {
+    const Bitmap cut = tile.Piece->Load();
+    const auto from = [](float part, int side, float uv, int tileSide) {
+      return static_cast<int>(std::lround(part * static_cast<float>(side) - uv * static_cast<float>(tileSide)));
+    };
+    const int x = from(tile.Part.Min.X, whole.Width, tile.Uv.Min.X, cut.Width);
+    const int y = from(1 - tile.Part.Max.Y, whole.Height, 1 - tile.Uv.Max.Y, cut.Height);
+    ASSERT_GE(x, 0);
+    ASSERT_GE(y, 0);
+    ASSERT_LE(x + cut.Width, whole.Width);
+    ASSERT_LE(y + cut.Height, whole.Height);
+    for (int row = 0; row < cut.Height; ++row) {
+      ASSERT_TRUE(std::equal(&cut.At(0, row), &cut.At(0, row) + cut.Width, &whole.At(x, y + row))) << x << " " << y;
+    }
+  }
+  // Wholly within the window, it is drawn whole.
+  DrawList within;
+  within.SetView({{1, 0}, {0, -1}, {0, 256}});
+  within.SetPlacement({}, Rect{{0, 0}, {1000, 1000}});
+  within.DrawSprite(land, {{0, 0}, {720, 620}}, inPieces);
+  // And a sprite not meant to be drawn in pieces is drawn whole wherever it is.
+  within.DrawSprite(land, {{-300, -200}, {420, 420}});
+  EXPECT_EQ(within.Polygons().size(), 2u);
 }
 
 TEST_F(RendererTest, ReordersOnlyWhatDoesNotOverlap) {
