@@ -44,14 +44,15 @@ class SpritePicture;
 constexpr int LargestWhole = 512;
 constexpr int TileSide = 128;
 
-// Keeps the last few whole renditions that tiles were cut from, so that the tiles of one frame share one reading of
-// their file; the atlas lets go of them between frames.
+// Keeps the last whole rendition that tiles were cut from, so that the tiles of one frame share one reading of their
+// file; the atlas lets go of it between frames.
 class TileSources {
  public:
   static TileSources& Get() { return ProcessWide<TileSources>(); }
 
   void Keep(std::shared_ptr<const Bitmap> whole) {
-    // Two, as a batch read together may hold the last tiles of one picture and the first of the next.
+    // One, as a frame asks for one picture's tiles together: a second whole rendition would mostly add its pixels
+    // to the peak.
     constexpr std::size_t MostKept = 1;
     const std::lock_guard lock(mutex_);
     if (kept_.size() == MostKept) kept_.erase(kept_.begin());
