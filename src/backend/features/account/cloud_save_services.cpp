@@ -113,8 +113,8 @@ CloudSaveSynchronizer::CloudSaveSynchronizer(ILoginService& login, ICloudSaveBac
                                              IConflictDecisionService& decisions, ISavegameReloader& reloader,
                                              ISavegameProvider& savegames, ISavegameLoadingService& loading,
                                              ISavegameSaving& saving, CloudCopyHold& hold, ISerializer& serializer,
-                                             IDispatcher& dispatcher, IEventBus& bus, ILogger& logger,
-                                             IDisposer& disposer)
+                                             IGameStateProvider& gameState, IDispatcher& dispatcher, IEventBus& bus,
+                                             ILogger& logger, IDisposer& disposer)
     : login_(login),
       cloud_(cloud),
       decisions_(decisions),
@@ -124,6 +124,7 @@ CloudSaveSynchronizer::CloudSaveSynchronizer(ILoginService& login, ICloudSaveBac
       saving_(saving),
       hold_(hold),
       serializer_(serializer),
+      gameState_(gameState),
       bus_(bus),
       logger_(logger) {
   Disposable::Of(synchronization_).AddTo(disposer);
@@ -262,7 +263,7 @@ void CloudSaveSynchronizer::TakeAuthority(const std::string& savegameId, Callbac
           [this, savegameId, settled] {
             authority_ = savegameId;
             if (settled) settled(true);
-            UploadInBackground();
+            UploadOnceBuilt();
           },
           [this, settled](const Failure& failure) {
             Warn("Taking the cloud save authority", failure);
@@ -291,6 +292,12 @@ void CloudSaveSynchronizer::UploadInBackground() {
   const std::shared_ptr<Savegame> local = savegames_.Savegame().Value();
   if (!local || authority_ != IdOf(*local) || !login_.IsConnectedAndLoggedIn().Value()) return;
   Upload().Handle(synchronization_, [this](const Failure& failure) { Warn("The upload of the savegame", failure); });
+}
+
+void CloudSaveSynchronizer::UploadOnceBuilt() {
+  if (gameState_.Initialized().Value()) return UploadInBackground();
+  gameState_.OnInitialize().First().Subscribe(
+      synchronization_, [this] { NextFrame().Subscribe(synchronization_, [this] { UploadInBackground(); }); });
 }
 
 // The connection has written the warning of a bad answer already.

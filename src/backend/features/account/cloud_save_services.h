@@ -73,8 +73,8 @@ class CloudSaveSynchronizer final : public Implements<IConflictSafeCloudSaver> {
   LW_INJECT(CloudSaveSynchronizer(ILoginService& login, ICloudSaveBackend& cloud, IConflictDecisionService& decisions,
                                   ISavegameReloader& reloader, ISavegameProvider& savegames,
                                   ISavegameLoadingService& loading, ISavegameSaving& saving, CloudCopyHold& hold,
-                                  ISerializer& serializer, IDispatcher& dispatcher, IEventBus& bus, ILogger& logger,
-                                  IDisposer& disposer));
+                                  ISerializer& serializer, IGameStateProvider& gameState, IDispatcher& dispatcher,
+                                  IEventBus& bus, ILogger& logger, IDisposer& disposer));
 
   // Uploads when no other savegame or device stands in the cloud, and says whether it did.
   Promise<bool> SaveLocalSavegame() override;
@@ -98,6 +98,10 @@ class CloudSaveSynchronizer final : public Implements<IConflictSafeCloudSaver> {
   void TakeAuthority(const std::string& savegameId, Callback<void(bool)> settled = {});
   Promise<> Upload();
   void UploadInBackground();
+  // A login answered while the game builds its scene uploads once the scene's first frame is shown: writing and
+  // sending the whole savegame held that frame back, and the cloud's copy is no older for the wait than its timer
+  // leaves it. A kill in between leaves the authority with this device, and the next start uploads after it again.
+  void UploadOnceBuilt();
   // Logs a failed step of the synchronization; nothing else changes.
   void Warn(const char* step, const Failure& failure);
 
@@ -110,6 +114,7 @@ class CloudSaveSynchronizer final : public Implements<IConflictSafeCloudSaver> {
   ISavegameSaving& saving_;
   CloudCopyHold& hold_;
   ISerializer& serializer_;
+  IGameStateProvider& gameState_;
   IEventBus& bus_;
   ILogger& logger_;
   // One login's steps; the next login drops them.

@@ -216,6 +216,23 @@ TEST_F(GameTest, LogInWithOneAccountAcrossReconnectionsAndRestarts) {
   EXPECT_TRUE(Resolve<CloudSaveSynchronizer>().HasAuthority());
 }
 
+// The login is answered while the game builds its first screen; the savegame goes up only once that screen is shown.
+TEST_F(CloudSaveTest, ALoginDuringTheBuildUploadsOnceTheFirstScreenIsShown) {
+  // The authority taken, the cloud's savegame stands as null until the first upload.
+  const auto cloudHoldsAny = [this] {
+    const Json state = Json::Parse(files::Read(dataFolder_.File(StandInBackend::StateFile)));
+    return state.At("State").At("Accounts").At("Accounts").At(0).At("CloudSave").At("Savegame").IsString();
+  };
+  // Consent given before, as at any later start: no panel holds the first screen back.
+  files::Replace(dataFolder_.File("preferences.json"), R"({"Ints": {"GdprConsentProvided": 1}})");
+  Play("ready");
+  ASSERT_TRUE(Resolve<CloudSaveSynchronizer>().HasAuthority());
+  EXPECT_FALSE(cloudHoldsAny());
+  Wait(0.5);
+  ASSERT_TRUE(cloudHoldsAny());
+  EXPECT_EQ(Json::Parse(CloudSavegameNow()).At("Id").AsString(), Resolve<ISavegameProvider>().Current().Id);
+}
+
 // An upload whose answer is lost reached the cloud all the same, and the game keeps nothing of it: the next start finds
 // its own savegame in the cloud, asks no choice, takes the authority again and uploads again, on the same account.
 TEST_F(CloudSaveTest, AnUploadWhoseAnswerIsLostIsSentAgainWithoutAChoice) {
