@@ -301,7 +301,8 @@ Observable<bool> IapShopController::AddSuperCashPackages(ShopSectionView& sectio
 
 // The cards of the category's offers, made anew whenever what it holds changes, and kept in its display order. The
 // running event's packs, and the offer of a category of its own, are what the category holds; the other categories
-// show the offers whose settings or pictures name them.
+// show the offers whose settings or pictures name them. A card made later, as its offer comes on sale, takes its place
+// in that order at once.
 Observable<bool> IapShopController::FollowOffers(ShopSectionView& section, const ShopCategoryModel& category) {
   auto& tiles = CustomLifecycle::Create(ViewDisposer());
   const ReactiveProperty<bool> anyShown(false);
@@ -309,16 +310,17 @@ Observable<bool> IapShopController::FollowOffers(ShopSectionView& section, const
   category.IapOfferModels().Subscribe(
       ViewDisposer(), [=, this, &section, &category, &tiles](const std::vector<IIapOffer*>& held) {
         tiles.Reset();
-        std::vector<std::pair<const IIapOffer*, Node*>> placed;
+        const auto placed = std::make_shared<std::vector<PlacedTile>>();
         std::vector<Observable<bool>> shown;
         for (IIapOffer* offer : byModel ? held : offerTiles_->OffersOf(category.CategoryType())) {
-          const IShopOfferTileFactory::Tile tile =
-              offerTiles_->CreateOfferTile(*offer, section.Offers, section.Items(), tiles);
-          placed.emplace_back(offer, tile.View);
-          shown.push_back(tile.Shown);
+          shown.push_back(offerTiles_->CreateOfferTile(*offer, section.Offers, section.Items(), tiles,
+                                                       [placed, offer, &category](Node& card) {
+                                                         placed->emplace_back(offer, &card);
+                                                         SortTiles(*placed, category.OrderedOfferModels().Value());
+                                                       }));
         }
         category.OrderedOfferModels().Subscribe(
-            tiles, [placed](const std::vector<IIapOffer*>& ordered) { SortTiles(placed, ordered); });
+            tiles, [placed](const std::vector<IIapOffer*>& ordered) { SortTiles(*placed, ordered); });
         if (shown.empty()) return anyShown.Set(false);
         CombineLatest(shown)
             .Select([](const std::vector<bool>& each) { return std::ranges::find(each, true) != each.end(); })
@@ -329,10 +331,9 @@ Observable<bool> IapShopController::FollowOffers(ShopSectionView& section, const
 
 // Each card in turn goes to the end of its container, so that the cards stand in the category's order there; those
 // of offers that the category does not order keep their places before them.
-void IapShopController::SortTiles(const std::vector<std::pair<const IIapOffer*, Node*>>& tiles,
-                                  const std::vector<IIapOffer*>& ordered) {
+void IapShopController::SortTiles(const std::vector<PlacedTile>& tiles, const std::vector<IIapOffer*>& ordered) {
   for (const IIapOffer* offer : ordered) {
-    const auto tile = std::ranges::find(tiles, offer, &std::pair<const IIapOffer*, Node*>::first);
+    const auto tile = std::ranges::find(tiles, offer, &PlacedTile::first);
     if (tile != tiles.end() && tile->second->Parent())
       tile->second->SetSiblingIndex(tile->second->Parent()->ChildCount());
   }

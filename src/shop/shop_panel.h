@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "domain/cash_type.h"
@@ -137,8 +138,8 @@ class IapShopController final : public LegacyLazyPanelController<IapShopView> {
   Observable<bool> AddSuperCashPackages(ShopSectionView& section);
   // Whether any card shows.
   Observable<bool> FollowOffers(ShopSectionView& section, const ShopCategoryModel& category);
-  static void SortTiles(const std::vector<std::pair<const IIapOffer*, Node*>>& tiles,
-                        const std::vector<IIapOffer*>& ordered);
+  using PlacedTile = std::pair<const IIapOffer*, Node*>;
+  static void SortTiles(const std::vector<PlacedTile>& tiles, const std::vector<IIapOffer*>& ordered);
   void FollowVisibility(ShopSectionView& section, ShopCategoryModel& category, const Observable<bool>& offersShown);
   void FollowHeaderTimer(ShopSectionView& section, const ShopCategoryModel& category);
   void OnViewReleased() override;

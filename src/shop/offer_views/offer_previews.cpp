@@ -170,34 +170,44 @@ std::vector<IIapOffer*> OfferPreviews::OffersOf(ShopCategoryType category) const
 Observable<bool> OfferPreviews::CreateOfferTiles(ShopCategoryType category, Node& offers, Node& items,
                                                  IDisposer& disposer) {
   std::vector<Observable<bool>> shown;
-  for (IIapOffer* offer : OffersOf(category)) shown.push_back(CreateOfferTile(*offer, offers, items, disposer).Shown);
+  for (IIapOffer* offer : OffersOf(category)) shown.push_back(CreateOfferTile(*offer, offers, items, disposer, {}));
   if (shown.empty()) return Observable<bool>::Return(false);
   return CombineLatest(shown).Select(
       [](const std::vector<bool>& each) { return std::ranges::find(each, true) != each.end(); });
 }
 
-IShopOfferTileFactory::Tile OfferPreviews::CreateOfferTile(IIapOffer& offer, Node& offers, Node& items,
-                                                           IDisposer& disposer) {
-  return IsInstantBuy(offer) ? CreateInstantBuyCard(offer, offers, disposer) : CreateCard(offer, items, disposer);
+Observable<bool> OfferPreviews::CreateOfferTile(IIapOffer& offer, Node& offers, Node& items, IDisposer& disposer,
+                                                Callback<void(Node&)> made) {
+  const Observable<bool> shown = Shown(offer);
+  shown.First([](bool show) { return show; })
+      .Subscribe(disposer, [this, &offer, &offers, &items, &disposer, made](bool) {
+        Node& card =
+            IsInstantBuy(offer) ? CreateInstantBuyCard(offer, offers, disposer) : CreateCard(offer, items, disposer);
+        if (made) made(card);
+      });
+  return shown;
 }
 
-IShopOfferTileFactory::Tile OfferPreviews::CreateInstantBuyCard(IIapOffer& offer, Node& parent, IDisposer& disposer) {
+// What the cards follow themselves too, from the offer's flags alone.
+Observable<bool> OfferPreviews::Shown(IIapOffer& offer) const {
+  return PreviewVisibility(offer, StaysWhenBought(offer), CategoryOf(offer) == ShopCategoryType::OfferSet,
+                           PreviewForcedVisible(offer, instantBuy_.Kinds))
+      .DistinctUntilChanged();
+}
+
+Node& OfferPreviews::CreateInstantBuyCard(IIapOffer& offer, Node& parent, IDisposer& disposer) {
   auto& card = Instantiate<InstantBuyShopOfferView>("offers/instant_card", parent);
   card.GetNode().DestroyWith(disposer);
-  auto& controller = Make<InstantBuyOfferController<InstantBuyShopOfferView>>(disposer, instantBuy_, instantBuySlots_,
-                                                                              offer, card, nullptr, disposer);
-  return {.View = &card.GetNode(), .Shown = controller.Visibility()};
+  Make<InstantBuyOfferController<InstantBuyShopOfferView>>(disposer, instantBuy_, instantBuySlots_, offer, card,
+                                                           nullptr, disposer);
+  return card.GetNode();
 }
 
-IShopOfferTileFactory::Tile OfferPreviews::CreateCard(IIapOffer& offer, Node& parent, IDisposer& disposer) {
+Node& OfferPreviews::CreateCard(IIapOffer& offer, Node& parent, IDisposer& disposer) {
   auto& card = Instantiate<ShopOfferView>("offers/card", parent);
   card.GetNode().DestroyWith(disposer);
   Fill(card, offer);
-  const Observable<bool> visible =
-      PreviewVisibility(offer, StaysWhenBought(offer), CategoryOf(offer) == ShopCategoryType::OfferSet,
-                        PreviewForcedVisible(offer, instantBuy_.Kinds))
-          .DistinctUntilChanged();
-  visible.Subscribe(disposer, [&card, &offer](bool show) {
+  Shown(offer).Subscribe(disposer, [&card, &offer](bool show) {
     card.GetNode().SetActive(show);
     card.SetIsBoughtState(offer.IsAlreadyBought().Value());
   });
@@ -207,7 +217,7 @@ IShopOfferTileFactory::Tile OfferPreviews::CreateCard(IIapOffer& offer, Node& pa
   });
   FollowCountdown(card, offer, disposer);
   FollowStock(card, offer, disposer);
-  return {.View = &card.GetNode(), .Shown = visible};
+  return card.GetNode();
 }
 
 // While the offer has time left; the clock ticks with each second after the first.

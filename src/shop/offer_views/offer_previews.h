@@ -78,7 +78,8 @@ class OfferPreviews final : public Implements<IShopOfferTileFactory> {
 
   Observable<bool> CreateOfferTiles(ShopCategoryType category, Node& offers, Node& items, IDisposer& disposer) override;
   std::vector<IIapOffer*> OffersOf(ShopCategoryType category) const override;
-  Tile CreateOfferTile(IIapOffer& offer, Node& offers, Node& items, IDisposer& disposer) override;
+  Observable<bool> CreateOfferTile(IIapOffer& offer, Node& offers, Node& items, IDisposer& disposer,
+                                   Callback<void(Node&)> made) override;
 
   // For the developer tools, read when the shop is filled: a card shows whenever its offer is enabled.
   static bool& ForceEnableOffers();
@@ -87,8 +88,9 @@ class OfferPreviews final : public Implements<IShopOfferTileFactory> {
   ShopCategoryType CategoryOf(const IIapOffer& offer) const;
   bool StaysWhenBought(const IIapOffer& offer) const;
   bool IsInstantBuy(const IIapOffer& offer) const;
-  Tile CreateCard(IIapOffer& offer, Node& parent, IDisposer& disposer);
-  Tile CreateInstantBuyCard(IIapOffer& offer, Node& parent, IDisposer& disposer);
+  Observable<bool> Shown(IIapOffer& offer) const;
+  Node& CreateCard(IIapOffer& offer, Node& parent, IDisposer& disposer);
+  Node& CreateInstantBuyCard(IIapOffer& offer, Node& parent, IDisposer& disposer);
   void Fill(ShopOfferView& card, const IIapOffer& offer) const;
   void FillConsumables(ShopOfferView& card, const IIapOffer& offer) const;
   void FollowStock(ShopOfferView& card, IIapOffer& offer, IDisposer& disposer) const;

@@ -92,23 +92,21 @@ class IBannerBubbleOfferProvider {
 };
 
 // Fills a shop category with the cards of its offers, which last as long as `disposer`; says whether any is shown.
-// Instant-buy cards are as wide as the shop and go under `offers`, the others into the grid `items`.
+// Instant-buy cards are as wide as the shop and go under `offers`, the others into the grid `items`. A card is made
+// the first time its offer shows, and kept from then on: most offers of a category are not for sale at any one time,
+// and a card that never shows would hold its nodes and pictures for nothing.
 class IShopOfferTileFactory {
  public:
   virtual ~IShopOfferTileFactory() = default;
-
-  // One offer's card, and whether it shows.
-  struct Tile {
-    Node* View = nullptr;
-    Observable<bool> Shown;
-  };
 
   // The offers whose settings, or pictures, name the category.
   virtual Observable<bool> CreateOfferTiles(ShopCategoryType category, Node& offers, Node& items,
                                             IDisposer& disposer) = 0;
   // The same offers, in the pool's order.
   virtual std::vector<IIapOffer*> OffersOf(ShopCategoryType category) const = 0;
-  virtual Tile CreateOfferTile(IIapOffer& offer, Node& offers, Node& items, IDisposer& disposer) = 0;
+  // Whether the offer's card shows; `made` hears of the card as it is made, the last child of its container.
+  virtual Observable<bool> CreateOfferTile(IIapOffer& offer, Node& offers, Node& items, IDisposer& disposer,
+                                           Callback<void(Node&)> made) = 0;
 };
 
 // Makes the instant-buy card of a daily delivery as the last child of `parent`, for as long as `disposer` lives: what

@@ -14,6 +14,7 @@
 #include "shop/offer_views/instant_buy.h"
 #include "shop/offer_views/offer_panel.h"
 #include "shop/offer_views/offer_views_events.h"
+#include "shop/offer_views/offer_views_interfaces.h"
 #include "shop/shop_events.h"
 #include "shop/shop_interfaces.h"
 #include "support/game_test.h"
@@ -45,6 +46,7 @@ class TestOffer final : public IIapOffer {
   const std::vector<IapPackageLine>& Packages() const override { return packages_; }
   ReadOnlyProperty<bool> ShowNotification() const override { return ReadOnlyProperty<bool>::Constant(false); }
   void SetOfferVisualized() override {}
+  void SetPurchasable(bool purchasable) { purchasable_.Set(purchasable); }
 
   int Bought = 0;
 
@@ -204,6 +206,36 @@ TEST_F(InstantBuy, AnOfferThatIsNotKeptLeavesTheShopOnceBought) {
   EXPECT_EQ(card.GetNode().Size().Y, InstantBuyShopOfferView::DefaultSize);
   offer.Buy("");
   EXPECT_FALSE(card.GetNode().IsActiveSelf());
+}
+
+// The shop makes an offer's card only once the offer shows, and keeps it while the offer comes and goes, so that the
+// offers not for sale cost no card.
+TEST_F(InstantBuy, TheShopMakesACardTheFirstTimeItsOfferShowsAndKeepsIt) {
+  TestOffer offer({Line(3001, 1, ConsumableType::SuperCash)});
+  offer.SetPurchasable(false);
+  Node& offers = Stage::Get().Persistent().AddChild("Offers");
+  Node& items = offers.AddChild("Items");
+  offers.DestroyWith(lifetime_);
+  std::vector<Node*> made;
+  std::vector<bool> shown;
+  Resolve<IShopOfferTileFactory>()
+      .CreateOfferTile(offer, offers, items, lifetime_, [&made](Node& card) { made.push_back(&card); })
+      .Subscribe(lifetime_, [&shown](bool show) { shown.push_back(show); });
+  EXPECT_TRUE(made.empty());
+  EXPECT_EQ(items.ChildCount(), 0);
+
+  offer.SetPurchasable(true);
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(items.ChildCount(), 1) << "a card that opens the offer's panel goes into the grid";
+  EXPECT_EQ(made.front()->Parent(), &items);
+  EXPECT_TRUE(made.front()->IsActiveSelf());
+
+  offer.SetPurchasable(false);
+  EXPECT_FALSE(made.front()->IsActiveSelf());
+  offer.SetPurchasable(true);
+  EXPECT_EQ(made.size(), 1u) << "made once";
+  EXPECT_TRUE(made.front()->IsActiveSelf());
+  EXPECT_EQ(shown, (std::vector<bool>{false, true, false, true}));
 }
 
 TEST_F(InstantBuy, ADiscountShowsTheCrossedOutPriceInsteadOfTheBadge) {
