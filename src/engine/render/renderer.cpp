@@ -1,7 +1,6 @@
 #include "engine/render/renderer.h"
 
 #include <SDL_render.h>
-#include <SDL_video.h>
 
 #include <algorithm>
 #include <array>
@@ -11,13 +10,13 @@
 #include <limits>
 #include <span>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "engine/core/errors.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/kept_store.h"
 #include "engine/render/texture_atlas.h"
+#include "engine/render/texturing.h"
 
 namespace lw {
 namespace {
@@ -231,52 +230,6 @@ void ClearTarget(SDL_Renderer* target, Color color) {
 }
 
 }  // namespace
-
-// Making or filling a texture turns OpenGL's texturing off, and SDL 2.26 turns it on again only after an untextured
-// shape. A point drawn after the clear did, but the driver then prepared a way of drawing for it alone, which took a
-// software one some 5 ms before the first frame. Where SDL's OpenGL renderer draws from two-dimensional textures, as
-// it does wherever a texture's sides need not be powers of two, texturing is turned on again directly; elsewhere the
-// point stays.
-class Renderer::Texturing {
- public:
-  explicit Texturing(SDL_Renderer* target) : target_(target) {}
-
-  // After the frame's textures were made and filled, before anything is drawn from them.
-  void TurnOn() {
-    if (way_ == Way::Unknown) way_ = ChooseWay();
-    if (way_ == Way::ByPoint) {
-      SDL_RenderDrawPoint(target_, 0, 0);
-      return;
-    }
-    MakeContextCurrent();
-    enable_(TwoDimensionalTextures);
-  }
-
- private:
-  enum class Way { Unknown, Directly, ByPoint };
-  using Enable = void (*)(unsigned capability);
-  static constexpr unsigned TwoDimensionalTextures = 0x0DE1;
-
-  // SDL makes the context current on the thread that runs the renderer's work.
-  void MakeContextCurrent() {
-    if (!SDL_GL_GetCurrentContext()) SDL_RenderFlush(target_);
-  }
-
-  Way ChooseWay() {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(target_, &info) != 0 || std::string_view(info.name) != "opengl") return Way::ByPoint;
-    MakeContextCurrent();
-    if (!SDL_GL_GetCurrentContext() || !SDL_GL_ExtensionSupported("GL_ARB_texture_non_power_of_two")) {
-      return Way::ByPoint;
-    }
-    enable_ = reinterpret_cast<Enable>(SDL_GL_GetProcAddress("glEnable"));
-    return enable_ ? Way::Directly : Way::ByPoint;
-  }
-
-  SDL_Renderer* target_;
-  Way way_ = Way::Unknown;
-  Enable enable_ = nullptr;
-};
 
 struct Renderer::State {
   State(SDL_Renderer* target, SDL_Texture* firstPage) : Atlas(target, firstPage) {}

@@ -12,6 +12,7 @@ struct SDL_Texture;
 namespace lw {
 
 class DrawList;
+class Texturing;
 
 // Shows draw lists. Sprites and glyphs are packed into shared atlas pages when they are first drawn, and polygons that
 // do not overlap are reordered to share a draw call. It must be destroyed before its SDL renderer.
@@ -50,7 +51,6 @@ class Renderer {
 
  private:
   struct State;
-  class Texturing;
 
   SDL_Renderer* target_;
   std::unique_ptr<State> state_;

@@ -43,7 +43,7 @@ std::uint64_t NewLayout() {
 }  // namespace
 
 TextureAtlas::TextureAtlas(SDL_Renderer* target, SDL_Texture* firstPage)
-    : target_(target), layout_(NewLayout()), firstPage_(firstPage) {}
+    : target_(target), texturing_(target), layout_(NewLayout()), firstPage_(firstPage) {}
 
 SDL_Texture* TextureAtlas::MakePage(SDL_Renderer* target, int width, int height) {
   SDL_Texture* texture = SDL_CreateTexture(target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
@@ -370,6 +370,9 @@ void TextureAtlas::ReleaseLetGoPages() {
     SDL_SetTextureBlendMode(blank_.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(blank_.get(), SDL_ScaleModeLinear);
   }
+  // Making or filling the pages, or the blank itself, left texturing off: drawn so, the pixel would take a way of
+  // drawing of its own, which a software driver compiles in the middle of the frame that changes screens.
+  texturing_.TurnOn();
   constexpr SDL_Rect corner{0, 0, 1, 1};
   SDL_RenderCopy(target_, blank_.get(), nullptr, &corner);
   SDL_RenderFlush(target_);

@@ -11,6 +11,7 @@
 #include "engine/core/geometry.h"
 #include "engine/core/open_table.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/texturing.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -113,6 +114,7 @@ class TextureAtlas {
   Region Upload(const Page& page, Spot spot, const Bitmap& bitmap);
 
   SDL_Renderer* target_;
+  Texturing texturing_;
   std::vector<Page> pages_;
   struct IdHash {
     std::size_t operator()(std::uint64_t id) const { return id; }

@@ -895,6 +895,30 @@ TEST(OpenGlRendererTest, DrawsFromTheTexturesThatEachFrameFilled) {
   }
 }
 
+// The clear pixel drawn to free the pages let go of is drawn from its texture too, after a frame filled another: drawn
+// in the tint alone, it would be a white pixel in a way of drawing of its own, which the driver prepares for it alone.
+TEST(OpenGlRendererTest, FreesLetGoPagesWithoutMarkingTheTarget) {
+  OpenGlScreen screen;
+  if (!screen.Shows()) {
+    if (SDL_getenv("LODEWORKS_TEST_NEEDS_OPENGL")) FAIL() << "no display with an OpenGL renderer";
+    GTEST_SKIP() << "no display with an OpenGL renderer";
+  }
+  DrawList first;
+  first.SetView({{1, 0}, {0, -1}, {0, 256}});
+  first.DrawPicture(MakeFlag(Red, Red, 8), {{0, 0}, {256, 256}}, {});
+  screen.Shows()->Draw(first);
+  // A backdrop, on a texture of its own, away from the corner where the clear pixel goes.
+  DrawList next;
+  next.SetView({{1, 0}, {0, -1}, {0, 256}});
+  next.DrawPicture(MakeFlag(Blue, Blue, 1500), {{100, 0}, {200, 100}}, {});
+  screen.Shows()->Prepare(next);
+  screen.Shows()->LetGoOfUnshownPictures();
+  ASSERT_EQ(screen.Shows()->LastFrame().AtlasPages, 1);
+  EXPECT_EQ(screen.Shows()->ReadPixels().At(0, 0), Red);
+  screen.Shows()->Submit();
+  EXPECT_EQ(screen.Shows()->ReadPixels().At(150, 200), Blue);
+}
+
 // Frames are read in bands of rows, and few are as high as a whole number of them.
 TEST(RendererReadTest, ReadsEveryRowOfTheFrameOpaque) {
   for (const int height : {1, 63, 64, 150}) {
