@@ -118,29 +118,9 @@ StandInBackend::StandInBackend(StandInNetwork& network, ILogger& logger)
     : network_(network),
       logger_(logger),
       tickets_((std::uint64_t{std::random_device{}()} << 32) | std::random_device{}()),
-      file_(StateFile, "The stand-in backend's state", logger_),
-      scheduleFile_(ScheduleFile, "The stand-in backend's staged schedule", logger_) {
-  schedule_ = LoadConfig<Json>("standin_backend");
-  if (!schedule_.IsObject()) schedule_ = Json::Object();
-  // The game's first calls come once its first screen is being built: the file is read by then, beside it.
-  loading_ = BackgroundThreads::Get().Run([this] { Load(); });
-}
-
-void StandInBackend::LinesUntilTaken::Log(LogLevel level, const std::string& message, const std::exception* exception) {
-  if (!holding_) return to_.Log(level, message, exception);
-  held_.emplace_back(level, exception ? fmt::format("{}: {}", message, exception->what()) : message);
-}
-
-void StandInBackend::LinesUntilTaken::Tell() {
-  holding_ = false;
-  for (const auto& [level, message] : held_) to_.Log(level, message);
-  held_.clear();
-}
-
-void StandInBackend::Loaded() const {
-  if (!loading_.Valid()) return;
-  loading_.Take();
-  logger_.Tell();
+      file_(StateFile, "The stand-in backend's state", logger),
+      scheduleFile_(ScheduleFile, "The stand-in backend's staged schedule", logger) {
+  Load();
 }
 
 void StandInBackend::Handle(const std::string& function, StandInHandler handler, StandInHandlerOptions options) {
@@ -148,7 +128,6 @@ void StandInBackend::Handle(const std::string& function, StandInHandler handler,
 }
 
 const Json& StandInBackend::State(std::string_view part) const {
-  Loaded();
   const Json* found = state_.Find(part);
   return found ? *found : Null();
 }
@@ -178,7 +157,6 @@ Json StandInBackend::PlayerEntry(std::string_view part, const std::string& playe
 }
 
 void StandInBackend::SetState(std::string_view part, Json value) {
-  Loaded();
   Change(part, std::move(value));
   if (!serving_) Commit();
 }
@@ -202,11 +180,6 @@ bool StandInBackend::Commit() {
 }
 
 void StandInBackend::Unread(const std::string& path, const std::vector<std::string>& misses) const {
-  Loaded();
-  Note(path, misses);
-}
-
-void StandInBackend::Note(const std::string& path, const std::vector<std::string>& misses) const {
   std::string reasons;
   for (const std::string& miss : misses) reasons += (reasons.empty() ? "" : "; ") + miss;
   if (!unreadReported_.insert(path + " " + reasons).second) return;
@@ -221,21 +194,18 @@ StagedSchedule::Unread StandInBackend::UnreadSchedule() const {
 }
 
 const Json& StandInBackend::Schedule(std::string_view part) const {
-  Loaded();
   if (const Json* staged = staged_.Part(part)) return *staged;
   const Json* found = schedule_.Find(part);
   return found ? *found : Null();
 }
 
 const Json* StandInBackend::ScheduleMember(std::string_view part, std::string_view member) const {
-  Loaded();
   if (staged_.Has(part)) return staged_.Member(part, member);
   const Json& shipped = Schedule(part);
   return shipped.IsObject() ? shipped.Find(member) : nullptr;
 }
 
 Json StandInBackend::ScheduleEntries(std::string_view part, std::string_view list, std::size_t most) const {
-  Loaded();
   if (staged_.Has(part)) return staged_.Entries(part, list, most);
   Json entries = Json::Array();
   const Json* shipped = ScheduleMember(part, list);
@@ -294,15 +264,15 @@ void StandInBackend::SetAsideDamagedCounters(Json& state) {
   Json* counters = state.Find("Counters");
   if (!counters || counters->IsNull()) return;
   if (!counters->IsObject()) {
-    Note("Counters", "expected an object of counters; each goes on from the ids already given");
+    Unread("Counters", "expected an object of counters; each goes on from the ids already given");
     *counters = Json::Object();
     damagedCounters_.insert(std::string(AnyCounter));
     return;
   }
   for (const JsonMember& counter : counters->Members()) {
     if (IsCounter(counter.Value)) continue;
-    Note("Counters/" + std::string(counter.Key),
-         "expected a counter from 0 to 2^53; it goes on from the ids already given");
+    Unread("Counters/" + std::string(counter.Key),
+           "expected a counter from 0 to 2^53; it goes on from the ids already given");
     damagedCounters_.emplace(counter.Key);
   }
   for (const std::string& counter : damagedCounters_) counters->Remove(counter);
@@ -393,7 +363,6 @@ std::string StandInBackend::OpenSession(const std::string& player) {
 
 HttpResponse StandInBackend::Serve(const std::string& function, const std::string& body, const std::string& requestId,
                                    const std::string& ticket) {
-  Loaded();
   const auto found = handlers_.find(function);
   if (found == handlers_.end()) return Status(404, "No function " + function);
   StandInRequest call{.Function = function, .RequestId = requestId.substr(0, LongestRequestId)};
@@ -469,6 +438,8 @@ HttpResponse StandInBackend::Rubbish() {
 }
 
 void StandInBackend::Load() {
+  schedule_ = LoadConfig<Json>("standin_backend");
+  if (!schedule_.IsObject()) schedule_ = Json::Object();
   file_.Read([this](const std::string& text) { LoadStateFile(text); });
   if (scheduleApart_) LoadScheduleFile();
 }
@@ -584,7 +555,7 @@ void StandInBackend::LoadStateFile(const std::string& text) {
   }
   Json state = file.State ? std::move(*file.State) : Json();
   if (const auto open = OpenWithin(read, "State")) LeaveOutCutRecord(state, *open);
-  LeaveOutUnread(state, "", [this](const std::string& path, const std::string& why) { Note(path.substr(1), why); });
+  LeaveOutUnread(state, "", [this](const std::string& path, const std::string& why) { Unread(path.substr(1), why); });
   TakeLoaded(std::move(state), file.ScheduleApart);
   if (file.ScheduleRefused) UnreadSchedule()("Schedule", *file.ScheduleRefused + "; the content's schedule serves");
   if (!file.StagesSchedule) return;
@@ -628,7 +599,7 @@ void StandInBackend::LoadScheduleFile() {
 // Whether the state's file says that its schedule is kept apart: true or false, and anything else is read as false.
 bool StandInBackend::ApartSays(const Json& apart) const {
   if (apart.IsBool()) return apart.AsBool();
-  Note("ScheduleApart", "expected true or false; the schedule is read from the state's file or the content");
+  Unread("ScheduleApart", "expected true or false; the schedule is read from the state's file or the content");
   return false;
 }
 

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/container/inject.h"
-#include "engine/core/background.h"
 #include "engine/core/enum.h"
 #include "engine/core/random.h"
 #include "engine/http/http.h"
@@ -19,11 +18,11 @@
 #include "engine/json/read_apart.h"
 #include "standins/backend/staged_schedule.h"
 #include "standins/standin_file.h"
-#include "utility/logging/logger.h"
 #include "utility/preferences/player_prefs.h"
 
 namespace lw {
 
+class ILogger;
 class StandInNetwork;
 
 // How the stand-in server behaves: the preference "StandIn.Backend". Down refuses every connection, Silent never
@@ -94,9 +93,7 @@ Json WithStagedMembers(Json answer, const Json& staged);
 // one answer can carry is read, and only as it is asked for (see StagedSchedule); the rest stays in the file.
 //
 // A call's changes stand only once they are written: when the write fails, the state is as before the call, and the
-// call is answered 503, which leaves it in doubt for the caller, who asks again later. The state's file is read and
-// parsed beside the game's thread from the stand-in's making on, and taken by the first call that needs it; the lines
-// that the reading said are told then. A record of the state is read
+// call is answered 503, which leaves it in doubt for the caller, who asks again later. A record of the state is read
 // as the game reads its savegame: a field that does not read keeps its default, a list's entry that does not read is
 // left out, and so is a player's entry of a part kept per player ({player: record}) that is no object, each with a
 // line; the rest serves.
@@ -197,22 +194,6 @@ class StandInBackend final : public IHttpClient {
     StandInHandlerOptions Options;
   };
 
-  // The lines said while the state's file is read beside the game's thread, held until the game's thread takes what
-  // was read; from then on each is passed on as it comes.
-  class LinesUntilTaken final : public ILogger {
-   public:
-    explicit LinesUntilTaken(ILogger& to) : to_(to) {}
-    void Log(LogLevel level, const std::string& message, const std::exception* exception) override;
-    bool LogEnabled(LogLevel level) const override { return to_.LogEnabled(level); }
-    // Tells what was held, and passes every later line on.
-    void Tell();
-
-   private:
-    ILogger& to_;
-    bool holding_ = true;
-    std::vector<std::pair<LogLevel, std::string>> held_;
-  };
-
   template <class T>
   static T ReadPart(const Json& json) {
     T value{};
@@ -255,13 +236,7 @@ class StandInBackend final : public IHttpClient {
   HttpResponse Rubbish();
   // Carries out one well-behaved request and gives its answer.
   HttpResponse Carry(const HttpRequest& request);
-  // Reads the state's file; beside the game's thread, touching nothing that a call does before Loaded.
   void Load();
-  // Waits for the reading of the state's file, if it still runs, and takes what it read. Every call that touches the
-  // state or the staged schedule comes through here first.
-  void Loaded() const;
-  void Note(const std::string& path, const std::vector<std::string>& misses) const;
-  void Note(const std::string& path, const std::string& miss) const { Note(path, std::vector{miss}); }
   StagedSchedule::Unread UnreadSchedule() const;
   // Reads the file value by value: each damaged value costs itself; one of which no State reads is refused.
   void LoadStateFile(const std::string& text);
@@ -281,7 +256,7 @@ class StandInBackend final : public IHttpClient {
   static std::string MemberText(const Json& value);
 
   StandInNetwork& network_;
-  mutable LinesUntilTaken logger_;
+  ILogger& logger_;
   std::unordered_map<std::string, Registration> handlers_;
   std::vector<std::string> perPlayerParts_;
   // The player of each ticket, and where the tickets' chance comes from: the machine's, not the game's Random.
@@ -310,8 +285,6 @@ class StandInBackend final : public IHttpClient {
   mutable std::set<std::string> unreadReported_;
   std::set<std::string, std::less<>> damagedCounters_;
   std::map<std::string, CounterIds, std::less<>> counterIds_;
-  // Last, so that it is let go of, waiting for the reading, before anything that the reading fills.
-  mutable BackgroundResult<void> loading_;
 };
 
 }  // namespace lw
