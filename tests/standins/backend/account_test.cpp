@@ -66,7 +66,6 @@ struct UnheardAnalytics final : IAnalyticsBus {
 class AccountsOverHttp : public testing::Test {
  protected:
   AccountsOverHttp() {
-    Platform::Get().DataDir = folder_.Path();
     AddAccountHandlers(standIn_);
     client_.TimeoutSeconds = 0.3;
   }
@@ -97,6 +96,8 @@ class AccountsOverHttp : public testing::Test {
   Json Accounts() const { return Json::Parse(files::Read(folder_.File(StandInBackend::StateFile))).At("State"); }
 
   TemporaryFolder folder_;
+  // Before the stand-in, which reads its file from the data folder as it is made.
+  bool inFolder_ = (Platform::Get().DataDir = folder_.Path(), true);
   StandInNetwork network_;
   LogLines standInLog_;
   StandInBackend standIn_{network_, standInLog_};
