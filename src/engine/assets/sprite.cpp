@@ -1,6 +1,7 @@
 #include "engine/assets/sprite.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -54,9 +55,16 @@ class TileSources {
     // One, as a frame asks for one picture's tiles together: a second whole rendition would mostly add its pixels
     // to the peak.
     constexpr std::size_t MostKept = 1;
-    const std::lock_guard lock(mutex_);
-    if (kept_.size() == MostKept) kept_.erase(kept_.begin());
-    kept_.push_back(std::move(whole));
+    std::shared_ptr<const Bitmap> replaced;
+    {
+      const std::lock_guard lock(mutex_);
+      if (kept_.size() == MostKept) {
+        replaced = std::move(kept_.front());
+        kept_.erase(kept_.begin());
+      }
+      kept_.push_back(std::move(whole));
+    }
+    GiveBack(std::move(replaced));
   }
   void LetGo() {
     std::vector<std::shared_ptr<const Bitmap>> released;
@@ -64,9 +72,20 @@ class TileSources {
       const std::lock_guard lock(mutex_);
       released.swap(kept_);
     }
+    for (std::shared_ptr<const Bitmap>& whole : released) GiveBack(std::move(whole));
   }
 
  private:
+  // A whole rendition is a block of megabytes among the tiles' small ones, which take its room once it is freed, so
+  // that the next is read into fresh pages and the heap keeps them all resident: a map that shows four continents
+  // grew by 6 MB so. The last holder frees it, and its pages go back to the system at once. One that a tile being cut
+  // still holds is freed by that tile's reader, and given back with the next.
+  static void GiveBack(std::shared_ptr<const Bitmap> whole) {
+    if (!whole || whole.use_count() > 1) return;
+    whole.reset();
+    malloc_trim(0);
+  }
+
   std::mutex mutex_;
   std::vector<std::shared_ptr<const Bitmap>> kept_;
 };
