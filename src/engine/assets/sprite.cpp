@@ -77,9 +77,10 @@ class TileSources {
 
  private:
   // A whole rendition is a block of megabytes among the tiles' small ones, which take its room once it is freed, so
-  // that the next is read into fresh pages and the heap keeps them all resident: a map that shows four continents
-  // grew by 6 MB so. The last holder frees it, and its pages go back to the system at once. One that a tile being cut
-  // still holds is freed by that tile's reader, and given back with the next.
+  // that the next is read into fresh pages and the heap keeps them all resident: the map zoomed in over three
+  // continents and the island grew by 6 MB so while what it held stayed the same. So the last holder frees it here
+  // and its pages go back to the system at once. One that a tile being cut still holds is freed by that tile's reader,
+  // and given back with the next.
   static void GiveBack(std::shared_ptr<const Bitmap> whole) {
     if (!whole || whole.use_count() > 1) return;
     whole.reset();
