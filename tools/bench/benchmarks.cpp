@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
+#include <thread>
 #include <vector>
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -135,11 +137,20 @@ std::string Program(const std::string& name) {
   return ShellWord("BENCH_PROGRAM", SiblingPath(name));
 }
 
+// A start that follows the end of another process at once is the slower, by some 10 ms when it follows an empty
+// window's, while the machine is still busy with the process that ended; so each start, the game's and the window's
+// alike, waits a moment first, as a player's start does.
+void AfterTheLastProcessSettled() {
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+}
+
 void Start(State& state) {
   Samples starts, floors;
   for ([[maybe_unused]] auto iteration : state) {
     const LateFolder folder;
+    AfterTheLastProcessSettled();
     starts.Add(MillisecondsToFirstLine(Program("bench_start") + ShellWord("BENCH_DATA", folder.Path())));
+    AfterTheLastProcessSettled();
     floors.Add(MillisecondsToFirstLine(Program("bench_empty_window")));
   }
   state.counters = {{"Start", starts.Median()}, {"Floor", floors.Median()}};
