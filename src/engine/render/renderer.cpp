@@ -460,7 +460,7 @@ void Renderer::ReadPixels(const Callback<void(const Bitmap& rows)>& readRows) co
 
 void Renderer::LetGoOfUnshownPictures() {
   state_->ForgetLastRegion();
-  state_->Atlas.LetGoOfPagesOutside(state_->TexturesInUse());
+  state_->Atlas.LetGoOfPagesOutside(state_->TexturesInUse(), state_->Frame);
   statistics_.AtlasPages = state_->Atlas.PageCount();
   statistics_.AtlasPixels = state_->Atlas.Pixels();
 }

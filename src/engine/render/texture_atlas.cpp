@@ -155,11 +155,50 @@ void TextureAtlas::Trim(std::span<SDL_Texture* const> lastFrame) {
   toRead_.clear();
   Sprite::LetGoOfTileSources();
   startedAfresh_ = false;
-  if (pixels_ > PixelsIn(lastFrame) + SparePixels) LetGoOfPagesNotIn(lastFrame);
+  packedAfreshForFrame_ = false;
+  if (std::exchange(packsNextFrameAfresh_, false)) {
+    PackAfreshKeepingBackdrops(lastFrame);
+  } else if (pixels_ > PixelsIn(lastFrame) + SparePixels) {
+    LetGoOfPagesNotIn(lastFrame);
+  }
 }
 
-void TextureAtlas::LetGoOfPagesOutside(std::span<SDL_Texture* const> frame) {
+void TextureAtlas::LetGoOfPagesOutside(std::span<SDL_Texture* const> frame,
+                                       std::span<const DrawList::Polygon> polygons) {
   if (pixels_ > PixelsIn(frame)) LetGoOfPagesNotIn(frame);
+  packsNextFrameAfresh_ = IsSpreadWiderThanItNeeds(frame, polygons);
+}
+
+// A page is kept while any picture in it is on screen, and the pictures that a screen loads go to whatever page has
+// room, so over a long run a screen comes to draw from several pages, each holding a few of its pictures beside
+// other screens' idle ones. It keeps them all for good: it never has to add a page, which is when the atlas would
+// pack it afresh. A panel letting go of its view changes the screen anyway, and the frames around it are not the ones
+// a player follows closely, so that is when a screen that would fit on one page, at least half a page smaller than
+// the pages it draws from, is packed afresh, at the cost of loading its pictures once more. Then it stays so. Sparing
+// a quarter of a page, it would be packed afresh at most panels' closing for little.
+bool TextureAtlas::IsSpreadWiderThanItNeeds(std::span<SDL_Texture* const> frame,
+                                            std::span<const DrawList::Polygon> polygons) const {
+  int pages = 0, rows = 0;
+  for (const Page& page : pages_) {
+    if (!HoldsPictures(page) || std::ranges::find(frame, page.Texture.get()) == frame.end()) continue;
+    ++pages;
+    rows += page.Height;
+  }
+  if (pages < 2) return false;
+  const int needed = RowsFor(PixelsTakenBy(polygons, true));
+  return needed <= PageHeight && rows - needed >= PageHeight / 2;
+}
+
+// The frame's backdrops have textures of their own, which it would only read again.
+void TextureAtlas::PackAfreshKeepingBackdrops(std::span<SDL_Texture* const> lastFrame) {
+  std::vector<SDL_Texture*> backdrops;
+  for (const Page& page : pages_) {
+    if (!HoldsPictures(page) && std::ranges::find(lastFrame, page.Texture.get()) != lastFrame.end()) {
+      backdrops.push_back(page.Texture.get());
+    }
+  }
+  LetGoOfPagesNotIn(backdrops);
+  packedAfreshForFrame_ = true;
 }
 
 void TextureAtlas::Clear() {
@@ -167,6 +206,7 @@ void TextureAtlas::Clear() {
   pages_.clear();
   regions_.Clear();
   pixels_ = 0;
+  packsNextFrameAfresh_ = false;
   blank_.reset();
   firstPage_.reset();
 }
@@ -194,8 +234,8 @@ TextureAtlas::Page& TextureAtlas::AddPage(int width, int height, std::span<const
   // Starting afresh below would let go of it.
   auto madeAhead = std::move(firstPage_);
   const std::vector needed = TexturesOf(frame);
-  const bool startsAfresh = !startedAfresh_ && (IsWorthStartingAfresh(PixelsIn(needed), PixelsTakenBy(frame)) ||
-                                                (isSizedToFrame && WouldFitOnePageAfresh(needed, frame, height)));
+  const bool startsAfresh = !IsFreshForFrame() && (IsWorthStartingAfresh(PixelsIn(needed), PixelsTakenBy(frame)) ||
+                                                   (isSizedToFrame && WouldFitOnePageAfresh(needed, frame, height)));
   if (startsAfresh) {
     Clear();
     ReleaseLetGoPages();
@@ -227,15 +267,21 @@ bool TextureAtlas::IsBackdrop(int width, int height) {
 // the loading screen's page and another, and take twice the draw calls; so is one for a picture that cannot tell its
 // size.
 int TextureAtlas::PageHeightFor(int height, std::span<const DrawList::Polygon> frame) const {
-  const auto holdsPictures = [](const Page& page) { return page.Width == PageWidth; };
-  if (!startedAfresh_ && std::ranges::none_of(pages_, holdsPictures)) return PageHeight;
+  if (!IsFreshForFrame() && std::ranges::none_of(pages_, HoldsPictures)) return PageHeight;
   const std::optional<long> pixels = PixelsToLoad(frame);
   if (!pixels) return PageHeight;
+  constexpr int Quarter = PageHeight / 4;
+  return std::min(PageHeight, std::max(RowsFor(*pixels), (height + Quarter - 1) / Quarter * Quarter));
+}
+
+// The rows, in quarters of a page, that pictures of that many framed pixels take once packed; past a page's rows when
+// they would not fit on one.
+int TextureAtlas::RowsFor(long pixels) {
   // Packed pictures leave some room between them.
   constexpr long Slack = 4;
-  const long rows = std::max(long{height}, (*pixels + *pixels / Slack) / PageWidth + 1);
+  const long rows = (pixels + pixels / Slack) / PageWidth + 1;
   constexpr long Quarter = PageHeight / 4;
-  return static_cast<int>(std::min(long{PageHeight}, (rows + Quarter - 1) / Quarter * Quarter));
+  return static_cast<int>(std::min(long{PageHeight} + Quarter, (rows + Quarter - 1) / Quarter * Quarter));
 }
 
 // What the pictures of the frame that the atlas does not hold yet will take, framed, backdrops aside; nothing when one

@@ -50,9 +50,11 @@ class TextureAtlas {
   // Call between frames, with the textures that the last frame drew from. Once the atlas has grown well beyond what
   // that frame needed, it lets go of the pages that the frame did not use, and of the pictures in them.
   void Trim(std::span<SDL_Texture* const> lastFrame);
-  // The same whatever room is left. It may also be given the textures of a frame just worked out and not yet drawn,
-  // whose regions it keeps.
-  void LetGoOfPagesOutside(std::span<SDL_Texture* const> frame);
+  // The same whatever room is left, for a moment at which the screen changes, as a panel lets go of its view. It may
+  // also be given the textures of a frame just worked out and not yet drawn, whose regions it keeps, with its
+  // `polygons`: when they draw from several pages of pictures, and what they show of them would fit on one at least
+  // half a page smaller, the next Trim packs the next frame afresh, keeping its backdrops.
+  void LetGoOfPagesOutside(std::span<SDL_Texture* const> frame, std::span<const DrawList::Polygon> polygons);
   // True when, since the last Trim, the atlas forgot every region because the pages that the frame drew from held
   // mostly other pictures: whatever was worked out for the frame must then be worked out again. It does so at most
   // once a frame.
@@ -99,6 +101,11 @@ class TextureAtlas {
   Bitmap Read(const Picture& picture);
   Region Store(const Bitmap& bitmap, std::span<const DrawList::Polygon> frame);
   static bool IsBackdrop(int width, int height);
+  static bool HoldsPictures(const Page& page) { return page.Width == PageWidth; }
+  static int RowsFor(long pixels);
+  bool IsSpreadWiderThanItNeeds(std::span<SDL_Texture* const> frame, std::span<const DrawList::Polygon> polygons) const;
+  void PackAfreshKeepingBackdrops(std::span<SDL_Texture* const> lastFrame);
+  bool IsFreshForFrame() const { return startedAfresh_ || packedAfreshForFrame_; }
   int PageHeightFor(int height, std::span<const DrawList::Polygon> frame) const;
   Page& AddPage(int width, int height, std::span<const DrawList::Polygon> frame, bool isSizedToFrame);
   std::vector<SDL_Texture*> TexturesOf(std::span<const DrawList::Polygon> frame);
@@ -128,6 +135,10 @@ class TextureAtlas {
   long pixels_ = 0;
   std::uint64_t layout_;
   bool startedAfresh_ = false;
+  // Asked for as the screen changed, of the next Trim.
+  bool packsNextFrameAfresh_ = false;
+  // Since the last Trim, which let go of every page of pictures for the frame.
+  bool packedAfreshForFrame_ = false;
   std::unique_ptr<SDL_Texture, TextureDeleter> blank_;
   // Taken by the first page of pictures, and let go of otherwise as that is made.
   std::unique_ptr<SDL_Texture, TextureDeleter> firstPage_;

@@ -746,6 +746,73 @@ TEST_F(RendererTest, KeepsThePagesOfAScreenThatTheNextSharesMuchOf) {
   EXPECT_EQ(sharedLoads, 1);
 }
 
+// While a panel is open, the screen under it shows a picture more, which goes to a strip beside the full page. Once the
+// panel has let go of its view, the screen draws from both pages, though its pictures would fit on half of one: it is
+// packed afresh before the next frame, keeping its backdrop. Needing more than a page, or most of one, it keeps them.
+TEST(RendererPackingTest, PacksAScreenAfreshOnceAPanelLetsGoWhenItFitsOnOnePage) {
+  constexpr long Page = long{TextureAtlas::PageWidth} * TextureAtlas::PageHeight;
+  const struct {
+    const char* Screen;
+    std::vector<int> ScreenRows, PanelRows;
+    bool PacksAfresh;
+  } cases[] = {
+      {"a screen of half a page", {250}, {330, 330}, true},
+      {"a screen of most of a page", {300, 300}, {300}, false},
+      {"a screen of a whole page", {330, 330, 330}, {}, false},
+  };
+  for (const auto& [name, screenRows, panelRows, packsAfresh] : cases) {
+    SoftwareScreen screen;
+    DrawList list;
+    list.SetView({{1, 0}, {0, -1}, {0, 256}});
+    int screenLoads = 0, backdropLoads = 0;
+    std::vector<std::shared_ptr<const Picture>> blocks;
+    for (const int rows : screenRows) blocks.push_back(std::make_shared<Block>(TextureAtlas::PageWidth - 2, rows));
+    const auto counted = std::make_shared<CountedPicture>(20, screenLoads, true);
+    const auto backdrop = std::make_shared<CountedPicture>(1000, backdropLoads, true);
+    std::vector<std::shared_ptr<const Picture>> panel;
+    for (const int rows : panelRows) panel.push_back(std::make_shared<Block>(TextureAtlas::PageWidth - 2, rows));
+    const auto newcomer = std::make_shared<Block>(200, 150);
+    const auto prepare = [&](bool withPanel, bool withNewcomer) {
+      list.Clear();
+      list.DrawPicture(backdrop, {{200, 200}, {220, 220}}, {});
+      for (const auto& picture : blocks) list.DrawPicture(picture, {{0, 0}, {20, 20}}, {});
+      list.DrawPicture(counted, {{40, 0}, {60, 20}}, {});
+      if (withPanel) {
+        for (const auto& picture : panel) list.DrawPicture(picture, {{80, 0}, {100, 20}}, {});
+      }
+      if (withNewcomer) list.DrawPicture(newcomer, {{120, 0}, {140, 20}}, {});
+      screen.Shows.Prepare(list);
+    };
+    const auto show = [&](bool withPanel, bool withNewcomer) {
+      prepare(withPanel, withNewcomer);
+      screen.Shows.Submit();
+      return screen.Shows.ReadPixels();
+    };
+    show(false, false);
+    show(true, false);
+    show(true, true);
+    ASSERT_EQ(screen.Shows.LastFrame().AtlasPages, 3) << name;
+    // The frame after the panel has closed.
+    prepare(false, true);
+    screen.Shows.LetGoOfUnshownPictures();
+    screen.Shows.Submit();
+    for (int frame = 0; frame < 2; ++frame) {
+      const Bitmap shown = show(false, true);
+      EXPECT_EQ(shown.At(10, 10), Blue) << name;
+      EXPECT_EQ(shown.At(50, 10), Blue) << name;
+      EXPECT_EQ(shown.At(130, 10), Blue) << name;
+      EXPECT_EQ(shown.At(210, 210), Blue) << name;
+    }
+    const long backdropPixels = 1002L * 1002;
+    EXPECT_EQ(screen.Shows.LastFrame().AtlasPages, packsAfresh ? 2 : 3) << name;
+    EXPECT_EQ(screen.Shows.LastFrame().AtlasPixels,
+              packsAfresh ? Page / 2 + backdropPixels : Page * 5 / 4 + backdropPixels)
+        << name;
+    EXPECT_EQ(screenLoads, packsAfresh ? 2 : 1) << name;
+    EXPECT_EQ(backdropLoads, 1) << name;
+  }
+}
+
 // Pictures of many heights share rows: shelves as high as each would have taken more than a page.
 TEST_F(RendererTest, PacksPicturesOfManyHeightsIntoOnePage) {
   list_.Clear();
