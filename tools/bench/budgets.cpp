@@ -24,7 +24,7 @@ constexpr Budget Budgets[] = {
     {"FrameP99", "logic, layout, batching: 99th percentile", "ms", 0, 4, "the reference work"},
     {"DrawnFrame", "a whole drawn frame", "ms", 0, 1.5, "SDL drawing the same vertices"},
     {"DrawCalls", "most draw calls", "", 40},
-    {"Start", "process start to a playable mine", "ms", 0, 2, "opening an empty SDL window"},
+    {"Start", "process start to a playable mine", "ms", 0, 1.5, "opening an empty SDL window"},
     {"ManyPreferences", "a start beside 100,000 more preferences", "ms", 0, 15, "a start beside 10,000",
      "PreferencesFloor"},
     {"BulkySavegame", "a start's peak over its own beside a bulky savegame", "MB", 0, 4, "the bulk's bytes"},
