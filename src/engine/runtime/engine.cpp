@@ -30,7 +30,10 @@ namespace {
 constexpr std::size_t BackgroundThreadsAtStart = 8;
 
 // Pictures and sounds pass through large short-lived buffers. By default each would get fresh pages from the system,
-// and touching those costs more than filling them. Those that the picture readers and the graphics driver's threads
+// and touching those costs more than filling them; so only a block of a megabyte or more does, as a large picture's
+// whole rendition or a backdrop's pixels: freed within the heap, its room went to small blocks, so that the next
+// one took fresh pages all the same and the heap kept both resident (the map's frame, over the tour, 1.5 to 2 MB).
+// Those that the picture readers and the graphics driver's threads
 // free would stay resident in heap arenas of their own, which trimming leaves alone and the drawing thread cannot
 // reuse (some 3 MB over a long game), so a headless game's threads share one. Beside a window, the driver's thread
 // starts the driver and compiles its ways of drawing while the game builds, and the background threads read, all as
@@ -40,7 +43,7 @@ constexpr std::size_t BackgroundThreadsAtStart = 8;
 constexpr int ArenasBesideAWindow = 8;
 
 void ReuseLargeBuffers(bool headless) {
-  mallopt(M_MMAP_THRESHOLD, 16 << 20);
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   mallopt(M_TRIM_THRESHOLD, 32 << 20);
   mallopt(M_ARENA_MAX, headless ? 1 : ArenasBesideAWindow);
 }
