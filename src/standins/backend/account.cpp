@@ -251,6 +251,37 @@ void AddCloudAuthorityHandlers(StandInBackend& standIn) {
   });
 }
 
+// Who may upload: the fields of an upload but its savegame, which is read where it stands in the call.
+struct CloudSaveAuthority {
+  std::string DeviceId;
+  std::string SavegameId;
+  LW_FIELDS(DeviceId, SavegameId)
+};
+
+void RequireAuthority(const StandInAccount& account, const CloudSaveAuthority& upload) {
+  const std::optional<StandInCloudSave>& cloud = account.CloudSave;
+  if (!cloud || cloud->Device != upload.DeviceId || cloud->SavegameId != upload.SavegameId) {
+    throw StandInRefusal(409, "Another device holds the cloud save authority");
+  }
+}
+
+bool IsText(const Json* value, const std::string& text) {
+  return value && value->IsString() && value->AsString() == text;
+}
+
+// The cloud save of `player`'s account in the part as it is held, which `upload` has the authority of.
+Json* CloudSaveIn(Json& part, const std::string& player, const CloudSaveAuthority& upload) {
+  Json* accounts = part.Find("Accounts");
+  if (!accounts || !accounts->IsArray()) return nullptr;
+  for (Json& account : accounts->Elements()) {
+    if (!IsText(account.Find("Id"), player)) continue;
+    Json* cloud = account.Find("CloudSave");
+    if (cloud && IsText(cloud->Find("Device"), upload.DeviceId) && IsText(cloud->Find("SavegameId"), upload.SavegameId))
+      return cloud;
+  }
+  return nullptr;
+}
+
 void AddCloudSavegameHandlers(StandInBackend& standIn) {
   standIn.Handle("getCloudSavegame", [&standIn](const StandInRequest& call) {
     Accounts accounts(standIn);
@@ -259,17 +290,23 @@ void AddCloudSavegameHandlers(StandInBackend& standIn) {
     if (cloud && !cloud->Savegame.Text.empty()) result.Savegame = cloud->Savegame.Text;
     return Answer(result);
   });
+  // The savegame's text goes from the call into the state's own document as it is: through the records, the state
+  // held it again as a record, as text and as a document read back from that, beside the old one.
   standIn.Handle("saveCloudSavegame", [&standIn](const StandInRequest& call) {
-    auto request = Argument<UploadSavegameRequest>(call);
-    Accounts accounts(standIn);
-    StandInAccount& account = accounts.Of(call);
-    std::optional<StandInCloudSave>& cloud = account.CloudSave;
-    if (!cloud || cloud->Device != request.DeviceId || cloud->SavegameId != request.SavegameId) {
-      throw StandInRefusal(409, "Another device holds the cloud save authority");
+    const auto request = Argument<CloudSaveAuthority>(call);
+    const Json* savegame = call.Argument.Find("Savegame");
+    if (savegame && !savegame->IsString()) throw StandInRefusal(400, "The savegame is no text");
+    RequireAuthority(Accounts(standIn).Of(call), request);
+    if (!savegame || !Json::IsWellFormed(savegame->AsString())) {
+      throw StandInRefusal(400, "The savegame is no JSON document");
     }
-    if (!Json::IsWellFormed(request.Savegame)) throw StandInRefusal(400, "The savegame is no JSON document");
-    cloud->Savegame.Text = std::move(request.Savegame);
-    accounts.Save();
+    const auto cloudOf = [&](Json& part) { return CloudSaveIn(part, call.Player, request); };
+    if (!standIn.SetStateMember(Part, cloudOf, "Savegame", Json(savegame->AsString()))) {
+      // A part that reads as records without holding the account's cloud save as an object, as a damaged one may.
+      Accounts accounts(standIn);
+      accounts.Of(call).CloudSave->Savegame.Text = savegame->AsString();
+      accounts.Save();
+    }
     return StandInReply{};
   });
 }

@@ -161,6 +161,26 @@ void StandInBackend::SetState(std::string_view part, Json value) {
   if (!serving_) Commit();
 }
 
+bool StandInBackend::SetStateMember(std::string_view part, const Callback<Json*(Json&)>& find, std::string_view key,
+                                    Json value) {
+  Json* held = state_.Find(part);
+  Json* object = held ? find(*held) : nullptr;
+  if (!object || !object->IsObject()) return false;
+  Json* current = object->Find(key);
+  if (current && *current == value) return true;
+  const bool noted = std::ranges::any_of(before_, [part](const auto& earlier) { return earlier.first == part; });
+  if (!noted) {
+    // The part as it was is copied while the member is out of it, and the member then goes into the copy.
+    Json old = current ? std::exchange(*current, Json()) : Json();
+    Json before = *held;
+    if (current) find(before)->Set(key, std::move(old));
+    before_.emplace_back(part, std::move(before));
+  }
+  object->Set(key, std::move(value));
+  if (!serving_) Commit();
+  return true;
+}
+
 void StandInBackend::Change(std::string_view part, Json value) {
   Json* held = state_.Find(part);
   if (held && *held == value) return;
@@ -622,8 +642,9 @@ std::string StandInBackend::MemberText(const Json& value) {
 
 // Written from the state itself, in place: the saved game that it holds makes a copy cost a megabyte or more. A short
 // staged schedule, which does not change while the stand-in runs, is put in from a text made once; a long one is
-// written to its own file once, before the first state's file that says so, and not again. The file's text is made in
-// the same memory each time, rather than in megabytes fresh from the system.
+// written to its own file once, before the first state's file that says so, and not again. The file's text gets
+// room for the last one's length at once, so that it does not double its way there, and goes once written: kept, it
+// held a quarter of a megabyte for the whole run.
 bool StandInBackend::Save() {
   if (scheduleToMove_) {
     if (!Store(scheduleFile_, *scheduleToMove_)) return false;
@@ -631,19 +652,21 @@ bool StandInBackend::Save() {
     scheduleApart_ = true;
   }
   // The state is written in place, inside the file's object, which is closed once the schedule's member follows it.
-  JsonWriter writer(JsonWriter::Style::Indented, std::move(savedText_));
+  JsonWriter writer(JsonWriter::Style::Indented);
+  writer.Reserve(savedLength_ + savedLength_ / 8);
   writer.BeginObject();
   writer.PlainKey("State");
   writer.Value(state_);
-  savedText_ = writer.TakeText();
+  std::string text = writer.TakeText();
   if (scheduleApart_) {
-    savedText_.append(",\n  \"ScheduleApart\": true");
+    text.append(",\n  \"ScheduleApart\": true");
   } else {
     if (!scheduleText_) scheduleText_ = MemberText(staged_.All());
-    savedText_.append(",\n  \"Schedule\": ").append(*scheduleText_);
+    text.append(",\n  \"Schedule\": ").append(*scheduleText_);
   }
-  savedText_.append("\n}");
-  return Store(file_, savedText_);
+  text.append("\n}");
+  savedLength_ = text.size();
+  return Store(file_, text);
 }
 
 bool StandInBackend::Store(StandInFile& file, std::string_view text) {

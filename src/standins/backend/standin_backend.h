@@ -125,6 +125,11 @@ class StandInBackend final : public IHttpClient {
   void WriteState(std::string_view part, const T& value) {
     SetState(part, ToJson(value));
   }
+  // Sets the member `key` of the object that `find` gives in a part, leaving the rest of the part as it is held: how a
+  // value of a hundred kilobytes, a cloud savegame, is replaced without the part being copied, written as text and read
+  // back. False, and nothing changed, where `find` gives no object. The part as it was is kept until the change is
+  // written, as by SetState; `find` must give the same object of a copy of the part.
+  bool SetStateMember(std::string_view part, const Callback<Json*(Json& part)>& find, std::string_view key, Json value);
 
   // The named parts of the schedule.
   const Json& Schedule(std::string_view part) const;
@@ -281,7 +286,8 @@ class StandInBackend final : public IHttpClient {
   // says it has. Its text waits here until the first write, when the state's file staged it.
   bool scheduleApart_ = false;
   std::optional<std::string> scheduleToMove_;
-  std::string savedText_;
+  // The length of the state's file as last written, which the next one's text gets room for at once.
+  std::size_t savedLength_ = 0;
   mutable std::set<std::string> unreadReported_;
   std::set<std::string, std::less<>> damagedCounters_;
   std::map<std::string, CounterIds, std::less<>> counterIds_;

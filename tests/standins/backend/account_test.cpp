@@ -202,6 +202,29 @@ TEST_F(AccountsOverHttp, KeepOneCloudSavegameThatOnlyTheDeviceWithTheAuthorityWr
   EXPECT_EQ(Json::Parse(**Await(cloud_.DownloadSavegame())), Json::Parse(savegame));
 }
 
+// An upload that cannot be stored is not done: the savegame before it stays, in memory as on the disk.
+TEST_F(AccountsOverHttp, KeepTheCloudSavegameBeforeAnUploadThatCannotBeStored) {
+  login_.Id.Set(Await(accounts_.Create()));
+  EXPECT_TRUE(Succeeds(cloud_.TakeCloudSaveAuthority("S1")));
+  const std::string first = R"({"Id":"S1","Data":{"Cash":"1"},"Version":163})";
+  const std::string second = R"({"Id":"S1","Data":{"Cash":"2 \"and a quote\""},"Version":163})";
+  EXPECT_TRUE(Succeeds(cloud_.UploadSavegame("S1", first)));
+  const std::string stored = files::Read(folder_.File(StandInBackend::StateFile));
+
+  standIn_.FailStateWrites(1);
+  EXPECT_FALSE(Succeeds(cloud_.UploadSavegame("S1", second)));
+  EXPECT_EQ(files::Read(folder_.File(StandInBackend::StateFile)), stored);
+  EXPECT_EQ(Json::Parse(**Await(cloud_.DownloadSavegame())), Json::Parse(first));
+
+  EXPECT_TRUE(Succeeds(cloud_.UploadSavegame("S1", second)));
+  EXPECT_EQ(Json::Parse(**Await(cloud_.DownloadSavegame())), Json::Parse(second));
+  const Json cloud = Accounts().At("Accounts").At("Accounts").At(0).At("CloudSave");
+  EXPECT_EQ(Json::Parse(cloud.At("Savegame").AsString()), Json::Parse(second));
+  EXPECT_EQ(cloud.At("Device").AsString(), "phone-1");
+  EXPECT_FALSE(Succeeds(cloud_.UploadSavegame("S1", "{\"Id\": ")));
+  EXPECT_EQ(Json::Parse(**Await(cloud_.DownloadSavegame())), Json::Parse(second));
+}
+
 TEST_F(AccountsOverHttp, EndEveryCallWithoutAValueOnABadAnswer) {
   const std::vector<std::pair<const char*, LoopbackServer::Reply>> cases{
       {"silent", std::nullopt},

@@ -275,7 +275,8 @@ Promise<> CloudSaveSynchronizer::Upload() {
   const std::shared_ptr<Savegame> local = savegames_.Savegame().Value();
   if (!local || authority_ != IdOf(*local))
     return Promise<>::Rejected(InvalidOperationError("No cloud save authority"));
-  const std::optional<std::string> json = serializer_.Serialize(*local);
+  // Moved on into the call, not copied: it is a whole savegame.
+  std::optional<std::string> json = serializer_.Serialize(*local);
   if (!json) return Promise<>::Rejected(InvalidOperationError("The savegame could not be written"));
   // What the cloud could not give back is not sent: its copy stays the last one that a device can fetch.
   if (!CloudCanGiveBack(*json)) {
