@@ -126,3 +126,5 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
     endif()
   endforeach()
 endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/code_order.cmake)
