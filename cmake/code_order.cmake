@@ -12,8 +12,8 @@ if(LODEWORKS_LTO AND CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT LODEWORKS_SANIT
   list(APPEND LODEWORKS_PROGRAM_LINK_OPTIONS -ffunction-sections -Wl,-T,${LODEWORKS_CODE_ORDER_SCRIPT})
 endif()
 
-# Once every module and program is declared: the script is written from the names that the modules define, after
-# they are built and before any program is linked.
+# Once every module and program is declared: the script is written from the names that the game's modules define,
+# after they are built and before any program is linked.
 function(lodeworks_add_code_order)
   if(NOT LODEWORKS_CODE_ORDER_SCRIPT)
     return()

@@ -143,7 +143,11 @@ function(lodeworks_module)
   if(sources)
     _lodeworks_batch(sources ${name} 8)
     add_library(${name} ${LODEWORKS_MODULE_TYPE} ${sources})
-    set_property(GLOBAL APPEND PROPERTY LODEWORKS_LINKED_MODULES ${name})
+    # The game's modules, which every program links, name the functions that the code's order lays out first; the
+    # tools' own, a few dozen of them, are left where they fall, so that a build of the game alone builds none.
+    if(CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/src/")
+      set_property(GLOBAL APPEND PROPERTY LODEWORKS_LINKED_MODULES ${name})
+    endif()
     _lodeworks_optimise(${name})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src PRIVATE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_LINKS} PkgConfig::fmt)
