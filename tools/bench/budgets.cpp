@@ -33,8 +33,8 @@ constexpr Budget Budgets[] = {
     {"MapOpen", "opening the map, processor time", "ms", 0, 200, "the reference work"},
     {"Save", "one save", "ms", 5, 1, "writing and flushing as many bytes"},
     {"Return", "return after a year away", "ms", 0, 1.1, "return after ten minutes away"},
-    {"Memory", "resident memory under playtest", "MB", 60, 1, "an empty window's screenshots of textured frames"},
-    {"Heap", "the heap in use at the end", "MB", 60, 1, "the same empty window's", "HeapFloor"},
+    {"Memory", "resident memory under playtest", "MB", 45, 1, "an empty window's screenshots of textured frames"},
+    {"Heap", "the heap in use at the end", "MB", 45, 1, "the same empty window's", "HeapFloor"},
     {"DeepFrame", "a frame with 30 shafts", "ms", 0, 6, "a frame with 5"},
 };
 
